@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// A failure abandons the command that meets it; its message goes to the error box as it stands.
+class Failure : public std::runtime_error {
+ public:
+  explicit Failure(const std::string& message) : std::runtime_error(message) {}
+};
+
+// 0/0 and integer conversions beyond the 64-bit range.
+class InvalidOperationError : public Failure {
+ public:
+  InvalidOperationError() : Failure("Invalid floating point operation") {}
+};
+
+// x/0 for any x other than 0.
+class DivisionByZeroError : public Failure {
+ public:
+  DivisionByZeroError() : Failure("Floating point division by zero") {}
+};
+
+// A result beyond the extended range, or an extended value too large to be stored as a double.
+class OverflowError : public Failure {
+ public:
+  OverflowError() : Failure("Floating point overflow") {}
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "model/parameters.h"
+
+// The air's refractive index over one parameter set (reads a and b at each call).
+// With the defaults: RefractiveIndex(306.324, 1) -> 1 + 0.16493 / 306.324.
+class OpticalModel {
+ public:
+  explicit OpticalModel(const ModelParameters& parameters) : parameters_(parameters) {}
+
+  // ((a P) + (b P) P) / T + 1 for T in K and P in atm.
+  double RefractiveIndex(double T, double P) const;
+
+ private:
+  const ModelParameters& parameters_;
+};
+
+// cos(Teta) times 1 + 1e-14, rounded to double: BeamCosine(0) -> 1.00000000000001.
+// The factor makes a beam that would graze the floor exactly count as bent back to the wall.
+double BeamCosine(double Teta);
+
+enum class BeamOutcome { Wall, Floor };
+
+// Wall when nh * CosK, kept extended, exceeds ns; Floor otherwise.
+BeamOutcome DecideBeam(double nh, double CosK, double ns);
+
+// "Light Beam hits the wall" or "Light Beam hits the Floor".
+std::string OutcomeSentence(BeamOutcome outcome);

@@ -1,0 +1,5 @@
+#include "model/parameters.h"
+
+void LoadDefaults(ModelParameters& parameters) {
+  for (const ParameterDefault& entry : kParameterDefaults) parameters.*entry.member = entry.value;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/parameters.h"
+
+// The thermal model over one parameter set, read at each call; it keeps no state of its own.
+// With the defaults: SurfaceTemperature(100) -> 345.1861172081455 K.
+// Every function evaluates in extended precision and returns the result rounded to double.
+class ThermalModel {
+ public:
+  explicit ThermalModel(const ModelParameters& parameters) : parameters_(parameters) {}
+
+  // JQ / alpha + T0, in K, for a heat flux JQ in W/m^2.
+  double SurfaceTemperature(double JQ) const;
+
+  // The reference profile at height h above a floor placed at offset z0 (both m), in K.
+  double AirTemperature(double h, double z0) const;
+
+  // The height in the reference profile where it equals SurfaceTemperature(JQ), in m: the last
+  // midpoint of 31 bisection steps over the fixed bracket -5 ... 10 m, with no early stop.
+  double ProfileOffset(double JQ) const;
+
+  // AirTemperature(h, ProfileOffset(JQ)); the offset is found afresh on every call.
+  double HeightTemperature(double h, double JQ) const;
+
+  static constexpr int kBisectionSteps = 31;
+  static constexpr double kBracketLow = -5;   // m
+  static constexpr double kBracketHigh = 10;  // m
+
+ private:
+  const ModelParameters& parameters_;
+};

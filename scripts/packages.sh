@@ -1,0 +1,20 @@
+# ensure_packages PKG...: installs the Debian packages that are missing, as root or with sudo.
+ensure_packages() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing ${missing[*]}"
+  local as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get update -q </dev/null
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends \
+    "${missing[@]}" </dev/null
+}
+
+# The packages every build of the program and its tests needs.
+CALDEOR_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-wine
+  fonts-dejavu-core)

@@ -1,0 +1,107 @@
+#include "commands/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct ParseCase {
+  const char* name;
+  std::string text;
+  const char* separator;
+  long double expected;
+};
+
+TEST(ParseNumber, ReadsTheAcceptedGrammar) {
+  const ParseCase cases[] = {
+      {"spaces around", "  12.5  ", ".", 12.5L},
+      {"exponent", "1e3", ".", 1000},
+      {"capital exponent with sign", "25E-1", ".", 2.5L},
+      {"explicit plus", "+7", ".", 7},
+      {"negative zero", "-0", ".", 0},
+      {"comma locale", "12,5", ",", 12.5L},
+      {"no digit after the separator", "3.", ".", 3},
+      {"no digit before the separator", ".5", ".", 0.5L},
+      {"rounded correctly to extended, not to double", "0.1", ".", 0.1L},
+      {"many digits", "3.14159265358979323846264338327950288", ".", 3.14159265358979323846L},
+      {"beyond double but inside extended", "1E400", ".", 1e400L},
+      {"underflow is silent", "1e-5000", ".", 0},
+      {"multi-byte separator", "1\xd9\xab" "5", "\xd9\xab", 1.5L},
+  };
+  for (const ParseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ParseNumber(c.text, c.separator).Value(), c.expected);
+  }
+}
+
+TEST(ParseNumber, RefusesEverythingElseWithTheTextAsTyped) {
+  const char* refused[] = {
+      "",        " ",     "abc",  "12,5",   "1.2.3",    "1e",     "1e+",   "e5",  ".",
+      "-",       "+-1",   "1 2",  "\t1",    "1\t",      "0x10",   "inf",   "nan", "1,000.5",
+      "\xd9\xa1", "1e5000", "-1e5000", "1_0", "1.5f", "\n1",
+  };
+  for (const char* text : refused) {
+    SCOPED_TRACE(text);
+    try {
+      ParseNumber(text, ".");
+      ADD_FAILURE() << "accepted";
+    } catch (const ConversionError& error) {
+      EXPECT_EQ(error.what(), "'" + std::string(text) + "' is not a valid floating point value");
+    }
+  }
+}
+
+TEST(ParseNumber, MessageCarriesTheTextVerbatimEvenWithPercentSigns) {
+  try {
+    ParseNumber("%s%n%x", ".");
+    FAIL();
+  } catch (const ConversionError& error) {
+    EXPECT_STREQ(error.what(), "'%s%n%x' is not a valid floating point value");
+  }
+}
+
+struct FormatCase {
+  const char* name;
+  long double value;
+  const char* separator;
+  const char* expected;
+};
+
+TEST(FormatNumber, WritesFifteenSignificantDigits) {
+  const FormatCase cases[] = {
+      {"zero", 0, ".", "0"},
+      {"negative zero", -0.0L, ".", "0"},
+      {"one decimal", 306.3, ".", "306.3"},
+      {"integer", 2, ".", "2"},
+      {"smallest fixed exponent", 0.0001, ".", "0.0001"},
+      {"first scientific below", 0.00001, ".", "1E-5"},
+      {"largest fixed", 123456789012345.0L, ".", "123456789012345"},
+      {"first scientific above", 1e15L, ".", "1E15"},
+      {"fixed padded with zeros", 1e14L, ".", "100000000000000"},
+      {"scientific with digits", 1.5e20L, ".", "1.5E20"},
+      {"negative scientific", -2.5e-7L, ".", "-2.5E-7"},
+      {"negative fixed", -0.012, ".", "-0.012"},
+      {"rounded to 15 digits", 1.0L / 3, ".", "0.333333333333333"},
+      {"rounding carries into a new digit", 0.99999999999999999L, ".", "1"},
+      {"comma separator", 306.324, ",", "306,324"},
+      {"double default shown short", 2.5732, ".", "2.5732"},
+      {"quantised temperature", 5006.0L / 10, ".", "500.6"},
+      {"beyond the double range", 1e400L, ".", "1E400"},
+  };
+  for (const FormatCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FormatNumber(c.value, c.separator), c.expected);
+  }
+}
+
+TEST(NumberText, FormattedValuesReadBackToTheSameText) {
+  const long double values[] = {306.324, 1e-5L, 0.1L, 123456.789L, -9.87654321e-200L, 1e300L};
+  for (long double value : values) {
+    SCOPED_TRACE(static_cast<double>(value));
+    const std::string text = FormatNumber(value, ".");
+    EXPECT_EQ(FormatNumber(ParseNumber(text, "."), "."), text);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include "commands/run_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "model/failure.h"
+#include "support/memory_text_boxes.h"
+
+namespace {
+
+const std::string kWall = "Light Beam hits the wall";
+const std::string kFloor = "Light Beam hits the Floor";
+
+class RunCommandTest : public ::testing::Test {
+ protected:
+  RunCommandTest() { LoadDefaults(parameters); }
+
+  void Run() { RunCommand(boxes, parameters, run, "."); }
+
+  ModelParameters parameters;
+  RunState run;
+  MemoryTextBoxes boxes = MainPageBoxes();
+};
+
+// Texts typed into the four inputs and the texts the window then shows.
+struct RunCase {
+  const char* name;
+  const char* JQ;
+  const char* h;
+  const char* P;
+  const char* Teta;
+  const char* shownJQ;
+  const char* shownH;
+  const char* shownP;
+  const char* shownTeta;
+  const char* shownTs;
+  const std::string& sentence;
+};
+
+TEST_F(RunCommandTest, ShowsTheAcceptedInputsAndTheResults) {
+  const RunCase cases[] = {
+      {"initial texts", "0", "1", "1", "0", "0", "1", "1", "0", "306.3", kWall},
+      {"typical run", "500", "0.005", "1", "0", "500", "0.005", "1", "0", "500.6", kWall},
+      {"flux below range", "-5", "1", "1", "0", "0", "1", "1", "0", "306.3", kWall},
+      {"flux above range", "2500", "1", "1", "0", "1000", "1", "1", "0", "694.9", kWall},
+      {"flux text kept when not clamped", "1e3", "1", "1", "0", "1e3", "1", "1", "0", "694.9",
+       kWall},
+      {"flux at the upper bound", "1000", "1", "1", "0", "1000", "1", "1", "0", "694.9", kWall},
+      {"flux 100", "100", "1", "1", "0", "100", "1", "1", "0", "345.2", kWall},
+      {"height below range", "0", "0", "1", "0", "0", "0.001", "1", "0", "306.3", kWall},
+      {"height above range", "0", "5", "1", "0", "0", "2", "1", "0", "306.3", kWall},
+      {"height to the millimetre", "0", "1.23456", "1", "0", "0", "1.235", "1", "0", "306.3",
+       kWall},
+      {"height just above a half step", "0", "0.0025", "1", "0", "0", "0.003", "1", "0", "306.3",
+       kWall},
+      {"height with spaces rewritten", "0", " 0.5 ", "1", "0", "0", "0.5", "1", "0", "306.3",
+       kWall},
+      {"pressure below Pmin", "0", "1", "0.1", "0", "0", "1", "0.3", "0", "306.3", kWall},
+      {"pressure above Pmax", "0", "1", "3", "0", "0", "1", "2", "0", "306.3", kWall},
+      {"pressure to the hundredth", "0", "1", "1.237", "0", "0", "1", "1.24", "0", "306.3", kWall},
+      {"angle below range", "0", "1", "1", "-1", "0", "1", "1", "0", "306.3", kWall},
+      {"angle above range", "0", "1", "1", "0.2", "0", "1", "1", "0.05", "306.3", kFloor},
+      {"angle to 1E-5", "0", "1", "1", "0.012345678", "0", "1", "1", "0.01235", "306.3", kFloor},
+      {"angle below half a step", "0", "1", "1", "0.000004", "0", "1", "1", "0", "306.3", kWall},
+      {"angle shown in scientific", "0", "1", "1", "0.00001", "0", "1", "1", "1E-5", "306.3",
+       kFloor},
+      {"hot floor, shallow beam", "1000", "0.002", "1", "0.003", "1000", "0.002", "1", "0.003",
+       "694.9", kWall},
+      {"hot floor, steeper beam", "1000", "0.002", "1", "0.004", "1000", "0.002", "1", "0.004",
+       "694.9", kFloor},
+      {"high pressure, steep beam", "1000", "0.001", "2", "0.05", "1000", "0.001", "2", "0.05",
+       "694.9", kFloor},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes = MainPageBoxes();
+    boxes.SetText("Edit4", c.JQ);
+    boxes.SetText("Edit12", c.h);
+    boxes.SetText("Edit16", c.P);
+    boxes.SetText("Edit17", c.Teta);
+    Run();
+    EXPECT_EQ(boxes.Text("Edit4"), c.shownJQ);
+    EXPECT_EQ(boxes.Text("Edit12"), c.shownH);
+    EXPECT_EQ(boxes.Text("Edit16"), c.shownP);
+    EXPECT_EQ(boxes.Text("Edit17"), c.shownTeta);
+    EXPECT_EQ(boxes.Text("Edit5"), c.shownTs);
+    EXPECT_EQ(boxes.Text("Label26"), c.sentence);
+    EXPECT_EQ(run.ResultText, c.sentence);
+  }
+}
+
+TEST_F(RunCommandTest, StoresEveryValueOfTheRun) {
+  boxes.SetText("Edit4", "100");
+  boxes.SetText("Edit12", "0.01");
+  boxes.SetText("Edit16", "1.5");
+  boxes.SetText("Edit17", "0.001");
+  Run();
+  EXPECT_EQ(run.JQ, 100);
+  EXPECT_EQ(run.h, 0.01);
+  EXPECT_EQ(run.P, 1.5);
+  EXPECT_EQ(run.Teta, 0.001);
+  EXPECT_EQ(run.Ts, 345.1861172081455);
+  EXPECT_NEAR(run.Th, 340.5540744858, 0.5e-10);
+  EXPECT_GT(run.ns, 1);
+  EXPECT_GT(run.nh, run.ns);  // cooler air higher up bends light more
+  EXPECT_EQ(run.CosK, static_cast<double>(std::cos(0.001L) * 1.00000000000001L));
+  EXPECT_EQ(run.ResultText, kWall);
+}
+
+TEST_F(RunCommandTest, SurfaceTemperatureTiesRoundToEven) {
+  parameters.T0 = 306.25;
+  Run();
+  EXPECT_EQ(boxes.Text("Edit5"), "306.2");
+  EXPECT_EQ(run.Ts, 306.25);  // the stored value keeps full precision
+}
+
+TEST_F(RunCommandTest, PressureUsesTheCurrentBounds) {
+  parameters.Pmin = 0.5;
+  boxes.SetText("Edit16", "0.4");
+  Run();
+  EXPECT_EQ(boxes.Text("Edit16"), "0.5");
+
+  parameters.Pmin = 1.5;  // above Pmax: the upper bound wins
+  parameters.Pmax = 1.2;
+  for (const char* typed : {"0.1", "1.3", "9"}) {
+    boxes.SetText("Edit16", typed);
+    Run();
+    EXPECT_EQ(boxes.Text("Edit16"), "1.2") << typed;
+  }
+}
+
+TEST_F(RunCommandTest, CommaSeparatorReadsAndWritesCommas) {
+  boxes.SetText("Edit4", "100");
+  boxes.SetText("Edit12", "0,0025");
+  RunCommand(boxes, parameters, run, ",");
+  EXPECT_EQ(boxes.Text("Edit5"), "345,2");
+  EXPECT_EQ(boxes.Text("Edit12"), "0,003");
+}
+
+// The texts each box holds before a failing Run, and what the failure leaves behind.
+struct FailureCase {
+  const char* name;
+  const char* badBox;
+  const char* badText;
+  const char* message;
+  bool fluxStored;         // JQ, Ts and Edit5 were updated before the failure
+  const char* shownH;      // Edit12 afterwards
+  const char* shownP;      // Edit16 afterwards
+  bool temperatureStored;  // Th was computed before the failure
+};
+
+TEST_F(RunCommandTest, FailureStopsTheRunWhereItHappens) {
+  const FailureCase cases[] = {
+      {"bad flux", "Edit4", "abc", "'abc' is not a valid floating point value", false, "0.0004",
+       "5", false},
+      {"flux beyond double", "Edit4", "1E400", "Floating point overflow", false, "0.0004", "5",
+       false},
+      {"bad height", "Edit12", "", "'' is not a valid floating point value", true, "", "5", false},
+      {"bad pressure", "Edit16", "1,5", "'1,5' is not a valid floating point value", true,
+       "0.001", "1,5", false},
+      {"bad angle", "Edit17", "x", "'x' is not a valid floating point value", true, "0.001",
+       "2", true},
+      {"angle beyond double", "Edit17", "-1E400", "Floating point overflow", true, "0.001", "2",
+       true},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    run = RunState();
+    run.ResultText = "previous";
+    boxes = MainPageBoxes();
+    boxes.SetText("Label26", "previous sentence");
+    boxes.SetText("Edit5", "old");
+    boxes.SetText("Edit4", "-5");  // a clamp that is kept once the flux was read
+    boxes.SetText("Edit12", "0.0004");
+    boxes.SetText("Edit16", "5");
+    boxes.SetText("Edit17", "0.01");
+    boxes.SetText(c.badBox, c.badText);
+    try {
+      Run();
+      ADD_FAILURE() << "no failure";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.what(), std::string(c.message));
+    }
+    EXPECT_EQ(boxes.Text("Edit4"), c.fluxStored ? "0" : c.badText);
+    EXPECT_EQ(boxes.Text("Edit5"), c.fluxStored ? "306.3" : "old");
+    EXPECT_EQ(run.Ts, c.fluxStored ? 306.324 : 0);
+    EXPECT_EQ(boxes.Text("Edit12"), c.shownH);
+    EXPECT_EQ(boxes.Text("Edit16"), c.shownP);
+    EXPECT_EQ(run.Th, c.temperatureStored ? 306.324 : 0);
+    EXPECT_EQ(boxes.Text("Edit17"), std::string(c.badBox) == "Edit17" ? c.badText : "0.01");
+    EXPECT_EQ(boxes.Text("Label26"), "previous sentence");
+    EXPECT_EQ(run.ResultText, "previous");
+    EXPECT_EQ(run.nh, 0);
+  }
+}
+
+TEST_F(RunCommandTest, ZeroCalibrationValuesFailWithTheArithmeticMessages) {
+  struct Case {
+    const char* name;
+    double ModelParameters::*member;
+    const char* flux;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"alpha zero", &ModelParameters::alpha, "100", "Floating point division by zero"},
+      {"alpha zero and no flux", &ModelParameters::alpha, "0", "Invalid floating point operation"},
+      {"hDa zero", &ModelParameters::hDa, "100", "Floating point division by zero"},
+      {"hDb zero", &ModelParameters::hDb, "100", "Floating point division by zero"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadDefaults(parameters);
+    parameters.*c.member = 0;
+    boxes = MainPageBoxes();
+    boxes.SetText("Edit4", c.flux);
+    try {
+      Run();
+      ADD_FAILURE() << "no failure";
+    } catch (const Failure& failure) {
+      EXPECT_STREQ(failure.what(), c.message);
+    }
+    EXPECT_EQ(boxes.Text("Label26"), "");
+  }
+}
+
+}  // namespace
