@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPushButton>
+#include <functional>
+
+// The kinds of bitmap button the window uses: each brings its glyph, and bkOK makes the button
+// the window's default, clicked by Enter.
+enum TBitBtnKind { bkOK, bkRetry, bkIgnore };
+
+// A push button with a glyph. A click runs OnClick inside the application's failure handler.
+class TBitBtn : public QPushButton {
+  Q_OBJECT
+
+ public:
+  TBitBtn(QWidget* parent, const char* name, QRect bounds, int tabOrder, const QString& caption,
+          TBitBtnKind kind);
+
+  TBitBtnKind Kind() const { return kind_; }
+
+  std::function<void()> OnClick;
+
+ private:
+  TBitBtnKind kind_;
+};

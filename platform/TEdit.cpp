@@ -1,0 +1,14 @@
+#include "platform/TEdit.h"
+
+#include <limits>
+
+#include "platform/tab_order.h"
+
+TEdit::TEdit(QWidget* parent, const char* name, QRect bounds, int tabOrder, const QString& text)
+    : QLineEdit(parent) {
+  setObjectName(name);
+  setMaxLength(std::numeric_limits<int>::max());
+  setGeometry(bounds);
+  SetTabOrder(this, tabOrder);
+  setText(text);
+}

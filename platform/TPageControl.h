@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QTabWidget>
+#include <QWidget>
+
+#include "platform/alignment.h"
+
+class TPageControl;
+
+// One page of a page control; its tab can be hidden while the page stays part of the window.
+class TTabSheet : public QWidget {
+  Q_OBJECT
+
+ public:
+  TTabSheet(TPageControl* pageControl, const char* name, const QString& caption);
+
+  void SetTabVisible(bool visible);
+  bool TabVisible() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  TPageControl* pageControl_;
+};
+
+// Pages behind tabs.
+class TPageControl : public QTabWidget {
+  Q_OBJECT
+
+ public:
+  TPageControl(QWidget* parent, const char* name, int tabOrder, TAlign align);
+
+  void SetActivePage(TTabSheet* page) { setCurrentWidget(page); }
+  TTabSheet* ActivePage() const { return static_cast<TTabSheet*>(currentWidget()); }
+};
