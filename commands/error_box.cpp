@@ -1,9 +1,12 @@
 #include "commands/error_box.h"
 
 std::string ErrorBoxText(std::string_view message) {
-  std::string text(message);
   // Compared as unsigned bytes, so a message ending in a non-ASCII character gets its stop too.
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+  const bool addStop = !message.empty() && static_cast<unsigned char>(message.back()) > '.';
+  std::string text;
+  text.reserve(message.size() + 1);
+  text.append(message);
+  if (addStop) text.push_back('.');
   return text;
 }
 

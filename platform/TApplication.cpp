@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -42,7 +43,12 @@ TApplication::~TApplication() {
   Application = nullptr;
 }
 
-void TApplication::Initialize() { UseTahoma(); }
+// The program's icon is the resource "MAINICON", where the executable carries one.
+void TApplication::Initialize() {
+  UseTahoma();
+  const QIcon icon(QStringLiteral(":/MAINICON"));
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
 
 void TApplication::AdoptMainForm(std::unique_ptr<TForm> form) {
   mainForm_ = std::move(form);

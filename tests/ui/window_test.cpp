@@ -1,0 +1,407 @@
+// The real main window on Qt's offscreen platform, driven as a user drives it.
+#include <QApplication>
+#include <QTabBar>
+#include <QtTest>
+
+#include "modal_box_watcher.h"
+#include "platform/TApplication.h"
+#include "ui/Unit2.h"
+
+namespace {
+
+const QString kWall = "Light Beam hits the wall";
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void firstShowHasOnlyTheParametersTabAndTheDefaults();
+  void controlsStandWhereTheLayoutPutsThem_data();
+  void controlsStandWhereTheLayoutPutsThem();
+  void alignedGroupsFollowTheirPage();
+  void enterInAnyInputRunsLikeAClick_data();
+  void enterInAnyInputRunsLikeAClick();
+  void surfaceTemperatureBoxRefusesTyping();
+  void tabVisitsTheInputsInTheirOrder();
+  void badInputShowsTheErrorBoxAndTheWindowGoesOn_data();
+  void badInputShowsTheErrorBoxAndTheWindowGoesOn();
+  void calibrationButtonsChangeTheModelAndTest();
+  void badCalibrationBoxKeepsEarlierChanges();
+  void commaLocaleReadsAndWritesCommas();
+  void errorBoxCaptionIsTheApplicationTitle();
+
+ private:
+  template <class Control>
+  Control* Find(const char* name) const {
+    return Form2 == nullptr ? nullptr : Form2->findChild<Control*>(name);
+  }
+  QString TextOf(const char* name) const;
+  void Type(const char* edit, const QString& text);
+  void ClickRun();
+  void ExpectNoBox();
+
+  ModalBoxWatcher* watcher_ = nullptr;
+};
+
+QString WindowTest::TextOf(const char* name) const {
+  if (auto* edit = Find<TEdit>(name)) return edit->Text();
+  if (auto* label = Find<TLabel>(name)) return label->Caption();
+  return QStringLiteral("<no control %1>").arg(name);
+}
+
+void WindowTest::Type(const char* edit, const QString& text) {
+  TEdit* box = Find<TEdit>(edit);
+  QVERIFY2(box != nullptr, edit);
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Delete);
+  QTest::keyClicks(box, text);
+  QCOMPARE(box->Text(), text);
+}
+
+void WindowTest::ClickRun() { QTest::mouseClick(Find<TBitBtn>("BitBtn1"), Qt::LeftButton); }
+
+void WindowTest::ExpectNoBox() {
+  const auto boxes = watcher_->Take();
+  QVERIFY2(boxes.isEmpty(), qPrintable("unexpected box: " + boxes.value(0).text));
+}
+
+void WindowTest::init() {
+  // Every test starts as a new process would: zero state, then the window's own start-up.
+  Parameters = ModelParameters();
+  LastRun = RunState();
+  watcher_ = new ModalBoxWatcher();
+  Application->CreateForm(Form2);
+  Form2->show();
+  QApplication::setActiveWindow(Form2);
+  QVERIFY(QTest::qWaitForWindowActive(Form2));
+}
+
+void WindowTest::cleanup() {
+  ExpectNoBox();
+  Application->DestroyMainForm();
+  Form2 = nullptr;
+  delete watcher_;
+  watcher_ = nullptr;
+}
+
+void WindowTest::firstShowHasOnlyTheParametersTabAndTheDefaults() {
+  QCOMPARE(Form2->windowTitle(), QString("Caldeor"));
+  auto* pages = Find<TPageControl>("pagec");
+  QVERIFY(pages != nullptr);
+  QCOMPARE(pages->count(), 2);
+  QCOMPARE(pages->currentWidget()->objectName(), QString("page1"));
+  QCOMPARE(pages->tabText(0), QString("Parameters"));
+  QVERIFY(pages->isTabVisible(0));
+  QCOMPARE(pages->tabText(1), QString("control"));
+  QVERIFY(!pages->isTabVisible(1));
+
+  const std::pair<const char*, const char*> shown[] = {
+      {"Edit4", "0"},        {"Edit12", "1"},        {"Edit16", "1"},      {"Edit17", "0"},
+      {"Edit5", ""},         {"Label26", ""},        {"Label22", "0.3"},   {"Label23", "2"},
+      {"Edit1", "306.324"},  {"Edit3", "2.5732"},    {"Edit2", "0.032"},   {"Edit6", "430"},
+      {"Edit8", "0.193"},    {"Edit7", "48"},        {"Edit13", "0.1321"}, {"Edit18", "0.03283"},
+      {"Edit14", "0.3"},     {"Edit15", "2"},        {"Edit9", "0"},       {"Edit10", "0"},
+      {"Edit11", ""},
+  };
+  for (const auto& [name, text] : shown) QCOMPARE(TextOf(name), QString(text));
+  QCOMPARE(Parameters.T0, 306.324);
+  QCOMPARE(Parameters.Pmax, 2.0);
+  QCOMPARE(LastRun.Ts, 0.0);  // start-up runs nothing
+}
+
+void WindowTest::controlsStandWhereTheLayoutPutsThem_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("className");
+  QTest::addColumn<QString>("parent");
+  QTest::addColumn<QRect>("bounds");  // labels size themselves: only their position counts
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("tabOrder");  // -1 where the control takes no focus
+
+  const auto row = [](const char* name, const char* cls, const char* parent, QRect bounds,
+                      const QString& text, int tabOrder = -1) {
+    QTest::newRow(name) << name << cls << parent << bounds << text << tabOrder;
+  };
+  const auto label = [&](const char* name, const char* parent, int x, int y, const QString& text) {
+    row(name, "TLabel", parent, QRect(x, y, -1, -1), text);
+  };
+  label("Label4", "GroupBox2", 30, 28, "0<= JQ(W/m^2)=");
+  row("Edit4", "TEdit", "GroupBox2", {126, 25, 58, 21}, "0", 0);
+  label("Label12", "GroupBox2", 199, 28, "<=1000");
+  label("Label13", "GroupBox2", 30, 64, "0< h(m)=");
+  row("Edit12", "TEdit", "GroupBox2", {126, 61, 58, 21}, "1", 2);
+  label("Label14", "GroupBox2", 199, 64, "<=2  (resolution 1 mm)");
+  label("Label22", "GroupBox2", 30, 104, "0.3");
+  label("Label21", "GroupBox2", 54, 104, "<= P(atm)=");
+  row("Edit16", "TEdit", "GroupBox2", {126, 101, 58, 21}, "1", 3);
+  label("Label20", "GroupBox2", 199, 104, "<=                        (resolution 0.01 atm)");
+  label("Label23", "GroupBox2", 221, 104, "2");
+  label("Label25", "GroupBox2", 30, 148, "0<= Teta(rad)=");
+  row("Edit17", "TEdit", "GroupBox2", {126, 145, 58, 21}, "0", 4);
+  label("Label24", "GroupBox2", 199, 148, "<=0.05  (resolution1E-5)");
+  row("BitBtn1", "TBitBtn", "GroupBox2", {464, 185, 75, 25}, "Run", 1);
+  label("Label5", "GroupBox3", 24, 32, "Ts(K)=");
+  row("Edit5", "TEdit", "GroupBox3", {63, 29, 121, 21}, "", 0);
+  label("Label26", "GroupBox3", 240, 32, "");
+  label("Label1", "GroupBox1", 16, 24, "T0(K)=");
+  row("Edit1", "TEdit", "GroupBox1", {50, 21, 79, 21}, "306.324", 0);
+  label("Label3", "GroupBox1", 135, 24, "alpha(w/m2K)=");
+  row("Edit3", "TEdit", "GroupBox1", {215, 21, 74, 21}, "2.5732", 2);
+  label("Label2", "GroupBox1", 16, 59, "hDa(m)=");
+  row("Edit2", "TEdit", "GroupBox1", {63, 56, 66, 21}, "0.032", 1);
+  label("Label8", "GroupBox1", 152, 59, "hDb(m)=");
+  row("Edit8", "TEdit", "GroupBox1", {199, 56, 66, 21}, "0.193", 5);
+  label("Label6", "GroupBox1", 16, 88, "hAa(K)=");
+  row("Edit6", "TEdit", "GroupBox1", {63, 85, 66, 21}, "430", 3);
+  label("Label7", "GroupBox1", 152, 88, "hAb(K)=");
+  row("Edit7", "TEdit", "GroupBox1", {199, 85, 66, 21}, "48", 4);
+  row("BitBtn3", "TBitBtn", "GroupBox1", {457, 19, 75, 25}, "Change", 6);
+  label("Label15", "GroupBox5", 16, 24, "n=1+(a p+b p2)/T");
+  label("Label16", "GroupBox5", 119, 24, "a(K/atm)=");
+  row("Edit13", "TEdit", "GroupBox5", {175, 21, 79, 21}, "0.1321", 0);
+  label("Label27", "GroupBox5", 271, 24, "b(K/atm2)=");
+  row("Edit18", "TEdit", "GroupBox5", {333, 21, 79, 21}, "0.03283", 3);
+  label("Label18", "GroupBox5", 24, 59, "Pmin(atm)=");
+  row("Edit14", "TEdit", "GroupBox5", {85, 56, 79, 21}, "0.3", 1);
+  label("Label19", "GroupBox5", 186, 59, "PMax(atm)=");
+  row("Edit15", "TEdit", "GroupBox5", {252, 56, 79, 21}, "2", 2);
+  label("Label17", "GroupBox5", 354, 52, "a(Air)=0.09 K/atm");
+  row("GroupBox4", "TGroupBox", "control", {3, 240, 529, 65}, "test", 1);
+  label("Label9", "GroupBox4", 27, 16, "jq=");
+  row("Edit9", "TEdit", "GroupBox4", {53, 13, 92, 21}, "0", 0);
+  label("Label10", "GroupBox4", 27, 38, "h=");
+  row("Edit10", "TEdit", "GroupBox4", {53, 35, 92, 21}, "0", 1);
+  row("BitBtn2", "TBitBtn", "GroupBox4", {187, 24, 75, 25}, "Tets", 2);
+  label("Label11", "GroupBox4", 307, 32, "Temp=");
+  row("Edit11", "TEdit", "GroupBox4", {347, 29, 92, 21}, "", 3);
+}
+
+void WindowTest::controlsStandWhereTheLayoutPutsThem() {
+  QFETCH(QString, name);
+  QFETCH(QString, className);
+  QFETCH(QString, parent);
+  QFETCH(QRect, bounds);
+  QFETCH(QString, text);
+  QFETCH(int, tabOrder);
+
+  auto* widget = Form2->findChild<QWidget*>(name);
+  QVERIFY(widget != nullptr);
+  QCOMPARE(QString(widget->metaObject()->className()), className);
+  QCOMPARE(widget->parentWidget()->objectName(), parent);
+  QCOMPARE(widget->pos(), bounds.topLeft());
+  if (bounds.width() >= 0) QCOMPARE(widget->size(), bounds.size());
+  if (auto* edit = qobject_cast<TEdit*>(widget)) QCOMPARE(edit->Text(), text);
+  if (auto* label = qobject_cast<TLabel*>(widget)) {
+    QCOMPARE(label->Caption(), text);
+    QCOMPARE(label->size(), label->sizeHint());  // sized to its text
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) QCOMPARE(button->text(), text);
+  if (auto* group = qobject_cast<QGroupBox*>(widget)) QCOMPARE(group->title(), text);
+  QCOMPARE(widget->property("caldeorTabOrder").isValid() ? widget->property("caldeorTabOrder").toInt()
+                                                         : -1,
+           tabOrder);
+}
+
+void WindowTest::alignedGroupsFollowTheirPage() {
+  auto* page1 = Find<TTabSheet>("page1");
+  auto* control = Find<TTabSheet>("control");
+  auto* inputs = Find<TGroupBox>("GroupBox2");
+  auto* outputs = Find<TGroupBox>("GroupBox3");
+  auto* temp = Find<TGroupBox>("GroupBox1");
+  auto* refraction = Find<TGroupBox>("GroupBox5");
+  QCOMPARE(Form2->size(), QSize(558, 335));
+  QCOMPARE(Find<TPageControl>("pagec")->geometry(), Form2->rect());
+  QCOMPARE(inputs->title(), QString("Inputs"));
+  QCOMPARE(outputs->title(), QString("Outputs"));
+  QCOMPARE(inputs->geometry(), QRect(0, 0, page1->width(), 217));
+  QCOMPARE(outputs->geometry(), QRect(0, page1->height() - 91, page1->width(), 91));
+  QCOMPARE(temp->geometry(), QRect(0, 0, control->width(), 121));
+  QCOMPARE(refraction->geometry(), QRect(0, 121, control->width(), 80));
+  QCOMPARE(refraction->title(), QString("Air refractive index"));
+
+  Form2->resize(700, 400);
+  QCOMPARE(inputs->width(), page1->width());
+  QCOMPARE(outputs->geometry().bottom(), page1->height() - 1);
+  QCOMPARE(Find<TEdit>("Edit5")->isReadOnly(), true);
+}
+
+void WindowTest::enterInAnyInputRunsLikeAClick_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<int>("key");
+  QTest::newRow("Return in the pressure box") << "Edit16" << int(Qt::Key_Return);
+  QTest::newRow("keypad Enter in the pressure box") << "Edit16" << int(Qt::Key_Enter);
+  QTest::newRow("Return in the flux box") << "Edit4" << int(Qt::Key_Return);
+  QTest::newRow("Return in the read-only result box") << "Edit5" << int(Qt::Key_Return);
+}
+
+void WindowTest::enterInAnyInputRunsLikeAClick() {
+  QFETCH(QString, box);
+  QFETCH(int, key);
+  Type("Edit4", "500");
+  Type("Edit12", "0.0050");
+  Type("Edit17", "0.002");
+  TEdit* target = Find<TEdit>(qPrintable(box));
+  target->setFocus();
+  QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+  QCOMPARE(TextOf("Edit5"), QString("500.6"));
+  QCOMPARE(TextOf("Edit12"), QString("0.005"));
+  QCOMPARE(TextOf("Edit16"), QString("1"));
+  QCOMPARE(TextOf("Edit17"), QString("0.002"));
+  QCOMPARE(TextOf("Label26"), kWall);
+  QCOMPARE(LastRun.JQ, 500.0);
+
+  // The same inputs through a click give the same texts.
+  const QString byKey = TextOf("Edit5") + TextOf("Label26");
+  Type("Edit12", "0.0050");
+  ClickRun();
+  QCOMPARE(TextOf("Edit5") + TextOf("Label26"), byKey);
+}
+
+void WindowTest::surfaceTemperatureBoxRefusesTyping() {
+  TEdit* edit5 = Find<TEdit>("Edit5");
+  edit5->setFocus();
+  QTest::keyClicks(edit5, "123");
+  QTest::keyClick(edit5, Qt::Key_Backspace);
+  QCOMPARE(edit5->Text(), QString());
+  ClickRun();
+  QCOMPARE(edit5->Text(), QString("306.3"));
+  QTest::keyClick(edit5, Qt::Key_Backspace);
+  QCOMPARE(edit5->Text(), QString("306.3"));
+}
+
+void WindowTest::tabVisitsTheInputsInTheirOrder() {
+  Find<TEdit>("Edit4")->setFocus();
+  QCOMPARE(QApplication::focusWidget()->objectName(), QString("Edit4"));
+  for (const char* next : {"BitBtn1", "Edit12", "Edit16", "Edit17", "Edit5"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
+  }
+}
+
+void WindowTest::badInputShowsTheErrorBoxAndTheWindowGoesOn_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("surfaceTemperature");  // Edit5 after the failure
+  QTest::newRow("letters in the height") << "Edit12" << "abc"
+                                         << "'abc' is not a valid floating point value."
+                                         << "345.2";
+  QTest::newRow("empty flux") << "Edit4" << "" << "'' is not a valid floating point value."
+                              << "";
+  QTest::newRow("angle beyond the double range") << "Edit17" << "1E400"
+                                                 << "Floating point overflow." << "345.2";
+}
+
+void WindowTest::badInputShowsTheErrorBoxAndTheWindowGoesOn() {
+  QFETCH(QString, box);
+  QFETCH(QString, text);
+  QFETCH(QString, message);
+  QFETCH(QString, surfaceTemperature);
+  Type("Edit4", "100");
+  Type("Edit12", "0.0004");
+  Type(qPrintable(box), text);
+  ClickRun();
+
+  const auto boxes = watcher_->Take();
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].title, Application->Title());
+  QCOMPARE(boxes[0].text, message);
+  QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+  QCOMPARE(boxes[0].buttons.size(), 1);
+  QCOMPARE(TextOf("Edit5"), surfaceTemperature);
+  QCOMPARE(TextOf("Label26"), QString());  // no sentence from a failed run
+  QCOMPARE(TextOf(qPrintable(box)), text);
+
+  // The window goes on: mend the box and run again.
+  Type(qPrintable(box), box == "Edit4" ? "100" : "0.001");
+  ClickRun();
+  ExpectNoBox();
+  QCOMPARE(TextOf("Edit5"), QString("345.2"));
+  QVERIFY(TextOf("Label26").startsWith("Light Beam hits the "));
+}
+
+void WindowTest::calibrationButtonsChangeTheModelAndTest() {
+  // The calibration page's tab is hidden; its buttons are clicked directly.
+  Find<TEdit>("Edit14")->SetText(" 0.50");
+  Find<TBitBtn>("BitBtn3")->click();
+  QCOMPARE(TextOf("Label22"), QString(" 0.50"));
+  QCOMPARE(TextOf("Edit14"), QString(" 0.50"));
+  QCOMPARE(Parameters.Pmin, 0.5);
+  Type("Edit16", "0.4");
+  ClickRun();
+  QCOMPARE(TextOf("Edit16"), QString("0.5"));
+
+  Find<TBitBtn>("BitBtn2")->click();
+  QCOMPARE(TextOf("Edit11"), QString("306.324"));
+  Find<TEdit>("Edit9")->SetText("100");
+  Find<TEdit>("Edit10")->SetText("0.01");
+  Find<TBitBtn>("BitBtn2")->click();
+  QVERIFY2(TextOf("Edit11").startsWith("340.554074485"), qPrintable(TextOf("Edit11")));
+  QCOMPARE(LastRun.JQ, 0.0);  // the test stores nothing
+}
+
+void WindowTest::badCalibrationBoxKeepsEarlierChanges() {
+  Find<TEdit>("Edit1")->SetText("300");
+  Find<TEdit>("Edit13")->SetText("a lot");
+  Find<TBitBtn>("BitBtn3")->click();
+  const auto boxes = watcher_->Take();
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].text, QString("'a lot' is not a valid floating point value."));
+  QCOMPARE(Parameters.T0, 300.0);
+  QCOMPARE(Parameters.a, 0.1321);
+
+  // A zero alpha is accepted and fails the next Run.
+  Find<TEdit>("Edit13")->SetText("0.1321");
+  Find<TEdit>("Edit3")->SetText("0");
+  Find<TBitBtn>("BitBtn3")->click();
+  ExpectNoBox();
+  Type("Edit4", "100");
+  ClickRun();
+  const auto failures = watcher_->Take();
+  QCOMPARE(failures.size(), 1);
+  QCOMPARE(failures[0].text, QString("Floating point division by zero."));
+}
+
+void WindowTest::commaLocaleReadsAndWritesCommas() {
+  if (Application->DecimalSeparator() != ",") QSKIP("the locale's decimal separator is not ','");
+  QCOMPARE(TextOf("Edit1"), QString("306,324"));
+  QCOMPARE(TextOf("Edit14"), QString("0,3"));
+  QCOMPARE(TextOf("Label22"), QString("0,3"));
+  Type("Edit4", "12,5");
+  Type("Edit12", "0,0025");
+  ClickRun();
+  ExpectNoBox();
+  QCOMPARE(TextOf("Edit5"), QString("311,2"));
+  QCOMPARE(TextOf("Edit12"), QString("0,003"));
+  Type("Edit4", "12.5");
+  ClickRun();
+  const auto boxes = watcher_->Take();
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].text, QString("'12.5' is not a valid floating point value."));
+}
+
+void WindowTest::errorBoxCaptionIsTheApplicationTitle() {
+  const QString expected = qEnvironmentVariable("CALDEOR_EXPECTED_TITLE");
+  if (expected.isEmpty()) QSKIP("CALDEOR_EXPECTED_TITLE names the title this executable gives");
+  QCOMPARE(Application->Title(), expected);
+  Type("Edit4", "x");
+  ClickRun();
+  const auto boxes = watcher_->Take();
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].title, expected);
+  QCOMPARE(Form2->windowTitle(), QString("Caldeor"));  // the window keeps its own caption
+}
+
+int main(int argc, char* argv[]) {
+  TApplication application(argc, argv);
+  Application->Initialize();
+  WindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
