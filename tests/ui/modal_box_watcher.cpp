@@ -2,12 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
 
-ModalBoxWatcher::ModalBoxWatcher() {
-  timer_.setInterval(5);
-  connect(&timer_, &QTimer::timeout, this, &ModalBoxWatcher::Check);
-  timer_.start();
-}
+ModalBoxWatcher::ModalBoxWatcher() { qApp->installEventFilter(this); }
+
+ModalBoxWatcher::~ModalBoxWatcher() { qApp->removeEventFilter(this); }
 
 QList<ModalBoxWatcher::Box> ModalBoxWatcher::Take() {
   QList<Box> seen;
@@ -15,9 +15,19 @@ QList<ModalBoxWatcher::Box> ModalBoxWatcher::Take() {
   return seen;
 }
 
-void ModalBoxWatcher::Check() {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (box == nullptr || !box->isVisible()) return;
+bool ModalBoxWatcher::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show) {
+    if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+      // Answered from the box's own event loop, once it runs.
+      QPointer<QMessageBox> guarded(box);
+      QMetaObject::invokeMethod(
+          this, [this, guarded] { if (guarded) Answer(guarded); }, Qt::QueuedConnection);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void ModalBoxWatcher::Answer(QMessageBox* box) {
   Box seen{box->windowTitle(), box->text(), box->icon(), {}};
   for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
   boxes_ << seen;

@@ -4,10 +4,9 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
-// Watches for modal message boxes while a test runs: each one is recorded and closed with its
-// first button, so no test ever hangs on a box nobody answers.
+// Watches for message boxes while a test runs: each one is recorded and closed with its first
+// button as soon as it is shown, so no test ever hangs on a box nobody answers.
 class ModalBoxWatcher : public QObject {
   Q_OBJECT
 
@@ -20,13 +19,16 @@ class ModalBoxWatcher : public QObject {
   };
 
   ModalBoxWatcher();
+  ~ModalBoxWatcher() override;
 
   // The boxes seen since the last call.
   QList<Box> Take();
 
- private:
-  void Check();
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
-  QTimer timer_;
+ private:
+  void Answer(QMessageBox* box);
+
   QList<Box> boxes_;
 };

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "modal_box_watcher.h"
+#include "quiet_offscreen.h"
 #include "platform/TApplication.h"
 #include "ui/Unit2.h"
 
@@ -17,6 +18,7 @@ class WindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { SilenceOffscreenSizeHintWarnings(); }
   void init();
   void cleanup();
 
