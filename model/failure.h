@@ -4,9 +4,15 @@
 #include <string>
 
 // A failure abandons the command that meets it; its message goes to the error box as it stands.
+// Message() keeps every byte, even a NUL that the user's text brought in, where what() stops.
 class Failure : public std::runtime_error {
  public:
-  explicit Failure(const std::string& message) : std::runtime_error(message) {}
+  explicit Failure(const std::string& message) : std::runtime_error(message), message_(message) {}
+
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // 0/0 and integer conversions beyond the 64-bit range.

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "commands/error_box.h"
+#include "model/failure.h"
 #include "platform/TForm.h"
 
 TApplication* Application = nullptr;
@@ -70,9 +71,10 @@ void TApplication::HandleEvent(const std::function<void()>& handler) {
 }
 
 void TApplication::ShowException(const std::exception& failure) {
-  QMessageBox box(QMessageBox::Critical, title_,
-                  QString::fromStdString(ErrorBoxText(failure.what())), QMessageBox::Ok,
-                  mainForm_.get());
+  const auto* ours = dynamic_cast<const Failure*>(&failure);
+  const std::string message = ours != nullptr ? ours->Message() : std::string(failure.what());
+  QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(ErrorBoxText(message)),
+                  QMessageBox::Ok, mainForm_.get());
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

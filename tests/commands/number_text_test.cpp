@@ -52,12 +52,16 @@ TEST(ParseNumber, RefusesEverythingElseWithTheTextAsTyped) {
   }
 }
 
-TEST(ParseNumber, MessageCarriesTheTextVerbatimEvenWithPercentSigns) {
-  try {
-    ParseNumber("%s%n%x", ".");
-    FAIL();
-  } catch (const ConversionError& error) {
-    EXPECT_STREQ(error.what(), "'%s%n%x' is not a valid floating point value");
+TEST(ParseNumber, MessageCarriesTheTextVerbatim) {
+  const std::string texts[] = {"%s%n%x", std::string("1\0" "2", 3), "<b>1</b>"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    try {
+      ParseNumber(text, ".");
+      ADD_FAILURE() << "accepted";
+    } catch (const ConversionError& error) {
+      EXPECT_EQ(error.Message(), "'" + text + "' is not a valid floating point value");
+    }
   }
 }
 

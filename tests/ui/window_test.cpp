@@ -36,6 +36,7 @@ class WindowTest : public QObject {
   void badCalibrationBoxKeepsEarlierChanges();
   void commaLocaleReadsAndWritesCommas();
   void errorBoxCaptionIsTheApplicationTitle();
+  void oneRunFromStartToShutdown();
 
  private:
   template <class Control>
@@ -397,6 +398,15 @@ void WindowTest::errorBoxCaptionIsTheApplicationTitle() {
   QCOMPARE(boxes.size(), 1);
   QCOMPARE(boxes[0].title, expected);
   QCOMPARE(Form2->windowTitle(), QString("Caldeor"));  // the window keeps its own caption
+}
+
+// Start-up, one Run and shutdown: the memory check runs just this one.
+void WindowTest::oneRunFromStartToShutdown() {
+  Type("Edit4", "500");
+  Type("Edit12", "0.005");
+  QTest::keyClick(Find<TEdit>("Edit12"), Qt::Key_Return);
+  QVERIFY(TextOf("Label26").startsWith("Light Beam hits the "));
+  QVERIFY(!TextOf("Edit5").isEmpty());
 }
 
 int main(int argc, char* argv[]) {
