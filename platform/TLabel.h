@@ -12,4 +12,14 @@ class TLabel : public QLabel {
 
   QString Caption() const { return text(); }
   void SetCaption(const QString& caption);
+
+  // The control this label names: assistive technology reads the caption as its name.
+  void SetFocusControl(QWidget* control);
+
+  // A label whose changes matter to the user on their own (a result): each new caption is
+  // announced to assistive technology, not only shown.
+  void SetAnnounceChanges(bool announce) { announce_ = announce; }
+
+ private:
+  bool announce_ = false;
 };

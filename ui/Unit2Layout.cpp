@@ -1,6 +1,8 @@
 // The window's controls, placed in pixels at 96 dots per inch; Qt scales them on other screens.
-#include "ui/Unit2.h"
+#include <utility>
+
 #include "platform/tab_order.h"
+#include "ui/Unit2.h"
 
 namespace {
 
@@ -83,6 +85,16 @@ void TForm2::CreateControls() {
   BitBtn2 = new TBitBtn(GroupBox4, "BitBtn2", {187, 24, 75, 25}, 2, "Tets", bkIgnore);
   Label11 = new TLabel(GroupBox4, "Label11", 307, 32, "Temp=");
   Edit11 = new TEdit(GroupBox4, "Edit11", {347, 29, 92, 21}, 3);
+
+  // Each box is named, for assistive technology, by the label in front of it.
+  const std::pair<TLabel*, TEdit*> names[] = {
+      {Label4, Edit4},   {Label13, Edit12}, {Label21, Edit16}, {Label25, Edit17},
+      {Label5, Edit5},   {Label1, Edit1},   {Label3, Edit3},   {Label2, Edit2},
+      {Label8, Edit8},   {Label6, Edit6},   {Label7, Edit7},   {Label16, Edit13},
+      {Label27, Edit18}, {Label18, Edit14}, {Label19, Edit15}, {Label9, Edit9},
+      {Label10, Edit10}, {Label11, Edit11}};
+  for (const auto& [label, edit] : names) label->SetFocusControl(edit);
+  Label26->SetAnnounceChanges(true);
 
   pagec->SetActivePage(page1);
   BitBtn1->OnClick = [this] { BitBtn1Click(); };

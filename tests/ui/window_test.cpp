@@ -1,7 +1,11 @@
 // The real main window on Qt's offscreen platform, driven as a user drives it.
+#include <QAccessible>
 #include <QApplication>
 #include <QTabBar>
 #include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include "modal_box_watcher.h"
 #include "quiet_offscreen.h"
@@ -37,6 +41,9 @@ class WindowTest : public QObject {
   void commaLocaleReadsAndWritesCommas();
   void errorBoxCaptionIsTheApplicationTitle();
   void oneRunFromStartToShutdown();
+  void everyBoxIsNamedByItsLabel_data();
+  void everyBoxIsNamedByItsLabel();
+  void outcomeIsAnnouncedWhenItChanges();
 
  private:
   template <class Control>
@@ -407,6 +414,59 @@ void WindowTest::oneRunFromStartToShutdown() {
   QTest::keyClick(Find<TEdit>("Edit12"), Qt::Key_Return);
   QVERIFY(TextOf("Label26").startsWith("Light Beam hits the "));
   QVERIFY(!TextOf("Edit5").isEmpty());
+}
+
+void WindowTest::everyBoxIsNamedByItsLabel_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("name");
+  const std::pair<const char*, const char*> rows[] = {
+      {"Edit4", "0<= JQ(W/m^2)="},  {"Edit12", "0< h(m)="},       {"Edit16", "<= P(atm)="},
+      {"Edit17", "0<= Teta(rad)="}, {"Edit5", "Ts(K)="},          {"Edit1", "T0(K)="},
+      {"Edit3", "alpha(w/m2K)="},   {"Edit2", "hDa(m)="},         {"Edit8", "hDb(m)="},
+      {"Edit6", "hAa(K)="},         {"Edit7", "hAb(K)="},         {"Edit13", "a(K/atm)="},
+      {"Edit18", "b(K/atm2)="},     {"Edit14", "Pmin(atm)="},     {"Edit15", "PMax(atm)="},
+      {"Edit9", "jq="},             {"Edit10", "h="},             {"Edit11", "Temp="},
+  };
+  for (const auto& [box, name] : rows) QTest::newRow(box) << box << name;
+}
+
+void WindowTest::everyBoxIsNamedByItsLabel() {
+  QFETCH(QString, box);
+  QFETCH(QString, name);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(
+      Form2->findChild<TEdit*>(box));
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->role(), QAccessible::EditableText);
+  QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+namespace {
+
+// The accessibility events of one control, caught while the test runs.
+QList<QAccessible::Event> announced;
+QObject* announcer = nullptr;
+
+void CatchAccessibilityEvent(QAccessibleEvent* event) {
+  if (event->object() == announcer) announced << event->type();
+}
+
+}  // namespace
+
+void WindowTest::outcomeIsAnnouncedWhenItChanges() {
+  announced.clear();
+  announcer = Find<TLabel>("Label26");
+  // As when a screen reader listens: the platform's accessibility bridge is switched on.
+  QPlatformAccessibility* bridge = QGuiApplicationPrivate::platformIntegration()->accessibility();
+  QVERIFY(bridge != nullptr);
+  bridge->setActive(true);
+  QAccessible::installUpdateHandler(CatchAccessibilityEvent);
+  ClickRun();
+  QAccessible::installUpdateHandler(nullptr);
+  bridge->setActive(false);
+  QCOMPARE(TextOf("Label26"), kWall);
+  QVERIFY(announced.contains(QAccessible::Alert));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(announcer);
+  QCOMPARE(accessible->text(QAccessible::Name), kWall);
 }
 
 int main(int argc, char* argv[]) {
