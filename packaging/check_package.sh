@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder and checks what it installs and depends on.
+# Usage: check_package.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1
+version=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
+  { cat "$out/cpack.log"; exit 1; }
+deb="$out/caldeor_${version}_amd64.deb"
+[ -f "$deb" ] || { echo "no $deb; cpack made: $(ls "$out")"; exit 1; }
+
+contents=$(dpkg-deb -c "$deb")
+for path in ./usr/bin/caldeor ./usr/share/applications/org.caldeor.Caldeor.desktop \
+  ./usr/share/metainfo/org.caldeor.Caldeor.metainfo.xml \
+  ./usr/share/icons/hicolor/scalable/apps/caldeor.svg \
+  ./usr/share/icons/hicolor/256x256/apps/caldeor.png; do
+  grep -q " $path\$" <<<"$contents" || { echo "missing $path"; echo "$contents"; exit 1; }
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+  grep -qE "(^|, )${package//+/\\+}( |,|\$)" <<<"$depends" || { echo "Depends lacks $package"; exit 1; }
+done
+# Nothing from the build or test tool chain.
+if grep -qE 'gtest|benchmark|-dev' <<<"$depends"; then echo "Depends names build packages"; exit 1; fi
+echo "$(basename "$deb") is complete"
