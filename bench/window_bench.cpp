@@ -72,9 +72,13 @@ void StartUp(benchmark::State& state, const std::string& program) {
   state.counters["peak_rss_kB"] = peak;
 }
 BENCHMARK_CAPTURE(StartUp, bare_window, std::string("caldeor_startup_bare"))
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK_CAPTURE(StartUp, caldeor, std::string("caldeor_startup"))
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 void BM_HeightTemperature(benchmark::State& state) {
   ModelParameters parameters;

@@ -15,10 +15,10 @@ struct CalibrationBox {
 };
 
 constexpr CalibrationBox kCalibrationBoxes[] = {
-    {"Edit1", &ModelParameters::T0, nullptr},     {"Edit3", &ModelParameters::alpha, nullptr},
-    {"Edit2", &ModelParameters::hDa, nullptr},    {"Edit6", &ModelParameters::hAa, nullptr},
-    {"Edit8", &ModelParameters::hDb, nullptr},    {"Edit7", &ModelParameters::hAb, nullptr},
-    {"Edit13", &ModelParameters::a, nullptr},     {"Edit18", &ModelParameters::b, nullptr},
+    {"Edit1", &ModelParameters::T0, nullptr},      {"Edit3", &ModelParameters::alpha, nullptr},
+    {"Edit2", &ModelParameters::hDa, nullptr},     {"Edit6", &ModelParameters::hAa, nullptr},
+    {"Edit8", &ModelParameters::hDb, nullptr},     {"Edit7", &ModelParameters::hAb, nullptr},
+    {"Edit13", &ModelParameters::a, nullptr},      {"Edit18", &ModelParameters::b, nullptr},
     {"Edit14", &ModelParameters::Pmin, "Label22"}, {"Edit15", &ModelParameters::Pmax, "Label23"},
 };
 

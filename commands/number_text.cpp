@@ -28,7 +28,8 @@ bool Normalise(std::string_view text, std::string_view separator, std::string& o
     if (IsDigit(text[i])) {
       out += text[i++];
       ++digits;
-    } else if (!seenSeparator && !separator.empty() && text.substr(i, separator.size()) == separator) {
+    } else if (!seenSeparator && !separator.empty() &&
+               text.substr(i, separator.size()) == separator) {
       out += '.';
       i += separator.size();
       seenSeparator = true;

@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr double kFluxMax = 1000;       // W/m^2
-constexpr double kHeightMin = 0.001;    // m
-constexpr double kHeightMax = 2;        // m
-constexpr double kAngleMax = 0.05;      // rad
+constexpr double kFluxMax = 1000;              // W/m^2
+constexpr double kHeightMin = 0.001;           // m
+constexpr double kHeightMax = 2;               // m
+constexpr double kAngleMax = 0.05;             // rad
 constexpr long double kTemperatureSteps = 10;  // per K: shown to 0.1 K
 constexpr long double kHeightSteps = 1000;     // per m
 constexpr long double kPressureSteps = 100;    // per atm

@@ -44,15 +44,21 @@ Shape Match(std::string_view text, char separator) {
     const bool digit = c >= '0' && c <= '9';
     switch (state) {
       case kStart:
-        state = c == ' ' ? kStart : (c == '+' || c == '-') ? kSign : digit ? kInteger
-                : c == separator ? kSeparator : kBad;
+        state = c == ' '                 ? kStart
+                : (c == '+' || c == '-') ? kSign
+                : digit                  ? kInteger
+                : c == separator         ? kSeparator
+                                         : kBad;
         break;
       case kSign:
         state = digit ? kInteger : c == separator ? kSeparator : kBad;
         break;
       case kInteger:
-        state = digit ? kInteger : c == separator ? kFraction : (c == 'e' || c == 'E') ? kE
-                : c == ' ' ? kTrail : kBad;
+        state = digit                    ? kInteger
+                : c == separator         ? kFraction
+                : (c == 'e' || c == 'E') ? kE
+                : c == ' '               ? kTrail
+                                         : kBad;
         break;
       case kSeparator:  // a separator with no digit before it needs one after it
         state = digit ? kFraction : kBad;
@@ -90,8 +96,8 @@ Shape Match(std::string_view text, char separator) {
       exponent = exponent * 10 + (c - '0');
     }
   }
-  shape.wellFormed = state == kInteger || state == kFraction || state == kExponent ||
-                     state == kTrail;
+  shape.wellFormed =
+      state == kInteger || state == kFraction || state == kExponent || state == kTrail;
   shape.zero = !significant;
   const long long lead = integerDigits > 0 ? integerDigits : -fractionZeros;
   shape.decimalExponent = lead + (exponentNegative ? -exponent : exponent);

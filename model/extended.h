@@ -69,6 +69,7 @@ inline Extended Cos(Extended x) { return Extended::Checked(std::cos(x.value_)); 
 // Rounds to nearest; a value beyond the double range throws OverflowError.
 inline double ToDouble(Extended x) {
   const double stored = static_cast<double>(x.Value());
-  if (std::isinf(stored)) [[unlikely]] throw OverflowError();
+  if (std::isinf(stored)) [[unlikely]]
+    throw OverflowError();
   return stored;
 }

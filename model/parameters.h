@@ -23,11 +23,11 @@ struct ParameterDefault {
 
 // The defaults in the order start-up assigns them (and shows them, one by one).
 inline constexpr ParameterDefault kParameterDefaults[] = {
-    {&ModelParameters::T0, 306.324},   {&ModelParameters::alpha, 2.5732},
-    {&ModelParameters::hDa, 0.032},    {&ModelParameters::hAa, 430},
-    {&ModelParameters::hDb, 0.193},    {&ModelParameters::hAb, 48},
-    {&ModelParameters::a, 0.1321},     {&ModelParameters::b, 0.03283},
-    {&ModelParameters::Pmin, 0.3},     {&ModelParameters::Pmax, 2},
+    {&ModelParameters::T0, 306.324}, {&ModelParameters::alpha, 2.5732},
+    {&ModelParameters::hDa, 0.032},  {&ModelParameters::hAa, 430},
+    {&ModelParameters::hDb, 0.193},  {&ModelParameters::hAb, 48},
+    {&ModelParameters::a, 0.1321},   {&ModelParameters::b, 0.03283},
+    {&ModelParameters::Pmin, 0.3},   {&ModelParameters::Pmax, 2},
 };
 
 // LoadDefaults(p): p.T0 == 306.324, ..., p.Pmax == 2.

@@ -34,8 +34,8 @@ void UseTahoma() {
 
 TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
   Application = this;
-  title_ = QString::fromStdString(
-      ApplicationTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString()));
+  title_ = QString::fromStdString(ApplicationTitle(
+      QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString()));
   decimalSeparator_ = QLocale::system().decimalPoint();
 }
 

@@ -34,8 +34,8 @@ void TForm2::CreateControls() {
   Label21 = new TLabel(GroupBox2, "Label21", 54, 104, "<= P(atm)=");
   Edit16 = new TEdit(GroupBox2, "Edit16", {126, 101, 58, 21}, 3, "1");
   // The spaces leave room for Label23, the upper pressure bound.
-  Label20 = new TLabel(GroupBox2, "Label20", 199, 104,
-                       "<=" + QString(24, ' ') + "(resolution 0.01 atm)");
+  Label20 =
+      new TLabel(GroupBox2, "Label20", 199, 104, "<=" + QString(24, ' ') + "(resolution 0.01 atm)");
   Label23 = new TLabel(GroupBox2, "Label23", 221, 104);
   Label25 = new TLabel(GroupBox2, "Label25", 30, 148, "0<= Teta(rad)=");
   Edit17 = new TEdit(GroupBox2, "Edit17", {126, 145, 58, 21}, 4, "0");
@@ -64,8 +64,8 @@ void TForm2::CreateControls() {
   Edit7 = new TEdit(GroupBox1, "Edit7", {199, 85, 66, 21}, 4);
   BitBtn3 = new TBitBtn(GroupBox1, "BitBtn3", {457, 19, 75, 25}, 6, "Change", bkRetry);
 
-  GroupBox5 = new TGroupBox(control, "GroupBox5", {0, 121, 550, 80}, 2, "Air refractive index",
-                            alTop);
+  GroupBox5 =
+      new TGroupBox(control, "GroupBox5", {0, 121, 550, 80}, 2, "Air refractive index", alTop);
   Label15 = new TLabel(GroupBox5, "Label15", 16, 24, "n=1+(a p+b p2)/T");
   Label16 = new TLabel(GroupBox5, "Label16", 119, 24, "a(K/atm)=");
   Edit13 = new TEdit(GroupBox5, "Edit13", {175, 21, 79, 21}, 0);
@@ -88,11 +88,10 @@ void TForm2::CreateControls() {
 
   // Each box is named, for assistive technology, by the label in front of it.
   const std::pair<TLabel*, TEdit*> names[] = {
-      {Label4, Edit4},   {Label13, Edit12}, {Label21, Edit16}, {Label25, Edit17},
-      {Label5, Edit5},   {Label1, Edit1},   {Label3, Edit3},   {Label2, Edit2},
-      {Label8, Edit8},   {Label6, Edit6},   {Label7, Edit7},   {Label16, Edit13},
-      {Label27, Edit18}, {Label18, Edit14}, {Label19, Edit15}, {Label9, Edit9},
-      {Label10, Edit10}, {Label11, Edit11}};
+      {Label4, Edit4}, {Label13, Edit12}, {Label21, Edit16}, {Label25, Edit17}, {Label5, Edit5},
+      {Label1, Edit1}, {Label3, Edit3},   {Label2, Edit2},   {Label8, Edit8},   {Label6, Edit6},
+      {Label7, Edit7}, {Label16, Edit13}, {Label27, Edit18}, {Label18, Edit14}, {Label19, Edit15},
+      {Label9, Edit9}, {Label10, Edit10}, {Label11, Edit11}};
   for (const auto& [label, edit] : names) label->SetFocusControl(edit);
   Label26->SetAnnounceChanges(true);
 

@@ -31,7 +31,7 @@ TEST_F(ChangeCommandTest, CopiesEveryBoxIntoItsParameterAndMirrorsThePressureBou
   EXPECT_EQ(parameters.a, 0.2);
   EXPECT_EQ(parameters.b, 0.04);
   EXPECT_EQ(parameters.Pmin, 0.5);
-  EXPECT_EQ(parameters.Pmax, 0.4);  // below Pmin, accepted
+  EXPECT_EQ(parameters.Pmax, 0.4);            // below Pmin, accepted
   EXPECT_EQ(boxes.Text("Label22"), " 0.50");  // as typed
   EXPECT_EQ(boxes.Text("Label23"), "0.4");
   for (const auto& [control, text] : before) {
@@ -42,9 +42,8 @@ TEST_F(ChangeCommandTest, CopiesEveryBoxIntoItsParameterAndMirrorsThePressureBou
 }
 
 TEST_F(ChangeCommandTest, NewPressureBoundsTakeEffectAtTheNextRun) {
-  MemoryTextBoxes calibration =
-      CalibrationBoxes("306.324", "2.5732", "0.032", "430", "0.193", "48", "0.1321", "0.03283",
-                       " 0.50", "2");
+  MemoryTextBoxes calibration = CalibrationBoxes("306.324", "2.5732", "0.032", "430", "0.193", "48",
+                                                 "0.1321", "0.03283", " 0.50", "2");
   ChangeCommand(calibration, parameters, ".");
   MemoryTextBoxes main = MainPageBoxes();
   main.SetText("Edit16", "0.45");
@@ -61,21 +60,19 @@ TEST_F(ChangeCommandTest, FailingBoxKeepsEarlierChangesAndLaterValues) {
     bool label22Set;
   };
   const Case cases[] = {
-      {"T0 bad", "Edit1", 0, false},     {"hDa bad", "Edit2", 2, false},
-      {"b bad", "Edit18", 7, false},     {"Pmin bad", "Edit14", 8, false},
+      {"T0 bad", "Edit1", 0, false},   {"hDa bad", "Edit2", 2, false},
+      {"b bad", "Edit18", 7, false},   {"Pmin bad", "Edit14", 8, false},
       {"Pmax bad", "Edit15", 9, true},
   };
   const double ModelParameters::*order[] = {
-      &ModelParameters::T0,  &ModelParameters::alpha, &ModelParameters::hDa,
-      &ModelParameters::hAa, &ModelParameters::hDb,   &ModelParameters::hAb,
-      &ModelParameters::a,   &ModelParameters::b,     &ModelParameters::Pmin,
-      &ModelParameters::Pmax};
+      &ModelParameters::T0,   &ModelParameters::alpha, &ModelParameters::hDa, &ModelParameters::hAa,
+      &ModelParameters::hDb,  &ModelParameters::hAb,   &ModelParameters::a,   &ModelParameters::b,
+      &ModelParameters::Pmin, &ModelParameters::Pmax};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LoadDefaults(parameters);
     const ModelParameters defaults = parameters;
-    MemoryTextBoxes boxes =
-        CalibrationBoxes("1", "2", "3", "4", "5", "6", "7", "8", "9", "10");
+    MemoryTextBoxes boxes = CalibrationBoxes("1", "2", "3", "4", "5", "6", "7", "8", "9", "10");
     boxes.SetText(c.badBox, "bad");
     EXPECT_THROW(ChangeCommand(boxes, parameters, "."), ConversionError);
     for (int i = 0; i < 10; ++i) {

@@ -27,7 +27,10 @@ TEST(ParseNumber, ReadsTheAcceptedGrammar) {
       {"many digits", "3.14159265358979323846264338327950288", ".", 3.14159265358979323846L},
       {"beyond double but inside extended", "1E400", ".", 1e400L},
       {"underflow is silent", "1e-5000", ".", 0},
-      {"multi-byte separator", "1\xd9\xab" "5", "\xd9\xab", 1.5L},
+      {"multi-byte separator",
+       "1\xd9\xab"
+       "5",
+       "\xd9\xab", 1.5L},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -37,9 +40,9 @@ TEST(ParseNumber, ReadsTheAcceptedGrammar) {
 
 TEST(ParseNumber, RefusesEverythingElseWithTheTextAsTyped) {
   const char* refused[] = {
-      "",        " ",     "abc",  "12,5",   "1.2.3",    "1e",     "1e+",   "e5",  ".",
-      "-",       "+-1",   "1 2",  "\t1",    "1\t",      "0x10",   "inf",   "nan", "1,000.5",
-      "\xd9\xa1", "1e5000", "-1e5000", "1_0", "1.5f", "\n1",
+      "",    " ",       "abc",      "12,5",   "1.2.3",   "1e",  "1e+",  "e5",
+      ".",   "-",       "+-1",      "1 2",    "\t1",     "1\t", "0x10", "inf",
+      "nan", "1,000.5", "\xd9\xa1", "1e5000", "-1e5000", "1_0", "1.5f", "\n1",
   };
   for (const char* text : refused) {
     SCOPED_TRACE(text);
@@ -53,7 +56,11 @@ TEST(ParseNumber, RefusesEverythingElseWithTheTextAsTyped) {
 }
 
 TEST(ParseNumber, MessageCarriesTheTextVerbatim) {
-  const std::string texts[] = {"%s%n%x", std::string("1\0" "2", 3), "<b>1</b>"};
+  const std::string texts[] = {"%s%n%x",
+                               std::string("1\0"
+                                           "2",
+                                           3),
+                               "<b>1</b>"};
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     try {

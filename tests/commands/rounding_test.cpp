@@ -14,9 +14,9 @@ struct RoundCase {
 
 TEST(RoundToInteger, RoundsToNearestWithTiesToEven) {
   const RoundCase cases[] = {
-      {"tie down to even", 2.5L, 2},      {"tie up to even", 3.5L, 4},
-      {"negative tie", -2.5L, -2},         {"just above a tie", 2.5L + 0x1p-62L, 3},
-      {"below half", 2.4L, 2},             {"largest exact", 0x1p63L - 1, INT64_MAX},
+      {"tie down to even", 2.5L, 2},     {"tie up to even", 3.5L, 4},
+      {"negative tie", -2.5L, -2},       {"just above a tie", 2.5L + 0x1p-62L, 3},
+      {"below half", 2.4L, 2},           {"largest exact", 0x1p63L - 1, INT64_MAX},
       {"smallest", -0x1p63L, INT64_MIN},
   };
   for (const RoundCase& c : cases) {

@@ -22,8 +22,7 @@ TEST(Extended, EachFaultThrowsItsFailureWithItsMessage) {
       {"negative over zero", [] { return Extended(-3) / 0.0; }, "Floating point division by zero"},
       {"zero over zero", [] { return Extended(0) / 0.0; }, "Invalid floating point operation"},
       {"exp beyond the extended range", [] { return Exp(12000.0L); }, "Floating point overflow"},
-      {"product beyond the extended range",
-       [] { return Extended(LDBL_MAX) * 2; },
+      {"product beyond the extended range", [] { return Extended(LDBL_MAX) * 2; },
        "Floating point overflow"},
   };
   for (const FaultCase& c : cases) {

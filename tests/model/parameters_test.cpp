@@ -32,10 +32,9 @@ TEST(ModelParameters, LoadDefaultsGivesTheBuiltInCalibration) {
 
 TEST(ModelParameters, DefaultsAreAssignedInStartUpOrder) {
   const double ModelParameters::*order[] = {
-      &ModelParameters::T0,  &ModelParameters::alpha, &ModelParameters::hDa,
-      &ModelParameters::hAa, &ModelParameters::hDb,   &ModelParameters::hAb,
-      &ModelParameters::a,   &ModelParameters::b,     &ModelParameters::Pmin,
-      &ModelParameters::Pmax};
+      &ModelParameters::T0,   &ModelParameters::alpha, &ModelParameters::hDa, &ModelParameters::hAa,
+      &ModelParameters::hDb,  &ModelParameters::hAb,   &ModelParameters::a,   &ModelParameters::b,
+      &ModelParameters::Pmin, &ModelParameters::Pmax};
   ASSERT_EQ(std::size(kParameterDefaults), std::size(order));
   for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(kParameterDefaults[i].member, order[i]);
 }

@@ -21,7 +21,11 @@ bool ModalBoxWatcher::eventFilter(QObject* watched, QEvent* event) {
       // Answered from the box's own event loop, once it runs.
       QPointer<QMessageBox> guarded(box);
       QMetaObject::invokeMethod(
-          this, [this, guarded] { if (guarded) Answer(guarded); }, Qt::QueuedConnection);
+          this,
+          [this, guarded] {
+            if (guarded) Answer(guarded);
+          },
+          Qt::QueuedConnection);
     }
   }
   return QObject::eventFilter(watched, event);

@@ -10,8 +10,8 @@
 #include "commands/number_text.h"
 #include "commands/rounding.h"
 #include "modal_box_watcher.h"
-#include "quiet_offscreen.h"
 #include "platform/TApplication.h"
+#include "quiet_offscreen.h"
 #include "ui/Unit2.h"
 
 namespace {
@@ -20,11 +20,11 @@ const char* const kMainInputs[] = {"Edit4", "Edit12", "Edit16", "Edit17"};
 const char* const kCalibration[] = {"Edit1", "Edit3",  "Edit2",  "Edit6",  "Edit8",
                                     "Edit7", "Edit13", "Edit18", "Edit14", "Edit15"};
 const char* const kTestInputs[] = {"Edit9", "Edit10"};
-const char* const kAllTexts[] = {"Edit4",  "Edit12", "Edit16", "Edit17", "Edit5",  "Label26",
-                                 "Edit1",  "Edit3",  "Edit2",  "Edit6",  "Edit8",  "Edit7",
+const char* const kAllTexts[] = {"Edit4",  "Edit12", "Edit16", "Edit17", "Edit5",   "Label26",
+                                 "Edit1",  "Edit3",  "Edit2",  "Edit6",  "Edit8",   "Edit7",
                                  "Edit13", "Edit18", "Edit14", "Edit15", "Label22", "Label23",
                                  "Edit9",  "Edit10", "Edit11"};
-const char* const kDefaults[] = {"306.324", "2.5732", "0.032",  "430", "0.193",
+const char* const kDefaults[] = {"306.324", "2.5732", "0.032",   "430", "0.193",
                                  "48",      "0.1321", "0.03283", "0.3", "2"};
 
 const QString kWall = "Light Beam hits the wall";
@@ -32,19 +32,43 @@ const QString kFloor = "Light Beam hits the Floor";
 
 // Texts near every bound and half step of the four inputs, and of the calibration.
 const char* const kEdgeNumbers[] = {
-    "0",        "-0",       "1000",     "1000.0000001", "999.95",    "-1e-300", "0.001",
-    "0.0005",   "0.0015",   "0.0025",   "1.9995",       "2",         "2.0005",  "0.3",
-    "0.295",    "0.305",    "0.2949999", "1.995",       "2.005",     "0.05",    "0.000005",
-    "0.000015", "0.049995", "0.050005", "1e-5",         "5E-6",      "1e3",     "  12.5  ",
-    "+7",       ".5",       "3.",       "1E308",        "-1E308",    "1e-320",  "9.999999999999999e22",
+    "0",        "-0",        "1000",     "1000.0000001", "999.95",
+    "-1e-300",  "0.001",     "0.0005",   "0.0015",       "0.0025",
+    "1.9995",   "2",         "2.0005",   "0.3",          "0.295",
+    "0.305",    "0.2949999", "1.995",    "2.005",        "0.05",
+    "0.000005", "0.000015",  "0.049995", "0.050005",     "1e-5",
+    "5E-6",     "1e3",       "  12.5  ", "+7",           ".5",
+    "3.",       "1E308",     "-1E308",   "1e-320",       "9.999999999999999e22",
 };
 const char* const kHostile[] = {
-    "",        " ",    "\t1",     "1\t",       "abc", "1,5",    "1..2",   "1e",      "e1",
-    "0x10",    "inf",  "nan",     "1E400",     "1E5000", "-1E400", "1e-5000", "\xef\xbc\x91\xef\xbc\x92",
-    "\xd9\xa1\xd9\xa2", "\x01", "1\n", "%s%n", "<b>1</b>", "\xe2\x80\x8b" "1", "1 000",
+    "",
+    " ",
+    "\t1",
+    "1\t",
+    "abc",
+    "1,5",
+    "1..2",
+    "1e",
+    "e1",
+    "0x10",
+    "inf",
+    "nan",
+    "1E400",
+    "1E5000",
+    "-1E400",
+    "1e-5000",
+    "\xef\xbc\x91\xef\xbc\x92",
+    "\xd9\xa1\xd9\xa2",
+    "\x01",
+    "1\n",
+    "%s%n",
+    "<b>1</b>",
+    "\xe2\x80\x8b"
+    "1",
+    "1 000",
 };
-const char* const kCalibrationExtremes[] = {"0",    "-1",    "-306",   "1e-10",  "-1e-10", "1e300",
-                                            "1e-300", "1e-320", "5",     "0.5",    "100"};
+const char* const kCalibrationExtremes[] = {"0",      "-1",     "-306", "1e-10", "-1e-10", "1e300",
+                                            "1e-300", "1e-320", "5",    "0.5",   "100"};
 
 class Generator {
  public:
@@ -189,7 +213,8 @@ void SoakTest::CheckBox(const ModalBoxWatcher::Box& box, const Texts& before) {
 
 void SoakTest::CheckRun(const Texts& before, const RunState& runBefore, bool failed) {
   const Texts after = Snapshot();
-  for (const char* name : kCalibration) QVERIFY2(after.at(name) == before.at(name), qPrintable(where_));
+  for (const char* name : kCalibration)
+    QVERIFY2(after.at(name) == before.at(name), qPrintable(where_));
   for (const char* name : {"Edit9", "Edit10", "Edit11", "Label22", "Label23"}) {
     QVERIFY2(after.at(name) == before.at(name), qPrintable(where_));
   }
@@ -205,7 +230,8 @@ void SoakTest::CheckRun(const Texts& before, const RunState& runBefore, bool fai
   QVERIFY2(LastRun.JQ >= 0 && LastRun.JQ <= 1000, qPrintable(where_));
 
   const double h = Number(after.at("Edit12"));
-  QVERIFY2(h >= 0.001 && h <= 2 && IsMultiple(h, 1000), qPrintable(where_ + " h " + after.at("Edit12")));
+  QVERIFY2(h >= 0.001 && h <= 2 && IsMultiple(h, 1000),
+           qPrintable(where_ + " h " + after.at("Edit12")));
   const double Teta = Number(after.at("Edit17"));
   QVERIFY2(Teta >= 0 && Teta <= 0.05 && IsMultiple(Teta, 100000),
            qPrintable(where_ + " Teta " + after.at("Edit17")));
@@ -225,9 +251,11 @@ void SoakTest::CheckRun(const Texts& before, const RunState& runBefore, bool fai
 void SoakTest::CheckChange(const Texts& before, bool failed) {
   const Texts after = Snapshot();
   for (const auto& [name, text] : before) {
-    if (name != "Label22" && name != "Label23") QVERIFY2(after.at(name) == text, qPrintable(where_));
+    if (name != "Label22" && name != "Label23")
+      QVERIFY2(after.at(name) == text, qPrintable(where_));
   }
-  for (const auto& [label, edit] : {std::pair{"Label22", "Edit14"}, std::pair{"Label23", "Edit15"}}) {
+  for (const auto& [label, edit] :
+       {std::pair{"Label22", "Edit14"}, std::pair{"Label23", "Edit15"}}) {
     QVERIFY2(after.at(label) == after.at(edit) || (failed && after.at(label) == before.at(label)),
              qPrintable(where_ + " " + label));
   }
@@ -240,7 +268,8 @@ void SoakTest::CheckChange(const Texts& before, bool failed) {
 void SoakTest::CheckTest(const Texts& before, const RunState& runBefore, bool failed) {
   const Texts after = Snapshot();
   for (const auto& [name, text] : before) {
-    if (name != "Edit11" || failed) QVERIFY2(after.at(name) == text, qPrintable(where_ + " " + name));
+    if (name != "Edit11" || failed)
+      QVERIFY2(after.at(name) == text, qPrintable(where_ + " " + name));
   }
   if (!failed) Number(after.at("Edit11"));  // a number the window can read back
   QVERIFY2(LastRun.ResultText == runBefore.ResultText && LastRun.JQ == runBefore.JQ,

@@ -1,15 +1,16 @@
 // The real main window on Qt's offscreen platform, driven as a user drives it.
-#include <QAccessible>
-#include <QApplication>
-#include <QTabBar>
-#include <QtTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QTabBar>
+#include <QtTest>
+
 #include "modal_box_watcher.h"
-#include "quiet_offscreen.h"
 #include "platform/TApplication.h"
+#include "quiet_offscreen.h"
 #include "ui/Unit2.h"
 
 namespace {
@@ -112,11 +113,11 @@ void WindowTest::firstShowHasOnlyTheParametersTabAndTheDefaults() {
   QVERIFY(!pages->isTabVisible(1));
 
   const std::pair<const char*, const char*> shown[] = {
-      {"Edit4", "0"},        {"Edit12", "1"},        {"Edit16", "1"},      {"Edit17", "0"},
-      {"Edit5", ""},         {"Label26", ""},        {"Label22", "0.3"},   {"Label23", "2"},
-      {"Edit1", "306.324"},  {"Edit3", "2.5732"},    {"Edit2", "0.032"},   {"Edit6", "430"},
-      {"Edit8", "0.193"},    {"Edit7", "48"},        {"Edit13", "0.1321"}, {"Edit18", "0.03283"},
-      {"Edit14", "0.3"},     {"Edit15", "2"},        {"Edit9", "0"},       {"Edit10", "0"},
+      {"Edit4", "0"},       {"Edit12", "1"},     {"Edit16", "1"},      {"Edit17", "0"},
+      {"Edit5", ""},        {"Label26", ""},     {"Label22", "0.3"},   {"Label23", "2"},
+      {"Edit1", "306.324"}, {"Edit3", "2.5732"}, {"Edit2", "0.032"},   {"Edit6", "430"},
+      {"Edit8", "0.193"},   {"Edit7", "48"},     {"Edit13", "0.1321"}, {"Edit18", "0.03283"},
+      {"Edit14", "0.3"},    {"Edit15", "2"},     {"Edit9", "0"},       {"Edit10", "0"},
       {"Edit11", ""},
   };
   for (const auto& [name, text] : shown) QCOMPARE(TextOf(name), QString(text));
@@ -212,8 +213,9 @@ void WindowTest::controlsStandWhereTheLayoutPutsThem() {
   }
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) QCOMPARE(button->text(), text);
   if (auto* group = qobject_cast<QGroupBox*>(widget)) QCOMPARE(group->title(), text);
-  QCOMPARE(widget->property("caldeorTabOrder").isValid() ? widget->property("caldeorTabOrder").toInt()
-                                                         : -1,
+  QCOMPARE(widget->property("caldeorTabOrder").isValid()
+               ? widget->property("caldeorTabOrder").toInt()
+               : -1,
            tabOrder);
 }
 
@@ -298,13 +300,18 @@ void WindowTest::badInputShowsTheErrorBoxAndTheWindowGoesOn_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("message");
   QTest::addColumn<QString>("surfaceTemperature");  // Edit5 after the failure
-  QTest::newRow("letters in the height") << "Edit12" << "abc"
+  QTest::newRow("letters in the height") << "Edit12"
+                                         << "abc"
                                          << "'abc' is not a valid floating point value."
                                          << "345.2";
-  QTest::newRow("empty flux") << "Edit4" << "" << "'' is not a valid floating point value."
+  QTest::newRow("empty flux") << "Edit4"
+                              << ""
+                              << "'' is not a valid floating point value."
                               << "";
-  QTest::newRow("angle beyond the double range") << "Edit17" << "1E400"
-                                                 << "Floating point overflow." << "345.2";
+  QTest::newRow("angle beyond the double range") << "Edit17"
+                                                 << "1E400"
+                                                 << "Floating point overflow."
+                                                 << "345.2";
 }
 
 void WindowTest::badInputShowsTheErrorBoxAndTheWindowGoesOn() {
@@ -420,12 +427,24 @@ void WindowTest::everyBoxIsNamedByItsLabel_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<QString>("name");
   const std::pair<const char*, const char*> rows[] = {
-      {"Edit4", "0<= JQ(W/m^2)="},  {"Edit12", "0< h(m)="},       {"Edit16", "<= P(atm)="},
-      {"Edit17", "0<= Teta(rad)="}, {"Edit5", "Ts(K)="},          {"Edit1", "T0(K)="},
-      {"Edit3", "alpha(w/m2K)="},   {"Edit2", "hDa(m)="},         {"Edit8", "hDb(m)="},
-      {"Edit6", "hAa(K)="},         {"Edit7", "hAb(K)="},         {"Edit13", "a(K/atm)="},
-      {"Edit18", "b(K/atm2)="},     {"Edit14", "Pmin(atm)="},     {"Edit15", "PMax(atm)="},
-      {"Edit9", "jq="},             {"Edit10", "h="},             {"Edit11", "Temp="},
+      {"Edit4", "0<= JQ(W/m^2)="},
+      {"Edit12", "0< h(m)="},
+      {"Edit16", "<= P(atm)="},
+      {"Edit17", "0<= Teta(rad)="},
+      {"Edit5", "Ts(K)="},
+      {"Edit1", "T0(K)="},
+      {"Edit3", "alpha(w/m2K)="},
+      {"Edit2", "hDa(m)="},
+      {"Edit8", "hDb(m)="},
+      {"Edit6", "hAa(K)="},
+      {"Edit7", "hAb(K)="},
+      {"Edit13", "a(K/atm)="},
+      {"Edit18", "b(K/atm2)="},
+      {"Edit14", "Pmin(atm)="},
+      {"Edit15", "PMax(atm)="},
+      {"Edit9", "jq="},
+      {"Edit10", "h="},
+      {"Edit11", "Temp="},
   };
   for (const auto& [box, name] : rows) QTest::newRow(box) << box << name;
 }
@@ -433,8 +452,8 @@ void WindowTest::everyBoxIsNamedByItsLabel_data() {
 void WindowTest::everyBoxIsNamedByItsLabel() {
   QFETCH(QString, box);
   QFETCH(QString, name);
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(
-      Form2->findChild<TEdit*>(box));
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(Form2->findChild<TEdit*>(box));
   QVERIFY(accessible != nullptr);
   QCOMPARE(accessible->role(), QAccessible::EditableText);
   QCOMPARE(accessible->text(QAccessible::Name), name);
