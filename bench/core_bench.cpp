@@ -1,5 +1,6 @@
-// HeightTemperature against its floor: the 64 extended exponentials it cannot avoid, taken at
-// the very arguments one HeightTemperature(0.005, 500) evaluates.
+// The numeric core: the floor of HeightTemperature (the 64 extended exponentials it cannot
+// avoid, at the very arguments one HeightTemperature(0.005, 500) evaluates), measured beside
+// HeightTemperature itself, and the number text conversions.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -44,18 +45,6 @@ void BM_SixtyFourExponentials(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SixtyFourExponentials);
-
-void BM_HeightTemperature(benchmark::State& state) {
-  ModelParameters parameters;
-  LoadDefaults(parameters);
-  const ThermalModel model(parameters);
-  double JQ = 500;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(JQ);
-    benchmark::DoNotOptimize(model.HeightTemperature(0.005, JQ));
-  }
-}
-BENCHMARK(BM_HeightTemperature);
 
 void BM_ParseNumber(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ParseNumber("  0.012345678  ", "."));

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <string>
 
-#include "model/thermal.h"
 #include "platform/TApplication.h"
 #include "ui/Unit2.h"
 
@@ -79,18 +78,6 @@ BENCHMARK_CAPTURE(StartUp, caldeor, std::string("caldeor_startup"))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
-
-void BM_HeightTemperature(benchmark::State& state) {
-  ModelParameters parameters;
-  LoadDefaults(parameters);
-  const ThermalModel model(parameters);
-  double JQ = 500;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(JQ);
-    benchmark::DoNotOptimize(model.HeightTemperature(0.005, JQ));
-  }
-}
-BENCHMARK(BM_HeightTemperature)->Unit(benchmark::kMicrosecond);
 
 void BM_RunClick(benchmark::State& state) {
   Application->CreateForm(Form2);

@@ -64,10 +64,6 @@ TEST_F(ChangeCommandTest, FailingBoxKeepsEarlierChangesAndLaterValues) {
       {"b bad", "Edit18", 7, false},   {"Pmin bad", "Edit14", 8, false},
       {"Pmax bad", "Edit15", 9, true},
   };
-  const double ModelParameters::*order[] = {
-      &ModelParameters::T0,   &ModelParameters::alpha, &ModelParameters::hDa, &ModelParameters::hAa,
-      &ModelParameters::hDb,  &ModelParameters::hAb,   &ModelParameters::a,   &ModelParameters::b,
-      &ModelParameters::Pmin, &ModelParameters::Pmax};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LoadDefaults(parameters);
@@ -75,8 +71,10 @@ TEST_F(ChangeCommandTest, FailingBoxKeepsEarlierChangesAndLaterValues) {
     MemoryTextBoxes boxes = CalibrationBoxes("1", "2", "3", "4", "5", "6", "7", "8", "9", "10");
     boxes.SetText(c.badBox, "bad");
     EXPECT_THROW(ChangeCommand(boxes, parameters, "."), ConversionError);
+    // Change reads the boxes in the order the defaults are listed in.
     for (int i = 0; i < 10; ++i) {
-      EXPECT_EQ(parameters.*order[i], i < c.changedBefore ? i + 1 : defaults.*order[i]) << i;
+      const auto member = kParameterDefaults[i].member;
+      EXPECT_EQ(parameters.*member, i < c.changedBefore ? i + 1 : defaults.*member) << i;
     }
     EXPECT_EQ(boxes.Text("Label22"), c.label22Set ? "9" : "old");
     EXPECT_EQ(boxes.Text("Label23"), "old");
