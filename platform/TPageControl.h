@@ -24,13 +24,20 @@ class TTabSheet : public QWidget {
   TPageControl* pageControl_;
 };
 
-// Pages behind tabs.
+// Pages behind tabs. A page whose tab is hidden is shown only by SetActivePage: no key, click
+// or wheel on the tabs reaches it.
 class TPageControl : public QTabWidget {
   Q_OBJECT
 
  public:
   TPageControl(QWidget* parent, const char* name, int tabOrder, TAlign align);
 
-  void SetActivePage(TTabSheet* page) { setCurrentWidget(page); }
+  void SetActivePage(TTabSheet* page);
   TTabSheet* ActivePage() const { return static_cast<TTabSheet*>(currentWidget()); }
+
+ private:
+  void KeepToVisibleTabs(int index);
+
+  int shown_ = -1;  // the page last shown on purpose
+  bool choosing_ = false;
 };

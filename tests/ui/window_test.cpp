@@ -42,6 +42,8 @@ class WindowTest : public QObject {
   void commaLocaleReadsAndWritesCommas();
   void errorBoxCaptionIsTheApplicationTitle();
   void oneRunFromStartToShutdown();
+  void noKeyShowsTheCalibrationPage_data();
+  void noKeyShowsTheCalibrationPage();
   void everyBoxIsNamedByItsLabel_data();
   void everyBoxIsNamedByItsLabel();
   void outcomeIsAnnouncedWhenItChanges();
@@ -412,6 +414,32 @@ void WindowTest::errorBoxCaptionIsTheApplicationTitle() {
   QCOMPARE(boxes.size(), 1);
   QCOMPARE(boxes[0].title, expected);
   QCOMPARE(Form2->windowTitle(), QString("Caldeor"));  // the window keeps its own caption
+}
+
+void WindowTest::noKeyShowsTheCalibrationPage_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<bool>("onTabBar");  // pressed with the tab itself focused
+  QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << false;
+  QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab)
+                                  << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+  QTest::newRow("Ctrl+PageDown") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << false;
+  QTest::newRow("Ctrl+PageUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << false;
+  QTest::newRow("Right on the tab") << int(Qt::Key_Right) << int(Qt::NoModifier) << true;
+  QTest::newRow("End on the tab") << int(Qt::Key_End) << int(Qt::NoModifier) << true;
+}
+
+void WindowTest::noKeyShowsTheCalibrationPage() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(bool, onTabBar);
+  auto* pages = Find<TPageControl>("pagec");
+  QWidget* target = Find<TEdit>("Edit4");
+  if (onTabBar) target = pages->tabBar();
+  target->setFocus();
+  QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(pages->currentWidget()->objectName(), QString("page1"));
 }
 
 // Start-up, one Run and shutdown: the memory check runs just this one.
