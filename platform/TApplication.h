@@ -40,7 +40,6 @@ class TApplication {
   // The user's decimal separator, as the locale settings gave it at start-up.
   QString DecimalSeparator() const { return decimalSeparator_; }
 
-  TForm* MainForm() const { return mainForm_.get(); }
   void DestroyMainForm() { mainForm_.reset(); }
 
   bool MainFormOnTaskBar = false;

@@ -12,10 +12,6 @@ void TTabSheet::SetTabVisible(bool visible) {
   pageControl_->setTabVisible(pageControl_->indexOf(this), visible);
 }
 
-bool TTabSheet::TabVisible() const {
-  return pageControl_->isTabVisible(pageControl_->indexOf(this));
-}
-
 void TTabSheet::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   ArrangeAlignedChildren(this);

@@ -15,7 +15,6 @@ class TTabSheet : public QWidget {
   TTabSheet(TPageControl* pageControl, const char* name, const QString& caption);
 
   void SetTabVisible(bool visible);
-  bool TabVisible() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -33,7 +32,6 @@ class TPageControl : public QTabWidget {
   TPageControl(QWidget* parent, const char* name, int tabOrder, TAlign align);
 
   void SetActivePage(TTabSheet* page);
-  TTabSheet* ActivePage() const { return static_cast<TTabSheet*>(currentWidget()); }
 
  private:
   void KeepToVisibleTabs(int index);
