@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "model/optical.h"
+#include "model/parameters.h"
+
+// The beam studied beyond the window's one word. A case is four texts, read with "." as the
+// separator and accepted exactly as a Run accepts them, so every stored value below is bit for
+// bit what a Run stores for the same texts. Failures are the Run's own (ConversionError and
+// the arithmetic failures), with the same messages.
+
+// What depends on flux, height and pressure only: everything a sweep over angles shares.
+struct BeamConditions {
+  double JQ = 0;  // accepted heat flux, W/m^2
+  double h = 0;   // accepted beam height, m
+  double P = 0;   // accepted pressure, atm
+  double z0 = 0;  // profile offset of the run, m (ProfileOffset(JQ))
+  double Ts = 0;  // surface temperature, K
+  double Th = 0;  // air temperature at h, K
+  double nh = 0;  // refractive index at h
+  double ns = 0;  // refractive index at the floor
+  // The stored angle of the smallest k in 0 ... 5000 whose text k*1E-5 a Run turns into "Floor";
+  // none when 0.05 still gives "wall".
+  std::optional<double> criticalGridAngle;  // rad
+  double criticalAngle = 0;  // rad: nh cos(theta) (1 + 1e-14) = ns; 0 when ns >= nh (1 + 1e-14)
+};
+
+// Reads and accepts flux, height and pressure in the Run's order and computes the above.
+// StudyConditions("500", "0.005", "1", defaults).Ts -> 500.6300... K.
+BeamConditions StudyConditions(std::string_view flux, std::string_view height,
+                               std::string_view pressure, const ModelParameters& parameters);
+
+// Where the beam meets a wall at a given distance: at a height, or not at all when it reaches
+// the floor first.
+struct WallMeeting {
+  bool reachesFloorFirst = false;
+  double height = 0;  // m, when it meets the wall
+};
+
+// One angle on top of its conditions.
+struct BeamStudy {
+  BeamConditions conditions;
+  double Teta = 0;  // accepted angle, rad
+  double CosK = 0;  // cos(Teta) (1 + 1e-14), as a Run stores it
+  BeamOutcome outcome = BeamOutcome::Wall;
+  double margin = 0;                      // Teta - criticalAngle, rad
+  std::optional<double> turningHeight;    // m, wall only
+  std::optional<double> turningDistance;  // m from the source to the turning point, wall only
+  std::optional<double> floorDistance;    // m from the source to the floor, Floor only
+  std::optional<WallMeeting> wall;        // when a wall distance was given
+};
+
+// The angle text read and accepted as a Run reads it, then every study value.
+BeamStudy StudyAngle(const BeamConditions& conditions, std::string_view angle,
+                     const ModelParameters& parameters,
+                     std::optional<double> wallDistance = std::nullopt);
+
+// StudyConditions then StudyAngle.
+BeamStudy StudyCase(std::string_view flux, std::string_view height, std::string_view pressure,
+                    std::string_view angle, const ModelParameters& parameters,
+                    std::optional<double> wallDistance = std::nullopt);
+
+struct PathPoint {
+  double x = 0;  // m from the source, along the floor
+  double z = 0;  // m above the floor
+};
+
+// Points along the beam for plotting, dense where it bends: from the source to the floor, or
+// through the turning point back up to the starting height, or to the wall when one is given.
+std::vector<PathPoint> BeamPath(const BeamStudy& study, const ModelParameters& parameters);
