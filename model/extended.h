@@ -57,6 +57,9 @@ class Extended {
 
   friend Extended Exp(Extended x);
   friend Extended Cos(Extended x);
+  friend Extended Sqrt(Extended x);
+  friend Extended Asin(Extended x);
+  friend Extended Log(Extended x);
 
   long double value_;
 };
@@ -64,6 +67,16 @@ class Extended {
 // The extended-precision exponential and cosine.
 inline Extended Exp(Extended x) { return Extended::Checked(std::exp(x.value_)); }
 inline Extended Cos(Extended x) { return Extended::Checked(std::cos(x.value_)); }
+
+// The study's further functions, with the floating-point unit's faults: the root of a negative
+// number and the arcsine beyond [-1, 1] are invalid, the logarithm of 0 divides by zero.
+inline Extended Sqrt(Extended x) { return Extended::Checked(std::sqrt(x.value_)); }
+inline Extended Asin(Extended x) { return Extended::Checked(std::asin(x.value_)); }
+inline Extended Log(Extended x) {
+  if (x.value_ == 0.0L) [[unlikely]]
+    throw DivisionByZeroError();
+  return Extended::Checked(std::log(x.value_));
+}
 
 // The one place an extended value becomes a double: where it is stored, passed or returned.
 // Rounds to nearest; a value beyond the double range throws OverflowError.
