@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "commands/calibration_table.h"
 #include "commands/number_text.h"
 #include "model/parameters.h"
 #include "model/thermal.h"

@@ -2,6 +2,7 @@
 // measure beside their own figures.
 #include <benchmark/benchmark.h>
 
+#include "commands/calibration_table.h"
 #include "model/parameters.h"
 #include "model/thermal.h"
 

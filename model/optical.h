@@ -9,6 +9,8 @@
 class OpticalModel {
  public:
   explicit OpticalModel(const ModelParameters& parameters) : parameters_(parameters) {}
+  // The model reads the set at every call, so it must outlive the model: no temporaries.
+  explicit OpticalModel(const ModelParameters&&) = delete;
 
   // ((a P) + (b P) P) / T + 1 for T in K and P in atm.
   double RefractiveIndex(double T, double P) const;

@@ -8,6 +8,8 @@
 class ThermalModel {
  public:
   explicit ThermalModel(const ModelParameters& parameters) : parameters_(parameters) {}
+  // The model reads the set at every call, so it must outlive the model: no temporaries.
+  explicit ThermalModel(const ModelParameters&&) = delete;
 
   // JQ / alpha + T0, in K, for a heat flux JQ in W/m^2.
   double SurfaceTemperature(double JQ) const;

@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include "commands/calibration_commands.h"
+#include "commands/calibration_table.h"
 #include "commands/number_text.h"
 #include "commands/run_command.h"
 #include "platform/TApplication.h"
@@ -17,16 +18,15 @@ std::string Separator() { return Application->DecimalSeparator().toStdString(); 
 }  // namespace
 
 void TForm2::FormCreate() {
-  // Each default is assigned and shown at once, in the order of the table.
-  TEdit* const boxes[] = {Edit1, Edit3, Edit2, Edit6, Edit8, Edit7, Edit13, Edit18, Edit14, Edit15};
+  // Each default is assigned and shown at once, in the table's order; a pressure bound's label
+  // repeats its box as soon as the box is shown.
+  FormTextBoxes boxes(this);
   const std::string separator = Separator();
-  for (size_t i = 0; i < std::size(kParameterDefaults); ++i) {
-    const ParameterDefault& entry = kParameterDefaults[i];
-    Parameters.*entry.member = entry.value;
-    boxes[i]->SetText(QString::fromStdString(FormatNumber(Parameters.*entry.member, separator)));
+  for (const CalibrationEntry& entry : kCalibrationTable) {
+    Parameters.*entry.member = entry.defaultValue;
+    boxes.SetText(entry.control, FormatNumber(Parameters.*entry.member, separator));
+    if (entry.mirror != nullptr) boxes.SetText(entry.mirror, boxes.Text(entry.control));
   }
-  Label22->SetCaption(Edit14->Text());
-  Label23->SetCaption(Edit15->Text());
 }
 
 void TForm2::BitBtn1Click() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "commands/calibration_table.h"
 #include "commands/number_text.h"
 #include "commands/run_command.h"
 #include "model/failure.h"
@@ -52,6 +53,13 @@ TEST_F(ChangeCommandTest, NewPressureBoundsTakeEffectAtTheNextRun) {
   EXPECT_EQ(main.Text("Edit16"), "0.5");
 }
 
+// The parameters in the order Change reads their boxes Edit1, Edit3, Edit2, Edit6, Edit8, Edit7,
+// Edit13, Edit18, Edit14, Edit15.
+constexpr double ModelParameters::*kReadingOrder[] = {
+    &ModelParameters::T0,   &ModelParameters::alpha, &ModelParameters::hDa, &ModelParameters::hAa,
+    &ModelParameters::hDb,  &ModelParameters::hAb,   &ModelParameters::a,   &ModelParameters::b,
+    &ModelParameters::Pmin, &ModelParameters::Pmax};
+
 TEST_F(ChangeCommandTest, FailingBoxKeepsEarlierChangesAndLaterValues) {
   struct Case {
     const char* name;
@@ -71,9 +79,8 @@ TEST_F(ChangeCommandTest, FailingBoxKeepsEarlierChangesAndLaterValues) {
     MemoryTextBoxes boxes = CalibrationBoxes("1", "2", "3", "4", "5", "6", "7", "8", "9", "10");
     boxes.SetText(c.badBox, "bad");
     EXPECT_THROW(ChangeCommand(boxes, parameters, "."), ConversionError);
-    // Change reads the boxes in the order the defaults are listed in.
     for (int i = 0; i < 10; ++i) {
-      const auto member = kParameterDefaults[i].member;
+      const auto member = kReadingOrder[i];
       EXPECT_EQ(parameters.*member, i < c.changedBefore ? i + 1 : defaults.*member) << i;
     }
     EXPECT_EQ(boxes.Text("Label22"), c.label22Set ? "9" : "old");

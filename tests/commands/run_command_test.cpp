@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "commands/calibration_table.h"
 #include "model/failure.h"
 #include "support/memory_text_boxes.h"
 

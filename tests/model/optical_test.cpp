@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/calibration_table.h"
 #include "model/failure.h"
 #include "model/thermal.h"
 

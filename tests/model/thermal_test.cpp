@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "commands/calibration_table.h"
 #include "model/failure.h"
 
 namespace {
