@@ -4,8 +4,12 @@
 
 namespace {
 
-// 1 + 1e-14 as the nearest extended value, not the nearest double.
-constexpr long double kGrazingFactor = 1.00000000000001L;
+// 1 + 1e-14 as the nearest extended value, not the nearest double: (1 + 1e-14) x 2^63 =
+// 9223372036854868041.7..., so the significand is 0x800000000001684A with the exponent -63.
+const Extended& GrazingFactor() {
+  static const Extended factor = Extended::Scaled(0x800000000001684Au, -63);
+  return factor;
+}
 
 }  // namespace
 
@@ -14,7 +18,7 @@ double OpticalModel::RefractiveIndex(double T, double P) const {
   return ToDouble((Extended(p.a) * P + Extended(p.b) * P * P) / T + 1);
 }
 
-double BeamCosine(double Teta) { return ToDouble(Cos(Teta) * kGrazingFactor); }
+double BeamCosine(double Teta) { return ToDouble(Cos(Teta) * GrazingFactor()); }
 
 BeamOutcome DecideBeam(double nh, double CosK, double ns) {
   return Extended(nh) * CosK > ns ? BeamOutcome::Wall : BeamOutcome::Floor;

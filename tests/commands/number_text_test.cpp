@@ -10,31 +10,34 @@ struct ParseCase {
   const char* name;
   std::string text;
   const char* separator;
-  long double expected;
+  Extended expected;
 };
 
 TEST(ParseNumber, ReadsTheAcceptedGrammar) {
   const ParseCase cases[] = {
-      {"spaces around", "  12.5  ", ".", 12.5L},
+      {"spaces around", "  12.5  ", ".", 12.5},
       {"exponent", "1e3", ".", 1000},
-      {"capital exponent with sign", "25E-1", ".", 2.5L},
+      {"capital exponent with sign", "25E-1", ".", 2.5},
       {"explicit plus", "+7", ".", 7},
       {"negative zero", "-0", ".", 0},
-      {"comma locale", "12,5", ",", 12.5L},
+      {"comma locale", "12,5", ",", 12.5},
       {"no digit after the separator", "3.", ".", 3},
-      {"no digit before the separator", ".5", ".", 0.5L},
-      {"rounded correctly to extended, not to double", "0.1", ".", 0.1L},
-      {"many digits", "3.14159265358979323846264338327950288", ".", 3.14159265358979323846L},
-      {"beyond double but inside extended", "1E400", ".", 1e400L},
+      {"no digit before the separator", ".5", ".", 0.5},
+      {"rounded correctly to extended, not to double", "0.1", ".",
+       Extended::Scaled(0xCCCCCCCCCCCCCCCDu, -67)},
+      {"many digits", "3.14159265358979323846264338327950288", ".",
+       Extended::Scaled(0xC90FDAA22168C235u, -62)},
+      {"beyond double but inside extended", "1E400", ".",
+       Extended::Scaled(0xDA763FC8CB9FF9E6u, 1265)},
       {"underflow is silent", "1e-5000", ".", 0},
       {"multi-byte separator",
        "1\xd9\xab"
        "5",
-       "\xd9\xab", 1.5L},
+       "\xd9\xab", 1.5},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ParseNumber(c.text, c.separator).Value(), c.expected);
+    EXPECT_EQ(ParseNumber(c.text, c.separator), c.expected);
   }
 }
 
@@ -74,7 +77,7 @@ TEST(ParseNumber, MessageCarriesTheTextVerbatim) {
 
 struct FormatCase {
   const char* name;
-  long double value;
+  Extended value;
   const char* separator;
   const char* expected;
 };
@@ -82,23 +85,24 @@ struct FormatCase {
 TEST(FormatNumber, WritesFifteenSignificantDigits) {
   const FormatCase cases[] = {
       {"zero", 0, ".", "0"},
-      {"negative zero", -0.0L, ".", "0"},
+      {"negative zero", -0.0, ".", "0"},
       {"one decimal", 306.3, ".", "306.3"},
       {"integer", 2, ".", "2"},
       {"smallest fixed exponent", 0.0001, ".", "0.0001"},
       {"first scientific below", 0.00001, ".", "1E-5"},
-      {"largest fixed", 123456789012345.0L, ".", "123456789012345"},
-      {"first scientific above", 1e15L, ".", "1E15"},
-      {"fixed padded with zeros", 1e14L, ".", "100000000000000"},
-      {"scientific with digits", 1.5e20L, ".", "1.5E20"},
-      {"negative scientific", -2.5e-7L, ".", "-2.5E-7"},
+      {"largest fixed", 123456789012345.0, ".", "123456789012345"},
+      {"first scientific above", 1e15, ".", "1E15"},
+      {"fixed padded with zeros", 1e14, ".", "100000000000000"},
+      {"scientific with digits", 1.5e20, ".", "1.5E20"},
+      {"negative scientific", -Extended::Scaled(0x8637BD05AF6C69B6u, -85), ".", "-2.5E-7"},
       {"negative fixed", -0.012, ".", "-0.012"},
-      {"rounded to 15 digits", 1.0L / 3, ".", "0.333333333333333"},
-      {"rounding carries into a new digit", 0.99999999999999999L, ".", "1"},
+      {"rounded to 15 digits", Extended::Scaled(0xAAAAAAAAAAAAAAABu, -65), ".",
+       "0.333333333333333"},
+      {"rounding carries into a new digit", Extended::Scaled(0xFFFFFFFFFFFFFF48u, -64), ".", "1"},
       {"comma separator", 306.324, ",", "306,324"},
       {"double default shown short", 2.5732, ".", "2.5732"},
-      {"quantised temperature", 5006.0L / 10, ".", "500.6"},
-      {"beyond the double range", 1e400L, ".", "1E400"},
+      {"quantised temperature", Extended::Scaled(0xFA4CCCCCCCCCCCCDu, -55), ".", "500.6"},
+      {"beyond the double range", Extended::Scaled(0xDA763FC8CB9FF9E6u, 1265), ".", "1E400"},
   };
   for (const FormatCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,9 +111,14 @@ TEST(FormatNumber, WritesFifteenSignificantDigits) {
 }
 
 TEST(NumberText, FormattedValuesReadBackToTheSameText) {
-  const long double values[] = {306.324, 1e-5L, 0.1L, 123456.789L, -9.87654321e-200L, 1e300L};
-  for (long double value : values) {
-    SCOPED_TRACE(static_cast<double>(value));
+  const Extended values[] = {306.324,
+                             Extended::Scaled(0xA7C5AC471B478423u, -80),    // 1E-5
+                             Extended::Scaled(0xCCCCCCCCCCCCCCCDu, -67),    // 0.1
+                             Extended::Scaled(0xF12064FDF3B645A2u, -47),    // 123456.789
+                             -Extended::Scaled(0xF1EB8FD5AA4BDCBEu, -725),  // -9.87654321E-200
+                             1e300};
+  for (const Extended& value : values) {
+    SCOPED_TRACE(ToDouble(value));
     const std::string text = FormatNumber(value, ".");
     EXPECT_EQ(FormatNumber(ParseNumber(text, "."), "."), text);
   }

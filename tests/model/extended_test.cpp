@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <functional>
 #include <string>
 
 #include "model/failure.h"
 
 namespace {
+
+// The largest finite value: 64 ones times 2^(16384 - 64).
+const Extended kLargest = Extended::Scaled(0xFFFFFFFFFFFFFFFFu, 16320);
 
 struct FaultCase {
   const char* name;
@@ -21,9 +23,8 @@ TEST(Extended, EachFaultThrowsItsFailureWithItsMessage) {
       {"nonzero over zero", [] { return Extended(1) / 0.0; }, "Floating point division by zero"},
       {"negative over zero", [] { return Extended(-3) / 0.0; }, "Floating point division by zero"},
       {"zero over zero", [] { return Extended(0) / 0.0; }, "Invalid floating point operation"},
-      {"exp beyond the extended range", [] { return Exp(12000.0L); }, "Floating point overflow"},
-      {"product beyond the extended range", [] { return Extended(LDBL_MAX) * 2; },
-       "Floating point overflow"},
+      {"exp beyond the extended range", [] { return Exp(12000); }, "Floating point overflow"},
+      {"product beyond the extended range", [] { return kLargest * 2; }, "Floating point overflow"},
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -37,9 +38,9 @@ TEST(Extended, EachFaultThrowsItsFailureWithItsMessage) {
 }
 
 TEST(Extended, UnderflowAndInexactResultsAreSilent) {
-  EXPECT_EQ(Exp(-20000.0L).Value(), 0.0L);
+  EXPECT_EQ(Exp(-20000), Extended(0));
   EXPECT_EQ(ToDouble(Extended(1e-300) * 1e-300), 0.0);
-  EXPECT_EQ((Extended(1) / 3).Value(), 1.0L / 3.0L);
+  EXPECT_EQ(Extended(1) / 3, Extended::Scaled(0xAAAAAAAAAAAAAAABu, -65));
 }
 
 TEST(Extended, IntermediatesKeepExtendedPrecision) {
@@ -53,7 +54,7 @@ TEST(Extended, ToDoubleRoundsToNearestAndFailsBeyondTheDoubleRange) {
   EXPECT_EQ(ToDouble(Extended(1) + 0x1.8p-53), 1.0 + 0x1p-52);  // above the half-way point
   EXPECT_EQ(ToDouble(Extended(DBL_MAX)), DBL_MAX);
   EXPECT_THROW(ToDouble(Extended(DBL_MAX) * 2), OverflowError);
-  EXPECT_THROW(ToDouble(1e400L), OverflowError);
+  EXPECT_THROW(ToDouble(Extended::Scaled(0xDA763FC8CB9FF9E6u, 1265)), OverflowError);  // 1E400
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(OpticalModelTest, BeamOutcomes) {
 
 TEST_F(OpticalModelTest, RefractiveIndexFollowsTheShownFormula) {
   EXPECT_EQ(optical.RefractiveIndex(306.324, 1),
-            static_cast<double>((0.1321L * 1 + 0.03283L * 1 * 1) / 306.324L + 1));
+            0x1.00234922b7d34p+0);  // each step rounded to 64 bits, the last to double
   EXPECT_EQ(optical.RefractiveIndex(300, 0), 1);
   EXPECT_LT(optical.RefractiveIndex(-300, 1), 1);  // no check: a negative temperature proceeds
 }
@@ -62,7 +62,7 @@ TEST_F(OpticalModelTest, ZeroKelvinFails) {
 }
 
 TEST(BeamCosine, CarriesTheGrazingFactor) {
-  EXPECT_EQ(BeamCosine(0), static_cast<double>(1.00000000000001L));
+  EXPECT_EQ(BeamCosine(0), 0x1.000000000002dp+0);  // 1 + 1e-14, rounded to extended, then double
   EXPECT_GT(BeamCosine(0), 1.0);
 }
 

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "model/extended.h"
+
+// The decimal digits of a magnitude, rounded to at most 15 significant digits, ties to even:
+// magnitude = 0.d1d2... x 10^exponent with d1 != 0 and no trailing zeros. 306.3 -> "3063", 3.
+struct DecimalDigits {
+  char digits[15] = {};
+  int count = 0;
+  int exponent = 0;
+};
+
+// The arithmetic backend's reading of a text in the C form "-12.5e3" (no spaces, no "+"):
+// rounded once to extended. Returns false for a value beyond the extended range.
+bool ReadDecimal(const std::string& text, Extended& value);
+
+// The backend's exact conversion: the digits of |x| for a nonzero x.
+DecimalDigits GeneralDigits(Extended x);
+
+// The same digits from the bits alone, for magnitudes from 1E-4 up to 1E15 (every number the
+// window shows lies there); returns false elsewhere. Integer arithmetic, no C library.
+bool FastDigits(const ExtendedParts& parts, DecimalDigits& out);
+
+// Fills out from the 15-digit integer q (10^14 <= q < 10^15) for the given exponent.
+void DigitsFromInteger(unsigned long long q, int exponent, DecimalDigits& out);

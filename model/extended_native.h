@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The native backend of Extended: the x87 80-bit long double. Include model/extended.h.
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "model/failure.h"
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "The native arithmetic computes in the x87 80-bit extended type: long double must "
+              "have a 64-bit significand on this compiler and target (configure with "
+              "-DCALDEOR_ARITHMETIC=software elsewhere)");
+
+class Extended {
+ public:
+  constexpr Extended() = default;
+  constexpr Extended(long double value)  // NOLINT: implicit on purpose
+      : value_(value) {
+    if (!(value >= -std::numeric_limits<long double>::max() &&
+          value <= std::numeric_limits<long double>::max())) [[unlikely]] {
+      NotFinite(value);
+    }
+  }
+
+  // significand x 2^exponent, exactly (the value must lie inside the extended range).
+  static Extended Scaled(std::uint64_t significand, int exponent) {
+    return Extended(std::ldexp(static_cast<long double>(significand), exponent));
+  }
+
+  // Native builds only: the hardware value, for code that measures against the C library.
+  constexpr long double Value() const { return value_; }
+
+  // Inline: the bisection runs a few hundred of these per button press and call overhead
+  // would otherwise rival the exponentials.
+  friend Extended operator+(Extended a, Extended b) { return Checked(a.value_ + b.value_); }
+  friend Extended operator-(Extended a, Extended b) { return Checked(a.value_ - b.value_); }
+  friend Extended operator*(Extended a, Extended b) { return Checked(a.value_ * b.value_); }
+  friend Extended operator/(Extended a, Extended b) {
+    if (b.value_ == 0.0L) [[unlikely]] {
+      if (a.value_ == 0.0L) throw InvalidOperationError();
+      throw DivisionByZeroError();
+    }
+    return Checked(a.value_ / b.value_);
+  }
+  friend constexpr Extended operator-(Extended a) { return Exact(-a.value_); }
+
+  friend constexpr bool operator<(Extended a, Extended b) { return a.value_ < b.value_; }
+  friend constexpr bool operator>(Extended a, Extended b) { return a.value_ > b.value_; }
+  friend constexpr bool operator<=(Extended a, Extended b) { return a.value_ <= b.value_; }
+  friend constexpr bool operator>=(Extended a, Extended b) { return a.value_ >= b.value_; }
+  friend constexpr bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
+
+ private:
+  static constexpr Extended Exact(long double finite) {
+    Extended x;
+    x.value_ = finite;
+    return x;
+  }
+
+  // Operands are finite, so a NaN result is an invalid operation and an infinite one an overflow.
+  // One comparison on the hot path: it is false for NaN and for infinities alike.
+  static Extended Checked(long double result) {
+    if (!(std::fabs(result) <= std::numeric_limits<long double>::max())) [[unlikely]] {
+      NotFinite(result);
+    }
+    return Exact(result);
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] static void NotFinite(long double result) {
+    if (std::isnan(result)) throw InvalidOperationError();
+    throw OverflowError();
+  }
+
+  friend Extended Exp(Extended x);
+  friend Extended Cos(Extended x);
+  friend Extended Sqrt(Extended x);
+  friend Extended Asin(Extended x);
+  friend Extended Log(Extended x);
+  friend double ToDouble(Extended x);
+  friend ExtendedParts Decompose(Extended x);
+
+  long double value_ = 0.0L;
+};
+
+// The extended-precision exponential and cosine of the C library.
+inline Extended Exp(Extended x) { return Extended::Checked(std::exp(x.value_)); }
+inline Extended Cos(Extended x) { return Extended::Checked(std::cos(x.value_)); }
+
+// The study's further functions, with the floating-point unit's faults: the root of a negative
+// number and the arcsine beyond [-1, 1] are invalid, the logarithm of 0 divides by zero.
+inline Extended Sqrt(Extended x) { return Extended::Checked(std::sqrt(x.value_)); }
+inline Extended Asin(Extended x) { return Extended::Checked(std::asin(x.value_)); }
+inline Extended Log(Extended x) {
+  if (x.value_ == 0.0L) [[unlikely]]
+    throw DivisionByZeroError();
+  return Extended::Checked(std::log(x.value_));
+}
+
+// The one place an extended value becomes a double: where it is stored, passed or returned.
+// Rounds to nearest; a value beyond the double range throws OverflowError.
+inline double ToDouble(Extended x) {
+  const double stored = static_cast<double>(x.value_);
+  if (std::isinf(stored)) [[unlikely]]
+    throw OverflowError();
+  return stored;
+}
+
+// Read from the x87 layout: 64 significand bits with an explicit integer bit, then the sign and
+// a 15-bit exponent biased by 16383; subnormals have a biased exponent of 0.
+inline ExtendedParts Decompose(Extended x) {
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &x.value_, sizeof bytes);
+  ExtendedParts parts;
+  std::memcpy(&parts.significand, bytes, 8);
+  const unsigned top = static_cast<unsigned>(bytes[9]) << 8 | bytes[8];
+  parts.negative = (top & 0x8000u) != 0;
+  const int biased = static_cast<int>(top & 0x7fffu);
+  if (parts.significand == 0) return ExtendedParts{parts.negative, 0, 0};
+  parts.exponent = (biased == 0 ? 1 : biased) - 16383 - 63;
+  while (!(parts.significand >> 63)) {  // only subnormals
+    parts.significand <<= 1;
+    --parts.exponent;
+  }
+  return parts;
+}
