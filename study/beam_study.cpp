@@ -1,20 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/beam_study.h"
 
-#include <stdexcept>
+#include <cmath>
+#include <exception>
 
-// Placeholder until the study lands.
-BeamConditions StudyConditions(std::string_view, std::string_view, std::string_view,
-                               const ModelParameters&) {
-  throw std::logic_error("not built yet");
+#include "commands/number_text.h"
+#include "commands/run_acceptance.h"
+#include "model/extended.h"
+#include "model/thermal.h"
+#include "study/beam_shape.h"
+#include "study/critical_angle.h"
+#include "study/index_profile.h"
+
+namespace {
+
+// A Run reads its boxes with the window's separator; the study's texts always use ".".
+double ReadText(std::string_view text) { return ToDouble(ParseNumber(text, ".")); }
+
+// Failure of the wall distance: it is given by the caller, not typed into a Run.
+class WallDistanceError : public Failure {
+ public:
+  WallDistanceError() : Failure("The wall distance must be a number of metres, 0 or more") {}
+};
+
+}  // namespace
+
+BeamConditions StudyConditions(std::string_view flux, std::string_view height,
+                               std::string_view pressure, const ModelParameters& parameters) {
+  const ThermalModel thermal(parameters);
+  const OpticalModel optical(parameters);
+  BeamConditions c;
+  // The Run's steps in the Run's order, so the first failure is the one a Run meets.
+  c.JQ = AcceptFlux(ReadText(flux));
+  c.Ts = thermal.SurfaceTemperature(c.JQ);
+  c.h = AcceptHeight(ReadText(height));
+  c.P = AcceptPressure(ReadText(pressure), parameters);
+  c.z0 = thermal.ProfileOffset(c.JQ);
+  c.Th = thermal.AirTemperature(c.h, c.z0);
+  // A Run reads the angle before it computes the indices, so a failure from here on waits
+  // for StudyAngle to read the angle first.
+  try {
+    c.nh = optical.RefractiveIndex(c.Th, c.P);
+    c.ns = optical.RefractiveIndex(c.Ts, c.P);
+    const std::optional<int> k = CriticalGridStep(c.nh, c.ns);
+    if (k) c.criticalGridAngle = GridAngle(*k).Teta;
+    c.criticalAngle = CriticalAngle(c.nh, c.ns);
+  } catch (const Failure&) {
+    c.failure = std::current_exception();
+  }
+  return c;
 }
-BeamStudy StudyAngle(const BeamConditions&, std::string_view, const ModelParameters&,
-                     std::optional<double>) {
-  throw std::logic_error("not built yet");
+
+BeamStudy StudyAngle(const BeamConditions& conditions, std::string_view angle,
+                     const ModelParameters& parameters, std::optional<double> wallDistance) {
+  BeamStudy study;
+  study.conditions = conditions;
+  study.Teta = AcceptAngle(ReadText(angle));
+  if (conditions.failure) std::rethrow_exception(conditions.failure);
+  const BeamConditions& c = conditions;
+  study.CosK = BeamCosine(study.Teta);
+  study.outcome = DecideBeam(c.nh, study.CosK, c.ns);
+  study.margin = ToDouble(Extended(study.Teta) - c.criticalAngle);
+  if (wallDistance && !(std::isfinite(*wallDistance) && *wallDistance >= 0)) {
+    throw WallDistanceError();
+  }
+  study.wallDistance = wallDistance;
+
+  const IndexProfile profile(parameters, c.P, c.z0, Extended(c.nh) * study.CosK);
+  const BeamShape shape(profile, c.h, c.nh, study.outcome);
+  const double distance = ToDouble(shape.Falling().Distance());
+  if (study.outcome == BeamOutcome::Wall) {
+    study.turningHeight = ToDouble(shape.Level() ? Extended(c.h) : shape.LowEnd());
+    study.turningDistance = distance;
+  } else {
+    study.floorDistance = distance;
+  }
+  if (wallDistance) {
+    const std::optional<Extended> z = shape.HeightAtDistance(*wallDistance);
+    study.wall = z ? WallMeeting{false, ToDouble(*z)} : WallMeeting{true, 0};
+  }
+  return study;
 }
-BeamStudy StudyCase(std::string_view, std::string_view, std::string_view, std::string_view,
-                    const ModelParameters&, std::optional<double>) {
-  throw std::logic_error("not built yet");
-}
-std::vector<PathPoint> BeamPath(const BeamStudy&, const ModelParameters&) {
-  throw std::logic_error("not built yet");
+
+BeamStudy StudyCase(std::string_view flux, std::string_view height, std::string_view pressure,
+                    std::string_view angle, const ModelParameters& parameters,
+                    std::optional<double> wallDistance) {
+  return StudyAngle(StudyConditions(flux, height, pressure, parameters), angle, parameters,
+                    wallDistance);
 }

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,10 @@ struct BeamConditions {
   // none when 0.05 still gives "wall".
   std::optional<double> criticalGridAngle;  // rad
   double criticalAngle = 0;  // rad: nh cos(theta) (1 + 1e-14) = ns; 0 when ns >= nh (1 + 1e-14)
+  // A failure met after the pressure was read: a Run reads the angle before it computes the
+  // indices, so StudyAngle reads the angle first (its ConversionError wins) and then throws this.
+  // The values above it are then zero.
+  std::exception_ptr failure;
 };
 
 // Reads and accepts flux, height and pressure in the Run's order and computes the above.
@@ -51,9 +57,11 @@ struct BeamStudy {
   std::optional<double> turningDistance;  // m from the source to the turning point, wall only
   std::optional<double> floorDistance;    // m from the source to the floor, Floor only
   std::optional<WallMeeting> wall;        // when a wall distance was given
+  std::optional<double> wallDistance;     // m, as given
 };
 
-// The angle text read and accepted as a Run reads it, then every study value.
+// The angle text read and accepted as a Run reads it, then every study value. A wall distance
+// that is negative or not finite is refused with a Failure of its own.
 BeamStudy StudyAngle(const BeamConditions& conditions, std::string_view angle,
                      const ModelParameters& parameters,
                      std::optional<double> wallDistance = std::nullopt);

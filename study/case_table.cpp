@@ -1,6 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/case_table.h"
 
-#include <stdexcept>
+#include "commands/number_text.h"
 
-// Placeholder until the table lands.
-std::string CaseCsvRow(const BeamStudy&) { throw std::logic_error("not built yet"); }
+namespace {
+
+constexpr std::array<std::string_view, kCaseColumnCount> kColumnNames = {
+    "flux",           "height",     "pressure",       "angle",
+    "Ts",             "Th",         "nh",             "ns",
+    "outcome",        "critical_grid_angle",          "critical_angle",
+    "margin",         "turning_height",               "turning_distance",
+    "floor_distance", "wall_height"};
+
+CaseField Number(double value) {
+  return {{}, CaseField::Kind::Number, FormatNumber(value, ".")};
+}
+CaseField Word(std::string_view word) { return {{}, CaseField::Kind::Word, std::string(word)}; }
+CaseField Number(const std::optional<double>& value) {
+  return value ? Number(*value) : CaseField{};
+}
+
+}  // namespace
+
+std::array<CaseField, kCaseColumnCount> CaseFields(const BeamStudy& study) {
+  const BeamConditions& c = study.conditions;
+  std::array<CaseField, kCaseColumnCount> fields = {
+      Number(c.JQ),
+      Number(c.h),
+      Number(c.P),
+      Number(study.Teta),
+      Number(c.Ts),
+      Number(c.Th),
+      Number(c.nh),
+      Number(c.ns),
+      Word(study.outcome == BeamOutcome::Wall ? "wall" : "Floor"),
+      c.criticalGridAngle ? Number(*c.criticalGridAngle) : Word("none"),
+      Number(c.criticalAngle),
+      Number(study.margin),
+      Number(study.turningHeight),
+      Number(study.turningDistance),
+      Number(study.floorDistance),
+      !study.wall                   ? CaseField{}
+      : study.wall->reachesFloorFirst ? Word("floor")
+                                      : Number(study.wall->height),
+  };
+  for (size_t i = 0; i < kCaseColumnCount; ++i) fields[i].column = kColumnNames[i];
+  return fields;
+}
+
+void AppendCaseCsvRow(std::string& out, const BeamStudy& study) {
+  bool first = true;
+  // No field needs quoting: number texts and the words hold no comma, quote or line end.
+  for (const CaseField& field : CaseFields(study)) {
+    if (!first) out += ',';
+    first = false;
+    out += field.text;
+  }
+}
+
+std::string CaseCsvRow(const BeamStudy& study) {
+  std::string row;
+  AppendCaseCsvRow(row, study);
+  return row;
+}

@@ -1,8 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/parameter_file.h"
 
-// Placeholder until the reader lands.
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <utility>
+
+#include "commands/calibration_table.h"
+#include "commands/number_text.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kInputNames = {"flux", "height", "pressure", "angle",
+                                                         "wall"};
+
+const CalibrationEntry* FindParameter(std::string_view name) {
+  for (const auto& parameter : kCalibrationTable) {
+    if (parameter.name == name) return &parameter;
+  }
+  return nullptr;
+}
+
+bool IsInputName(std::string_view name) {
+  for (const auto input : kInputNames) {
+    if (input == name) return true;
+  }
+  return false;
+}
+
+std::string_view Trim(std::string_view text) {
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+double ReadValue(std::string_view value) { return ToDouble(ParseNumber(value, ".")); }
+
+bool ReadsBack(const std::string& text, double value) {
+  try {
+    const double back = ReadValue(text);
+    return std::memcmp(&back, &value, sizeof value) == 0;
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
+// The shortest text that survives the reader's detour through the extended type.
+std::string ValueText(double value) {
+  char buffer[128];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string text(buffer, result.ptr);
+  for (int digits = 17; !ReadsBack(text, value) && digits <= 60; ++digits) {
+    result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                           digits);
+    text.assign(buffer, result.ptr);
+  }
+  return text;
+}
+
+}  // namespace
+
 ParameterFileError::ParameterFileError(int line, const std::string& message)
     : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
 
-ParameterFile ReadParameterFile(std::string_view) { throw ParameterFileError(0, "not built yet"); }
-std::string WriteParameterFile(const ParameterFile&) { return {}; }
+bool SetParameter(ModelParameters& parameters, std::string_view name, std::string_view value) {
+  const CalibrationEntry* parameter = FindParameter(name);
+  if (parameter == nullptr) return false;
+  parameters.*(parameter->member) = ReadValue(value);
+  return true;
+}
+
+ParameterFile ReadParameterFile(std::string_view text) {
+  ParameterFile file;
+  LoadDefaults(file.parameters);
+  std::map<std::string, int, std::less<>> seen;  // name -> line
+  int lineNumber = 0;
+  while (!text.empty()) {
+    ++lineNumber;
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (const size_t hash = line.find('#'); hash != std::string_view::npos) {
+      line = line.substr(0, hash);
+    }
+    line = Trim(line);
+    if (line.empty()) continue;
+
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
+      throw ParameterFileError(lineNumber, "expected name = value, found '" +
+                                               std::string(line) + "'");
+    }
+    const std::string_view name = Trim(line.substr(0, equals));
+    const std::string_view value = Trim(line.substr(equals + 1));
+    if (name.empty()) throw ParameterFileError(lineNumber, "no name before '='");
+    const bool isInput = IsInputName(name);
+    if (FindParameter(name) == nullptr && !isInput) {
+      throw ParameterFileError(lineNumber, "unknown name '" + std::string(name) + "'");
+    }
+    if (const auto previous = seen.find(name); previous != seen.end()) {
+      throw ParameterFileError(lineNumber, "'" + std::string(name) + "' is already set on line " +
+                                               std::to_string(previous->second));
+    }
+    seen.emplace(std::string(name), lineNumber);
+    if (isInput) {
+      file.inputs.emplace(std::string(name), std::string(value));
+      continue;
+    }
+    try {
+      SetParameter(file.parameters, name, value);
+    } catch (const Failure& failure) {
+      throw ParameterFileError(lineNumber, std::string(name) + ": " + failure.Message());
+    }
+  }
+  return file;
+}
+
+std::string WriteParameterFile(const ParameterFile& file) {
+  std::string out = "# Caldeor parameter set\n";
+  for (const auto& parameter : kCalibrationTable) {
+    out += parameter.name;
+    out += " = ";
+    out += ValueText(file.parameters.*(parameter.member));
+    out += '\n';
+  }
+  for (const auto name : kInputNames) {
+    const auto found = file.inputs.find(name);
+    if (found == file.inputs.end()) continue;
+    if (found->second.find_first_of("#\r\n") != std::string::npos) {
+      throw std::invalid_argument("the " + std::string(name) +
+                                  " text holds '#' or a line end: '" + found->second + "'");
+    }
+    out += found->first + " = " + found->second + '\n';
+  }
+  for (const auto& [name, value] : file.inputs) {
+    if (!IsInputName(name)) throw std::invalid_argument("unknown input name '" + name + "'");
+  }
+  return out;
+}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <map>
@@ -8,12 +9,14 @@
 #include "model/parameters.h"
 
 // A parameter set as text: "name = value" lines with the names T0, alpha, hDa, hAa, hDb, hAb,
-// a, b, Pmin, Pmax, "#" comments and blank lines; numbers with ".".
+// a, b, Pmin, Pmax, "#" comments (a whole line, or the rest of a line) and blank lines; numbers
+// are read as the window reads a box, with ".".
 //   "# dry air\na = 0.08\nb = 0\n" -> the defaults with a = 0.08 and b = 0.
 // Lines naming one of the case inputs (flux, height, pressure, angle, wall) are kept as texts
 // in inputs; the command line takes them as its defaults, the explorer as its inputs.
 
-// An unknown name, a duplicate, a line without "=" or a value that is not a number.
+// An unknown name, a duplicate, a line without "=" or a value that is not a number; what() is
+// "line 3: unknown name 'T1'".
 class ParameterFileError : public std::runtime_error {
  public:
   ParameterFileError(int line, const std::string& message);
@@ -30,5 +33,13 @@ struct ParameterFile {
 
 ParameterFile ReadParameterFile(std::string_view text);
 
+// Sets one parameter by its name from a number text: false for a name that is not one of the
+// ten; ConversionError or OverflowError for a value that is not a number.
+bool SetParameter(ModelParameters& parameters, std::string_view name, std::string_view value);
+
 // Every parameter, then the inputs, in a form ReadParameterFile gives back bit for bit.
+// Each value is the shortest decimal text that reads back as the same double ("306.324",
+// "0.03283", "1e-05"); where reading through the extended type would round it differently,
+// more digits are written, up to the exact expansion. Input texts are written as they are and
+// may not hold "#" or a line end (std::invalid_argument).
 std::string WriteParameterFile(const ParameterFile& file);

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+
+#include "model/extended.h"
+#include "model/optical.h"
+#include "study/beam_branch.h"
+#include "study/index_profile.h"
+
+// The geometry of one beam: where its falling stretch ends (the floor, or the turning height)
+// and the point the integral's substitution is centred on. The rising stretch after a turn is
+// the falling one mirrored, continued above the starting height when a wall lies further away.
+//   BeamShape(profile, 0.005, nh, Wall).Falling().Distance() -> the distance to the turning point
+class BeamShape {
+ public:
+  BeamShape(const IndexProfile& profile, double h, double nh, BeamOutcome outcome);
+
+  Extended LowEnd() const { return zLow_; }  // the turning height (wall) or the floor (Floor), m
+  const BeamBranch& Falling() const { return falling_; }
+
+  // A level beam in air whose index nowhere above reaches C: it neither falls nor rises.
+  bool Level() const { return level_; }
+
+  // The rising stretch from the low end up to at least the height where it has covered the
+  // horizontal distance `reach` (m), or up to h when that is further. Wall outcome only.
+  BeamBranch Rising(Extended reach) const;
+
+  // The beam's height at the horizontal distance D from the source; none when it reaches the
+  // floor first.
+  std::optional<Extended> HeightAtDistance(Extended D) const;
+
+ private:
+  const IndexProfile& profile_;
+  Extended h_;
+  BeamOutcome outcome_;
+  Extended zLow_;
+  Extended zBase_;
+  bool level_ = false;
+  BeamBranch falling_;
+};

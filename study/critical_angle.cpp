@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "study/critical_angle.h"
+
+#include <array>
+
+#include "commands/number_text.h"
+#include "commands/run_acceptance.h"
+#include "model/extended.h"
+#include "model/optical.h"
+
+namespace {
+
+using AngleTable = std::array<StoredAngle, kAngleGridSteps + 1>;
+
+// Built once, through the Run's own text reading, so every verdict below is the one a Run gives.
+AngleTable BuildAngleTable() {
+  AngleTable table{};
+  for (int k = 0; k <= kAngleGridSteps; ++k) {
+    const std::string text = FormatNumber(Extended(k) / 100000, ".");
+    const double Teta = AcceptAngle(ToDouble(ParseNumber(text, ".")));
+    table[static_cast<std::size_t>(k)] = {Teta, BeamCosine(Teta)};
+  }
+  return table;
+}
+
+// TEMPORARY until the model exposes it
+const Extended& GrazingFactor() {
+  static const Extended factor = Extended::Scaled(0x800000000001684Au, -63);
+  return factor;
+}
+
+}  // namespace
+
+const StoredAngle& GridAngle(int k) {
+  static const AngleTable table = BuildAngleTable();
+  return table.at(static_cast<std::size_t>(k));
+}
+
+std::optional<int> CriticalGridStep(double nh, double ns) {
+  // The first k of 0 ... 5000 that is not wall, 5001 standing for none: a lower bound over
+  // 5001 places takes at most 13 verdicts.
+  int first = 0;
+  int count = kAngleGridSteps + 1;
+  while (count > 0) {
+    const int step = count / 2;
+    if (DecideBeam(nh, GridAngle(first + step).CosK, ns) == BeamOutcome::Wall) {
+      first += step + 1;
+      count -= step + 1;
+    } else {
+      count = step;
+    }
+  }
+  if (first > kAngleGridSteps) return std::nullopt;
+  return first;
+}
+
+double CriticalAngle(double nh, double ns) {
+  const Extended factor = GrazingFactor();
+  if (Extended(ns) >= Extended(nh) * factor) return 0;
+  const Extended e = factor - 1;
+  const Extended q = ((Extended(nh) - ns) + Extended(nh) * e) / (Extended(nh) * factor);
+  if (q <= 0) return 0;
+  return ToDouble(Asin(Sqrt(q / 2)) * 2);
+}

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/extended.h"
+#include "model/parameters.h"
+
+// The air's refractive index along the height z above the floor, for one run's pressure P and
+// profile offset z0, measured against a beam's invariant C = n cos(angle): the excess
+// n(z) - C = A / T(z) - (C - 1) with A = a P + b P^2, formed in extended precision so that no
+// difference of two rounded indices is ever taken. T(z) is the air temperature a Run computes,
+// AirTemperature(z, z0), before its rounding to double.
+//   IndexProfile(defaults, 1, ProfileOffset(0), 1).Excess(0.5) -> 0.1649.../306.324
+// The parameter values are copied, so a profile outlives the set it was made from.
+class IndexProfile {
+ public:
+  IndexProfile(const ModelParameters& parameters, double P, double z0, Extended C);
+
+  struct Sample {
+    Extended excess;  // n(z) - C
+    Extended slope;   // dn/dz, 1/m
+    Extended index;   // n(z)
+  };
+
+  Extended Temperature(Extended z) const;  // K
+  Extended Excess(Extended z) const;
+  Sample At(Extended z) const;
+
+  // The excess high above the floor, where both exponentials have died out: A / T0 - (C - 1).
+  Extended ExcessAloft() const;
+
+  Extended C() const { return C_; }
+  // The shorter decay height, in m: the scale on which the index changes fastest.
+  Extended Scale() const { return scale_; }
+
+ private:
+  Extended T0_, hAa_, hDa_, hAb_, hDb_, z0_;
+  Extended A_;
+  Extended C_, CMinusOne_;
+  Extended scale_;
+};

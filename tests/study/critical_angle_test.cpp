@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "study/critical_angle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "commands/calibration_table.h"
+#include "commands/number_text.h"
+#include "commands/run_command.h"
+#include "study/beam_study.h"
+#include "support/memory_text_boxes.h"
+
+namespace {
+
+struct Conditions {
+  std::string flux, height, pressure;
+};
+
+// Flux x height x pressure over the ranges, with flux 0 and every bound.
+std::vector<Conditions> ConditionGrid() {
+  std::vector<Conditions> grid;
+  for (const char* flux : {"0", "1", "50", "200", "500", "1000"}) {
+    for (const char* height : {"0.001", "0.002", "0.005", "0.02", "0.1", "2"}) {
+      for (const char* pressure : {"0.3", "1", "2"}) grid.push_back({flux, height, pressure});
+    }
+  }
+  return grid;
+}
+
+std::string Name(const Conditions& c) {
+  return "flux " + c.flux + ", height " + c.height + ", pressure " + c.pressure;
+}
+
+TEST(CriticalGridAngle, IsTheFirstGridAngleAtWhichARunSaysFloor) {
+  ModelParameters parameters;
+  LoadDefaults(parameters);
+  for (const Conditions& g : ConditionGrid()) {
+    SCOPED_TRACE(Name(g));
+    const BeamConditions c = StudyConditions(g.flux, g.height, g.pressure, parameters);
+    // The expected value: every grid angle's text through the study's angle reading, in order.
+    std::optional<int> first;
+    for (int k = 0; k <= kAngleGridSteps && !first; ++k) {
+      const std::string text = FormatNumber(Extended(k) / 100000, ".");
+      if (StudyAngle(c, text, parameters).outcome == BeamOutcome::Floor) first = k;
+    }
+    ASSERT_EQ(c.criticalGridAngle.has_value(), first.has_value());
+    if (!first) continue;
+    EXPECT_EQ(*c.criticalGridAngle, GridAngle(*first).Teta);
+    EXPECT_EQ(*c.criticalGridAngle, std::stod(FormatNumber(Extended(*first) / 100000, ".")));
+  }
+}
+
+// The flip checked with the window's own Run on a few of the grid's cases.
+TEST(CriticalGridAngle, RunSaysWallOneStepBelowAndFloorAtIt) {
+  ModelParameters parameters;
+  LoadDefaults(parameters);
+  const auto sentence = [&](const Conditions& g, double Teta) {
+    MemoryTextBoxes boxes = MainPageBoxes();
+    boxes.SetText("Edit4", g.flux);
+    boxes.SetText("Edit12", g.height);
+    boxes.SetText("Edit16", g.pressure);
+    boxes.SetText("Edit17", FormatNumber(Teta, "."));
+    RunState run;
+    RunCommand(boxes, parameters, run, ".");
+    return run.ResultText;
+  };
+  const Conditions cases[] = {{"0", "1", "1"},       {"1000", "0.002", "1"}, {"500", "0.005", "1"},
+                              {"100", "0.01", "0.3"}, {"1000", "2", "2"},     {"1", "0.001", "2"}};
+  for (const Conditions& g : cases) {
+    SCOPED_TRACE(Name(g));
+    const BeamConditions c = StudyConditions(g.flux, g.height, g.pressure, parameters);
+    if (!c.criticalGridAngle) {
+      EXPECT_EQ(sentence(g, 0.05), "Light Beam hits the wall");
+      continue;
+    }
+    EXPECT_EQ(sentence(g, *c.criticalGridAngle), "Light Beam hits the Floor");
+    if (*c.criticalGridAngle > 0) {
+      EXPECT_EQ(sentence(g, *c.criticalGridAngle - 1e-5), "Light Beam hits the wall");
+    }
+  }
+}
+
+TEST(CriticalGridAngle, KnownCases) {
+  ModelParameters parameters;
+  LoadDefaults(parameters);
+  struct Case {
+    const char* name;
+    Conditions conditions;
+    std::optional<double> expected;
+  };
+  const Case cases[] = {
+      // Uniform air: the level beam counts as wall, the first step down as Floor.
+      {"flux 0", {"0", "1", "1"}, 0.00001},
+      // The window's own pair: 0.003 gives wall and 0.004 Floor.
+      {"flux 1000 at 2 mm", {"1000", "0.002", "1"}, 0.004},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BeamConditions b =
+        StudyConditions(c.conditions.flux, c.conditions.height, c.conditions.pressure, parameters);
+    EXPECT_EQ(b.criticalGridAngle, c.expected);
+  }
+}
+
+TEST(CriticalAngle, RoundsUpToTheCriticalGridStepAwayFromTies) {
+  ModelParameters parameters;
+  LoadDefaults(parameters);
+  int compared = 0;
+  for (const Conditions& g : ConditionGrid()) {
+    SCOPED_TRACE(Name(g));
+    const BeamConditions c = StudyConditions(g.flux, g.height, g.pressure, parameters);
+    const double steps = c.criticalAngle * 1e5;
+    // Near a whole step the rounding of CosK to double decides; skip those.
+    if (std::fabs(steps - std::round(steps)) < 1e-6) continue;
+    const auto k = static_cast<int>(std::ceil(steps));
+    if (k > kAngleGridSteps) {
+      EXPECT_FALSE(c.criticalGridAngle.has_value());
+    } else {
+      ASSERT_TRUE(c.criticalGridAngle.has_value());
+      EXPECT_EQ(*c.criticalGridAngle, GridAngle(k).Teta);
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
+}
+
+TEST(CriticalAngle, AgreesWithTheSmallAngleForm) {
+  // theta^2 ~ 2 (nh - ns) = 2 A (Ts - Th) / (Th Ts) once the temperatures differ by far more
+  // than the factor's 1e-14; the terms dropped are of relative order theta^2 and A / T.
+  ModelParameters parameters;
+  LoadDefaults(parameters);
+  for (const Conditions& g : ConditionGrid()) {
+    if (g.flux == "0") continue;
+    SCOPED_TRACE(Name(g));
+    const BeamConditions c = StudyConditions(g.flux, g.height, g.pressure, parameters);
+    const long double P = c.P;
+    const long double A = parameters.a * P + parameters.b * P * P;
+    const long double smallAngle =
+        std::sqrt(2 * A * (static_cast<long double>(c.Ts) - c.Th) / (c.Th * c.Ts));
+    EXPECT_NEAR(c.criticalAngle, static_cast<double>(smallAngle), 2e-3 * smallAngle);
+  }
+}
+
+TEST(CriticalAngle, SolvesTheVerdictsEquation) {
+  struct Case {
+    const char* name;
+    double nh, ns;
+    double expected;  // from the series of acos(ns / (nh (1 + 1e-14))), worked by hand
+  };
+  const Case cases[] = {
+      // Equal indices: 1 - cos(theta) = 1e-14 / (1 + 1e-14), theta = sqrt(2e-14) (1 + ...).
+      {"equal indices", 1.0005, 1.0005, 1.4142135623730951e-7},
+      // ns at or above nh (1 + 1e-14): no angle needed.
+      {"floor index above", 1.0004, 1.0005, 0},
+      {"one part in 1e14 above", 1.0, 1.00000000000002, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.expected == 0) {
+      EXPECT_EQ(CriticalAngle(c.nh, c.ns), 0);
+    } else {
+      EXPECT_NEAR(CriticalAngle(c.nh, c.ns), c.expected, 1e-12 * c.expected);
+    }
+  }
+  // A wide gap against acos, which is accurate there: cos(theta) = 1 / 1.0005.
+  const long double expected = std::acos(1.0L / (1.0005L * (1 + 1e-14L)));
+  EXPECT_NEAR(CriticalAngle(1.0005, 1.0), static_cast<double>(expected), 1e-12 * expected);
+}
+
+}  // namespace
