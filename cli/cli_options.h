@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line as given, before any value is read: each text is checked where it is used.
+struct CliOptions {
+  std::optional<std::string> flux;      // W/m^2, a number or START:STOP:STEP
+  std::optional<std::string> height;    // m
+  std::optional<std::string> pressure;  // atm
+  std::optional<std::string> angle;     // rad
+  std::optional<std::string> input;     // CSV file, "-" for standard input
+  std::optional<std::string> format;    // csv, json or text
+  std::optional<std::string> wall;      // wall distance, m
+  std::optional<std::string> paramsFile;
+  std::vector<std::string> params;  // NAME=VALUE, applied in order
+  unsigned threads = 0;             // 0: one per processor
+};
+
+// Reads argv into options. Returns -1 to go on, or the exit status after printing --help or
+// --version (0) or a usage message on stderr (2).
+int ParseCommandLine(int argc, const char* const* argv, CliOptions& options);
+
+// The text of --help, which the man page is made from.
+std::string HelpText();

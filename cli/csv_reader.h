@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Comma-separated records: fields in double quotes may hold commas, line ends and doubled
+// quotes; records end with LF or CRLF; a UTF-8 byte order mark at the start is skipped.
+//   "flux,angle\r\n500,\"0.002\"\n" -> {1: flux, angle}, {2: 500, 0.002}.
+struct CsvRecord {
+  int line = 0;  // the line the record starts on, from 1
+  std::vector<std::string> fields;
+};
+
+// UsageError "line 4: ..." for a quote left open at the end or text after a closing quote.
+std::vector<CsvRecord> ReadCsv(std::string_view text);

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/csv_writer.h"
+
+#include "study/case_table.h"
+
+void AppendCsvField(std::string& out, std::string_view field) {
+  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += field;
+    return;
+  }
+  out += '"';
+  for (const char c : field) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+void CsvWriter::Begin(bool withErrors) {
+  withErrors_ = withErrors;
+  out_.Append(kCaseColumns);
+  out_.Append(withErrors ? ",error\n" : "\n");
+}
+
+void CsvWriter::Write(const CaseResult& result) {
+  std::string& text = out_.Text();
+  if (result.study) {
+    AppendCaseCsvRow(text, *result.study);
+    if (withErrors_) text += ',';
+  } else {
+    for (const std::string& input : result.inputs) {
+      AppendCsvField(text, input);
+      text += ',';
+    }
+    text.append(kCaseColumnCount - result.inputs.size(), ',');
+    AppendCsvField(text, result.error);
+  }
+  text += '\n';
+  out_.Drain();
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cli/case_writer.h"
+
+// The case table as CSV: the header, then one line per case. A failed case keeps its input
+// texts and has its message in a last "error" column; the other fields stay empty.
+class CsvWriter : public CaseWriter {
+ public:
+  explicit CsvWriter(OutputBuffer& out) : out_(out) {}
+  void Begin(bool withErrors) override;
+  void Write(const CaseResult& result) override;
+  void End() override {}
+
+ private:
+  OutputBuffer& out_;
+  bool withErrors_ = false;
+};
+
+// A field quoted when it holds a comma, a quote or a line end: a"b -> "a""b".
+void AppendCsvField(std::string& out, std::string_view field);

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string_view>
+
+// The prose of --help, laid out so that help2man turns each "Heading:" into a section of the
+// man page.
+inline constexpr std::string_view kHelpDescription =
+    "Studies a light beam above a heated floor, as the Caldeor window does, and more: where the\n"
+    "beam ends, from which angle on it reaches the floor, where a bent beam turns and how far\n"
+    "away, and where it meets a wall. Each input is read, clamped and rounded exactly as the\n"
+    "window's Run reads its boxes (with \".\" as the decimal separator), so the values are bit\n"
+    "for bit the window's.";
+
+inline constexpr std::string_view kHelpFooter =
+    R"(Cases:
+  Options left out take the window's start values: flux 0, height 1, pressure 1,
+  angle 0; a --params file may give other defaults. Each of --flux, --height,
+  --pressure and --angle takes a number or a range START:STOP:STEP, the values
+  START + i*STEP up to STOP, where a value less than half a step beyond STOP
+  counts as STOP (0:0.05:0.01 gives 0, 0.01, ..., 0.05; 0:1:0.4 gives 0, 0.4,
+  0.8). The step may not be 0 nor lead away from STOP; a sweep may hold at most
+  100000000 cases and 1000000 (flux, height, pressure) combinations. One row is
+  written per case of the product, flux outermost, angle innermost. Each
+  combination of flux, height and pressure is studied once, however many angles
+  it has.
+
+Input files:
+  --input FILE reads one case per row of a CSV file (RFC 4180: quoted fields,
+  LF or CRLF line ends) whose header names some of the columns flux, height,
+  pressure and angle, in any order. A column the file lacks takes the value of
+  its option, or the start value; an option may not repeat a column. The output
+  has one row per input row, in order. A row whose fields are not numbers, or
+  whose case fails, is written with its input texts and its message in a last
+  "error" column (JSON: an "error" key); the other rows are still computed, the
+  message is also written to standard error with the row's line, and the exit
+  status is 1.
+
+Parameter files:
+  --params FILE reads "name = value" lines with the names T0, alpha, hDa, hAa,
+  hDb, hAb, a, b, Pmin and Pmax; "#" starts a comment, blank lines are skipped,
+  and parameters the file leaves out keep the window's start-up values. Lines
+  naming flux, height, pressure, angle or wall give those inputs' defaults. An
+  unknown name, a name given twice or a value that is not a number is refused
+  with its line number. --param NAME=VALUE then sets one parameter; it may be
+  repeated.
+
+Output:
+  text (the default for one case) is a block with units: the window's texts
+  (the stored inputs, Ts to 0.1 K, the outcome sentence), then every value of
+  the study. csv (the default otherwise) has the header
+    flux,height,pressure,angle,Ts,Th,nh,ns,outcome,critical_grid_angle,
+    critical_angle,margin,turning_height,turning_distance,floor_distance,
+    wall_height
+  on one line. Numbers are written with up to 15 significant digits and ".";
+  the inputs are the stored values and Ts and Th the full stored values. outcome
+  is wall or Floor; critical_grid_angle is the smallest angle on the window's
+  1E-5 rad grid that reaches the floor, or none; critical_angle is the real
+  angle at which the beam grazes the floor and margin the angle minus it;
+  turning_height and turning_distance (m) apply to wall, floor_distance (m) to
+  Floor; wall_height (m, with --wall) is the beam's height at the wall, or floor
+  when it reaches the floor before the wall. A field that does not apply is
+  empty. json writes an array of objects with the same keys, null for a field
+  that does not apply.
+
+Exit status:
+  0 every case was computed; 1 some cases failed (their rows say why); 2 a
+  malformed option, range, parameter, file or header, refused before any
+  output, or output that could not be written.
+
+Examples:
+  caldeor-cli --flux 500 --height 0.005 --pressure 1 --angle 0.002
+  caldeor-cli --flux 0:1000:100 --height 0.002 --angle 0.003 --format json
+  caldeor-cli --flux 1000 --height 0.002 --angle 0:0.05:0.0001 --wall 5
+  caldeor-cli --input cases.csv --params dry-air.txt --param b=0 >table.csv
+)";

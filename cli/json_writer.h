@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "cli/case_writer.h"
+
+// The case table as a JSON array with one object per line, its keys the CSV columns. Numbers
+// are the CSV's number texts as JSON numbers, the words are strings, and a field that does not
+// apply is null. A failed case keeps its input texts as strings and has an "error" key.
+class JsonWriter : public CaseWriter {
+ public:
+  explicit JsonWriter(OutputBuffer& out) : out_(out) {}
+  void Begin(bool withErrors) override;
+  void Write(const CaseResult& result) override;
+  void End() override;
+
+ private:
+  OutputBuffer& out_;
+  bool withErrors_ = false;
+  bool first_ = true;
+};
+
+// The object of one case, as written on its line.
+nlohmann::ordered_json CaseJson(const CaseResult& result, bool withErrors);

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Output gathered in large blocks and written with fwrite, so a sweep of millions of rows costs
+// a few thousand system calls. Text() is the block being filled; call Drain() after appending.
+// A failed write throws std::runtime_error with the system's reason.
+class OutputBuffer {
+ public:
+  explicit OutputBuffer(std::FILE* file) : file_(file) { text_.reserve(2 * kBlock); }
+  OutputBuffer(const OutputBuffer&) = delete;
+  OutputBuffer& operator=(const OutputBuffer&) = delete;
+
+  std::string& Text() { return text_; }
+  void Append(std::string_view text) { text_ += text; }
+  void Drain() {
+    if (text_.size() >= kBlock) Flush();
+  }
+  void Flush();
+
+ private:
+  static constexpr size_t kBlock = 1 << 20;
+  std::FILE* file_;
+  std::string text_;
+};

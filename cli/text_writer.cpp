@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/text_writer.h"
+
+#include "commands/number_text.h"
+#include "commands/rounding.h"
+#include "model/optical.h"
+
+namespace {
+
+constexpr long double kShownTemperatureSteps = 10;  // per K: the window shows Ts to 0.1 K
+
+void Line(std::string& out, std::string_view label, std::string_view value,
+          std::string_view unit = {}) {
+  out += "  ";
+  out += label;
+  if (label.size() < 26) out.append(26 - label.size(), ' ');
+  out += value;
+  if (!unit.empty()) {
+    out += ' ';
+    out += unit;
+  }
+  out += '\n';
+}
+
+std::string Number(double value) { return FormatNumber(value, "."); }
+
+}  // namespace
+
+void TextWriter::Write(const CaseResult& result) {
+  std::string& out = out_.Text();
+  if (!first_) out += '\n';
+  first_ = false;
+  if (!result.study) {
+    out += "Case\n";
+    Line(out, "flux", result.inputs[0]);
+    Line(out, "height", result.inputs[1]);
+    Line(out, "pressure", result.inputs[2]);
+    Line(out, "angle", result.inputs[3]);
+    Line(out, "error", result.error);
+    out_.Drain();
+    return;
+  }
+  const BeamStudy& s = *result.study;
+  const BeamConditions& c = s.conditions;
+  out += "Window\n";
+  Line(out, "heat flux JQ", Number(c.JQ), "W/m^2");
+  Line(out, "beam height h", Number(c.h), "m");
+  Line(out, "pressure P", Number(c.P), "atm");
+  Line(out, "beam angle Teta", Number(s.Teta), "rad");
+  Line(out, "surface temperature Ts",
+       FormatNumber(Quantize(c.Ts, kShownTemperatureSteps), "."), "K");
+  Line(out, "outcome", OutcomeSentence(s.outcome));
+  out += "Study\n";
+  Line(out, "surface temperature Ts", Number(c.Ts), "K");
+  Line(out, "air temperature Th", Number(c.Th), "K");
+  Line(out, "index at the beam nh", Number(c.nh));
+  Line(out, "index at the floor ns", Number(c.ns));
+  Line(out, "CosK", Number(s.CosK));
+  Line(out, "critical grid angle",
+       c.criticalGridAngle ? Number(*c.criticalGridAngle) : "none", c.criticalGridAngle ? "rad" : "");
+  Line(out, "critical angle", Number(c.criticalAngle), "rad");
+  Line(out, "margin", Number(s.margin), "rad");
+  if (s.turningHeight) Line(out, "turning height", Number(*s.turningHeight), "m");
+  if (s.turningDistance) Line(out, "turning distance", Number(*s.turningDistance), "m");
+  if (s.floorDistance) Line(out, "floor distance", Number(*s.floorDistance), "m");
+  if (s.wall) {
+    const std::string label = "height at the wall (" + wallText_.value_or("?") + " m)";
+    if (s.wall->reachesFloorFirst) {
+      Line(out, label, "none: the beam reaches the floor first");
+    } else {
+      Line(out, label, Number(s.wall->height), "m");
+    }
+  }
+  out_.Drain();
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cli/case_writer.h"
+
+// Readable blocks with units, one per case and a blank line between them: the texts the window
+// shows for the case (the stored inputs, Ts to 0.1 K, the outcome sentence), then every value
+// of the study that applies to it.
+class TextWriter : public CaseWriter {
+ public:
+  TextWriter(OutputBuffer& out, std::optional<std::string> wallText)
+      : out_(out), wallText_(std::move(wallText)) {}
+  void Begin(bool) override {}
+  void Write(const CaseResult& result) override;
+  void End() override {}
+
+ private:
+  OutputBuffer& out_;
+  std::optional<std::string> wallText_;
+  bool first_ = true;
+};

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/value_range.h"
+
+#include <cmath>
+#include <vector>
+
+#include "cli/usage_error.h"
+#include "commands/number_text.h"
+
+namespace {
+
+// The part read as a Run reads a box, so "1E400" is refused here and not in the middle of a
+// sweep.
+Extended ReadPart(std::string_view option, std::string_view text, std::string_view part) {
+  try {
+    const Extended value = ParseNumber(part, ".");
+    ToDouble(value);
+    return value;
+  } catch (const Failure& failure) {
+    throw UsageError(std::string(option) + " '" + std::string(text) + "': " + failure.Message());
+  }
+}
+
+}  // namespace
+
+ValueRange ValueRange::Parse(std::string_view option, std::string_view text) {
+  ValueRange range;
+  if (text.find(':') == std::string_view::npos) {
+    ReadPart(option, text, text);
+    range.single_ = std::string(text);
+    return range;
+  }
+  std::vector<std::string_view> parts;
+  for (std::string_view rest = text;;) {
+    const size_t colon = rest.find(':');
+    parts.push_back(rest.substr(0, colon));
+    if (colon == std::string_view::npos) break;
+    rest.remove_prefix(colon + 1);
+  }
+  const auto refuse = [&](const std::string& why) {
+    return UsageError(std::string(option) + " '" + std::string(text) + "': " + why);
+  };
+  if (parts.size() != 3) throw refuse("a range is START:STOP:STEP");
+  const Extended start = ReadPart(option, text, parts[0]);
+  const Extended stop = ReadPart(option, text, parts[1]);
+  const Extended step = ReadPart(option, text, parts[2]);
+  if (step == Extended(0)) throw refuse("the step is zero");
+  // Extended arithmetic cannot overflow here: both ends and the step are doubles.
+  const long double steps = ((stop - start) / step).Value();
+  if (steps < 0) throw refuse("the step leads away from STOP");
+  if (steps >= static_cast<long double>(kMaxValues)) {
+    throw refuse("more than " + std::to_string(kMaxValues) + " values");
+  }
+  // A value exactly half a step beyond STOP is left out; anything closer is STOP itself.
+  range.isRange_ = true;
+  range.start_ = start;
+  range.step_ = step;
+  range.count_ = static_cast<int64_t>(std::ceil(steps - 0.5L)) + 1;
+  if (range.count_ < 1) range.count_ = 1;
+  return range;
+}
+
+std::string ValueRange::Text(int64_t i) const {
+  if (!isRange_) return single_;
+  return FormatNumber(start_ + Extended(static_cast<long double>(i)) * step_, ".");
+}

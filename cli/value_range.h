@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/extended.h"
+
+// The values one input takes: a single number text, kept as typed, or START:STOP:STEP, the
+// values START + i*STEP up to STOP, where a value less than half a step beyond STOP still
+// counts as STOP.
+//   "0:0.05:0.01" -> "0", "0.01", ..., "0.05";  "0:1:0.4" -> "0", "0.4", "0.8".
+class ValueRange {
+ public:
+  // UsageError naming the option for a text that is not a number, a range of another shape, a
+  // zero step, a step that leads away from STOP, or more than kMaxValues values.
+  static ValueRange Parse(std::string_view option, std::string_view text);
+
+  int64_t Count() const { return count_; }
+  bool IsSingle() const { return !isRange_; }
+
+  // The text of value i, 0 <= i < Count(): the typed text, or START + i*STEP as the program's
+  // number text.
+  std::string Text(int64_t i) const;
+
+  static constexpr int64_t kMaxValues = 100'000'000;
+
+ private:
+  bool isRange_ = false;
+  std::string single_;
+  Extended start_;
+  Extended step_;
+  int64_t count_ = 1;
+};
