@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "explorer/beam_chart.h"
+
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kMillimetresPerMetre = 1000;
+
+QLineSeries* AddLine(QChart* chart, const QString& name, const QPen& pen) {
+  auto* series = new QLineSeries(chart);
+  series->setName(name);
+  series->setPen(pen);
+  chart->addSeries(series);
+  return series;
+}
+
+}  // namespace
+
+BeamChart::BeamChart(QWidget* parent) : QChartView(parent) {
+  auto* chart = new QChart;
+  chart->setTitle(QStringLiteral("Beam from its source"));
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  setChart(chart);
+  setRenderHint(QPainter::Antialiasing);
+  setAccessibleName(QStringLiteral("Beam plot"));
+  setMinimumSize(320, 220);
+
+  floor_ = AddLine(chart, QStringLiteral("Floor"), QPen(QColor(0xb3, 0x26, 0x0b), 3));
+  wall_ = AddLine(chart, QStringLiteral("Wall"), QPen(QColor(0x5b, 0x67, 0x75), 3));
+  QPen dashed(QColor(0x80, 0x80, 0x80), 1.5, Qt::DashLine);
+  straight_ = AddLine(chart, QStringLiteral("Straight in uniform air"), dashed);
+  beam_ = AddLine(chart, QStringLiteral("Beam"), QPen(QColor(0xe0, 0x9a, 0x00), 2.5));
+  turning_ = new QScatterSeries(chart);
+  turning_->setName(QStringLiteral("Turning point"));
+  turning_->setMarkerSize(10);
+  turning_->setColor(QColor(0x1f, 0x5f, 0xa8));
+  chart->addSeries(turning_);
+
+  distance_ = new QValueAxis(chart);
+  distance_->setTitleText(QStringLiteral("distance (m)"));
+  distance_->setLabelFormat(QStringLiteral("%.3g"));
+  height_ = new QValueAxis(chart);
+  height_->setTitleText(QStringLiteral("height (mm)"));
+  height_->setLabelFormat(QStringLiteral("%.3g"));
+  chart->addAxis(distance_, Qt::AlignBottom);
+  chart->addAxis(height_, Qt::AlignLeft);
+  for (QAbstractSeries* series : chart->series()) {
+    series->attachAxis(distance_);
+    series->attachAxis(height_);
+  }
+}
+
+void BeamChart::ShowBeam(const BeamStudy& study, const std::vector<PathPoint>& path,
+                         std::optional<double> wallDistance) {
+  const double h = study.conditions.h;
+  double xEnd = 0;
+  double zTop = h;
+  QList<QPointF> beam;
+  beam.reserve(static_cast<qsizetype>(path.size()));
+  for (const PathPoint& point : path) {
+    beam.append({point.x, point.z * kMillimetresPerMetre});
+    xEnd = std::max(xEnd, point.x);
+    zTop = std::max(zTop, point.z);
+  }
+  if (wallDistance) xEnd = std::max(xEnd, *wallDistance);
+  // A beam that turns where it starts has no length of its own; show a metre of floor.
+  if (!(xEnd > 0)) xEnd = 1;
+  const double xMax = xEnd * 1.05;
+  const double zMax = zTop * kMillimetresPerMetre * 1.15;
+
+  // In uniform air the beam keeps its slope until the floor or the plot's edge.
+  const double slope = std::tan(study.Teta);
+  const double xStraight = slope > 0 ? std::min(h / slope, xMax) : xMax;
+  straight_->replace(QList<QPointF>{{0, h * kMillimetresPerMetre},
+                                    {xStraight, (h - slope * xStraight) * kMillimetresPerMetre}});
+  beam_->replace(beam);
+  floor_->replace(QList<QPointF>{{0, 0}, {xMax, 0}});
+  if (wallDistance) {
+    wall_->replace(QList<QPointF>{{*wallDistance, 0}, {*wallDistance, zMax}});
+  } else {
+    wall_->clear();
+  }
+  if (study.turningHeight && study.turningDistance) {
+    turning_->replace(QList<QPointF>{
+        {*study.turningDistance, *study.turningHeight * kMillimetresPerMetre}});
+  } else {
+    turning_->clear();
+  }
+  wall_->setVisible(wallDistance.has_value());
+  distance_->setRange(0, xMax);
+  height_->setRange(0, zMax);
+  chart()->setTitle(QString::fromStdString(OutcomeSentence(study.outcome)));
+}
+
+void BeamChart::ShowFailure(const QString& message) {
+  for (QAbstractSeries* series : chart()->series()) {
+    static_cast<QXYSeries*>(series)->clear();
+  }
+  chart()->setTitle(message);
+}

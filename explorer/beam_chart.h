@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QChartView>
+#include <optional>
+#include <vector>
+
+#include "study/beam_study.h"
+
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+// The side view of the beam from its source: height in mm against distance in m, with the
+// floor, the turning point, the wall when one is set, and dashed the straight line the beam
+// would follow in uniform air.
+class BeamChart : public QChartView {
+  Q_OBJECT
+
+ public:
+  explicit BeamChart(QWidget* parent = nullptr);
+
+  void ShowBeam(const BeamStudy& study, const std::vector<PathPoint>& path,
+                std::optional<double> wallDistance);
+  // Empties the plot and says why in its title.
+  void ShowFailure(const QString& message);
+
+ private:
+  QValueAxis* distance_;
+  QValueAxis* height_;
+  QLineSeries* beam_;
+  QLineSeries* straight_;
+  QLineSeries* floor_;
+  QLineSeries* wall_;
+  QScatterSeries* turning_;
+};

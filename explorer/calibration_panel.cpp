@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "explorer/calibration_panel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <iterator>
+
+#include "commands/calibration_table.h"
+#include "explorer/failure_text.h"
+#include "commands/number_text.h"
+#include "explorer/screen_numbers.h"
+
+namespace {
+
+// What each parameter means, in the order of the calibration table.
+constexpr const char* kMeanings[] = {
+    "air temperature far above the floor",
+    "heat-transfer coefficient between floor and air",
+    "decay height of the first profile term",
+    "amplitude of the first profile term",
+    "decay height of the second profile term",
+    "amplitude of the second profile term",
+    "linear pressure coefficient of the air's refractivity",
+    "quadratic pressure coefficient of the air's refractivity",
+    "lowest pressure a computation accepts",
+    "highest pressure a computation accepts",
+};
+static_assert(std::size(kMeanings) == std::size(kCalibrationTable));
+
+ModelParameters Defaults() {
+  ModelParameters parameters;
+  LoadDefaults(parameters);
+  return parameters;
+}
+
+}  // namespace
+
+CalibrationPanel::CalibrationPanel(QWidget* parent)
+    : QGroupBox(QStringLiteral("Calibration"), parent) {
+  setObjectName(QStringLiteral("calibration"));
+  auto* grid = new QGridLayout;
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    const CalibrationEntry& entry = kCalibrationTable[i];
+    const QString meaning = QString::fromUtf8(kMeanings[i]) + QStringLiteral(", ") +
+                            QString::fromUtf8(entry.unit);
+    auto* label = new QLabel(QString::fromLatin1(entry.caption), this);
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QStringLiteral("parameter_") + QLatin1String(entry.name));
+    box->setAccessibleName(QLatin1String(entry.name) + QStringLiteral(": ") + meaning);
+    box->setToolTip(meaning);
+    label->setBuddy(box);
+    const int row = static_cast<int>(i / 2), column = static_cast<int>(i % 2) * 2;
+    grid->addWidget(label, row, column);
+    grid->addWidget(box, row, column + 1);
+    connect(box, &QLineEdit::editingFinished, this, &CalibrationPanel::Apply);
+    boxes_[i] = box;
+  }
+  for (int column : {1, 3}) grid->setColumnStretch(column, 1);
+
+  auto* restore = new QPushButton(QStringLiteral("&Restore defaults"), this);
+  restore->setObjectName(QStringLiteral("restore_defaults"));
+  restore->setToolTip(QStringLiteral("All ten parameters as the window starts with them"));
+  connect(restore, &QPushButton::clicked, this, [this] {
+    const ModelParameters defaults = Defaults();
+    ShowParameters(defaults);
+    emit ParametersChanged(defaults);
+  });
+  auto* windowPreset = new QPushButton(QStringLiteral("&Window defaults"), this);
+  windowPreset->setObjectName(QStringLiteral("preset_window"));
+  windowPreset->setToolTip(
+      QStringLiteral("a = 0.1321 K/atm and b = 0.03283 K/atm², the window's own refractivity"));
+  connect(windowPreset, &QPushButton::clicked, this, [this] {
+    const ModelParameters defaults = Defaults();
+    ApplyRefractivity(defaults.a, defaults.b);
+  });
+  auto* dryAir = new QPushButton(QStringLiteral("&Dry air"), this);
+  dryAir->setObjectName(QStringLiteral("preset_dry_air"));
+  dryAir->setToolTip(QStringLiteral(
+      "a = 0.0800 K/atm, b = 0: dry air's refractivity, n − 1 ≈ 2.93·10⁻⁴ at 0 °C and 1 atm, "
+      "visible light"));
+  connect(dryAir, &QPushButton::clicked, this,
+          [this] { ApplyRefractivity(kDryAirA, kDryAirB); });
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(restore);
+  buttons->addStretch();
+  buttons->addWidget(new QLabel(QStringLiteral("a and b:"), this));
+  buttons->addWidget(windowPreset);
+  buttons->addWidget(dryAir);
+
+  message_ = new QLabel(this);
+  message_->setObjectName(QStringLiteral("parameter_message"));
+  message_->setAccessibleName(QStringLiteral("Calibration message"));
+  message_->setWordWrap(true);
+  message_->setStyleSheet(QStringLiteral("color: #b00020;"));
+  message_->hide();
+  warnings_ = new QLabel(this);
+  warnings_->setObjectName(QStringLiteral("parameter_warnings"));
+  warnings_->setAccessibleName(QStringLiteral("Calibration warnings"));
+  warnings_->setWordWrap(true);
+  warnings_->setStyleSheet(QStringLiteral("color: #8a4b00;"));
+  warnings_->hide();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addLayout(buttons);
+  layout->addWidget(message_);
+  layout->addWidget(warnings_);
+}
+
+QLineEdit* CalibrationPanel::Box(double ModelParameters::*member) const {
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    if (kCalibrationTable[i].member == member) return boxes_[i];
+  }
+  return nullptr;
+}
+
+void CalibrationPanel::ShowParameters(const ModelParameters& parameters) {
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    boxes_[i]->setText(FullNumber(parameters.*kCalibrationTable[i].member, locale()));
+  }
+  message_->clear();
+  message_->hide();
+}
+
+bool CalibrationPanel::ReadParameters(ModelParameters& parameters, QString& message) const {
+  const std::string separator = DecimalSeparator(locale());
+  ModelParameters read;
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    try {
+      read.*kCalibrationTable[i].member =
+          ToDouble(ParseNumber(boxes_[i]->text().toStdString(), separator));
+    } catch (const Failure& failure) {
+      message = FailureText(failure.Message());
+      return false;
+    }
+  }
+  parameters = read;
+  return true;
+}
+
+void CalibrationPanel::ShowWarnings(const QStringList& warnings) {
+  warnings_->setText(warnings.join('\n'));
+  warnings_->setVisible(!warnings.isEmpty());
+}
+
+void CalibrationPanel::Apply() {
+  ModelParameters parameters;
+  QString message;
+  if (!ReadParameters(parameters, message)) {
+    message_->setText(message);
+    message_->show();
+    return;
+  }
+  message_->clear();
+  message_->hide();
+  emit ParametersChanged(parameters);
+}
+
+void CalibrationPanel::ApplyRefractivity(double a, double b) {
+  Box(&ModelParameters::a)->setText(FullNumber(a, locale()));
+  Box(&ModelParameters::b)->setText(FullNumber(b, locale()));
+  Apply();
+}

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QGroupBox>
+#include <array>
+
+#include "model/parameters.h"
+
+class QLabel;
+class QLineEdit;
+
+// The ten calibration parameters, with the captions of the window's calibration page and
+// their units. A finished edit reads all ten as the window's "Change" reads them (the locale's
+// separator, every value a number): on success the set is handed on, on the first bad value
+// its message is shown and nothing changes. Presets set the refractive index's a and b.
+class CalibrationPanel : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  explicit CalibrationPanel(QWidget* parent = nullptr);
+
+  // Shows a set in the boxes, as the program writes numbers; clears any message.
+  void ShowParameters(const ModelParameters& parameters);
+  // Reads the ten boxes; true and the set when all are numbers, else false and the message.
+  bool ReadParameters(ModelParameters& parameters, QString& message) const;
+  void ShowWarnings(const QStringList& warnings);
+
+  QLineEdit* Box(double ModelParameters::*member) const;
+
+  static constexpr double kDryAirA = 0.0800;  // K/atm
+  static constexpr double kDryAirB = 0;       // K/atm^2
+
+ signals:
+  void ParametersChanged(const ModelParameters& parameters);
+
+ private:
+  void Apply();
+  void ApplyRefractivity(double a, double b);
+
+  std::array<QLineEdit*, 10> boxes_{};
+  QLabel* message_;
+  QLabel* warnings_;
+};

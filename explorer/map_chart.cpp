@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "explorer/map_chart.h"
+
+#include <QAreaSeries>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "commands/run_acceptance.h"
+
+namespace {
+
+constexpr double kMilliradiansPerRadian = 1000;
+constexpr double kAngleMax = 50;  // mrad, the largest angle a Run accepts
+
+}  // namespace
+
+MapChart::MapChart(QWidget* parent) : QChartView(parent) {
+  auto* chart = new QChart;
+  chart->setTitle(QStringLiteral("Critical angle against the flux"));
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  setChart(chart);
+  setRenderHint(QPainter::Antialiasing);
+  setAccessibleName(QStringLiteral("Map of the critical angle"));
+  setAccessibleDescription(QStringLiteral("A click sets the flux and the angle"));
+  setToolTip(QStringLiteral("Click to set the flux and the angle"));
+  setCursor(Qt::CrossCursor);
+  setMinimumSize(280, 220);
+
+  curve_ = new QLineSeries(chart);
+  top_ = new QLineSeries(chart);
+  zero_ = new QLineSeries(chart);
+  floorRegion_ = new QAreaSeries(top_, curve_);
+  floorRegion_->setName(QStringLiteral("Above: reaches the floor"));
+  floorRegion_->setColor(QColor(0xff, 0xc9, 0x8a, 0xb0));
+  floorRegion_->setBorderColor(Qt::transparent);
+  wallRegion_ = new QAreaSeries(curve_, zero_);
+  wallRegion_->setName(QStringLiteral("Below: bent back to the wall"));
+  wallRegion_->setColor(QColor(0xdc, 0xef, 0xff, 0xd0));
+  wallRegion_->setBorderColor(QColor(0x1f, 0x5f, 0xa8));
+  case_ = new QScatterSeries(chart);
+  case_->setName(QStringLiteral("This case"));
+  case_->setMarkerSize(11);
+  case_->setColor(QColor(0xd0, 0x20, 0x20));
+  chart->addSeries(floorRegion_);
+  chart->addSeries(wallRegion_);
+  chart->addSeries(case_);
+
+  flux_ = new QValueAxis(chart);
+  flux_->setTitleText(QStringLiteral("heat flux (W/m²)"));
+  flux_->setRange(0, kFluxMax);
+  flux_->setLabelFormat(QStringLiteral("%.0f"));
+  angle_ = new QValueAxis(chart);
+  angle_->setTitleText(QStringLiteral("angle (mrad)"));
+  angle_->setLabelFormat(QStringLiteral("%.3g"));
+  chart->addAxis(flux_, Qt::AlignBottom);
+  chart->addAxis(angle_, Qt::AlignLeft);
+  for (QAbstractSeries* series : chart->series()) {
+    series->attachAxis(flux_);
+    series->attachAxis(angle_);
+  }
+}
+
+void MapChart::ShowCurve(const std::vector<BeamConditions>& curve) {
+  QList<QPointF> points;
+  points.reserve(static_cast<qsizetype>(curve.size()));
+  curveMax_ = 0;
+  for (const BeamConditions& c : curve) {
+    const double mrad = c.criticalAngle * kMilliradiansPerRadian;
+    points.append({c.JQ, mrad});
+    curveMax_ = std::max(curveMax_, mrad);
+  }
+  curve_->replace(points);
+  zero_->replace(QList<QPointF>{{0, 0}, {kFluxMax, 0}});
+  chart()->setTitle(QStringLiteral("Critical angle against the flux"));
+  FitAngleAxis();
+}
+
+void MapChart::ShowFailure(const QString& message) {
+  curve_->clear();
+  top_->clear();
+  zero_->clear();
+  case_->clear();
+  chart()->setTitle(message);
+}
+
+void MapChart::ShowCase(double JQ, double Teta) {
+  caseAngle_ = Teta * kMilliradiansPerRadian;
+  case_->replace(QList<QPointF>{{JQ, caseAngle_}});
+  FitAngleAxis();
+}
+
+// Room above the curve for the floor's region, and the current case always in sight.
+void MapChart::FitAngleAxis() {
+  const double top = std::min(kAngleMax, std::max({curveMax_ * 1.3, caseAngle_ * 1.1, 0.5}));
+  angle_->setRange(0, top);
+  top_->replace(QList<QPointF>{{0, top}, {kFluxMax, top}});
+}
+
+QPoint MapChart::PositionOf(double JQ, double Teta) const {
+  const QPointF inChart = chart()->mapToPosition({JQ, Teta * kMilliradiansPerRadian}, case_);
+  return mapFromScene(chart()->mapToScene(inChart));
+}
+
+void MapChart::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QChartView::mousePressEvent(event);
+    return;
+  }
+  const QPointF inChart = chart()->mapFromScene(mapToScene(event->position().toPoint()));
+  if (!chart()->plotArea().contains(inChart)) {
+    QChartView::mousePressEvent(event);
+    return;
+  }
+  const QPointF value = chart()->mapToValue(inChart, case_);
+  event->accept();
+  emit Picked(value.x(), value.y() / kMilliradiansPerRadian);
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QChartView>
+#include <vector>
+
+#include "study/beam_study.h"
+
+class QAreaSeries;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+// Where the beam flips: the critical angle against the flux at one height and pressure. Above
+// the curve the beam reaches the floor, below it is bent back to the wall; the current case is
+// a point. A click inside the plot picks a flux and an angle.
+class MapChart : public QChartView {
+  Q_OBJECT
+
+ public:
+  explicit MapChart(QWidget* parent = nullptr);
+
+  // The curve, from conditions at increasing fluxes.
+  void ShowCurve(const std::vector<BeamConditions>& curve);
+  void ShowFailure(const QString& message);
+  // Moves the point only; the curve stays.
+  void ShowCase(double JQ, double Teta);
+
+  // Where a flux (W/m^2) and an angle (rad) are drawn, in the view's coordinates.
+  QPoint PositionOf(double JQ, double Teta) const;
+
+ signals:
+  void Picked(double JQ, double Teta);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void FitAngleAxis();
+
+  QValueAxis* flux_;
+  QValueAxis* angle_;
+  QLineSeries* curve_;
+  QLineSeries* top_;
+  QLineSeries* zero_;
+  QAreaSeries* floorRegion_;
+  QAreaSeries* wallRegion_;
+  QScatterSeries* case_;
+  double curveMax_ = 0;  // mrad
+  double caseAngle_ = 0;  // mrad
+};

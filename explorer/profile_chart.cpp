@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "explorer/profile_chart.h"
+
+#include <QLineSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "model/optical.h"
+#include "model/thermal.h"
+
+namespace {
+
+constexpr double kMillimetresPerMetre = 1000;
+constexpr double kRefractivityScale = 1e6;  // n - 1 shown in millionths
+
+// Room around a range so its ends do not sit on the plot's frame; a flat range gets some too.
+void SetPaddedRange(QValueAxis* axis, double low, double high) {
+  const double pad = high > low ? (high - low) * 0.05 : std::max(std::abs(low) * 1e-6, 1e-9);
+  axis->setRange(low - pad, high + pad);
+}
+
+}  // namespace
+
+ProfileChart::ProfileChart(QWidget* parent) : QChartView(parent) {
+  auto* chart = new QChart;
+  chart->setTitle(QStringLiteral("Air above the floor"));
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  setChart(chart);
+  setRenderHint(QPainter::Antialiasing);
+  setAccessibleName(QStringLiteral("Profile plot"));
+  setMinimumSize(280, 220);
+
+  height_ = new QValueAxis(chart);
+  height_->setTitleText(QStringLiteral("height (mm)"));
+  height_->setLabelFormat(QStringLiteral("%.3g"));
+  temperature_ = new QValueAxis(chart);
+  temperature_->setTitleText(QStringLiteral("air temperature (K)"));
+  temperature_->setLabelFormat(QStringLiteral("%.4g"));
+  refractivity_ = new QValueAxis(chart);
+  refractivity_->setTitleText(QStringLiteral("refractive index: (n − 1) × 10⁶"));
+  refractivity_->setLabelFormat(QStringLiteral("%.4g"));
+  chart->addAxis(height_, Qt::AlignLeft);
+  chart->addAxis(temperature_, Qt::AlignBottom);
+  chart->addAxis(refractivity_, Qt::AlignTop);
+
+  auto add = [&](const QString& name, const QPen& pen, QValueAxis* across) {
+    auto* series = new QLineSeries(chart);
+    series->setName(name);
+    series->setPen(pen);
+    chart->addSeries(series);
+    series->attachAxis(height_);
+    series->attachAxis(across);
+    return series;
+  };
+  temperatureLine_ =
+      add(QStringLiteral("Temperature"), QPen(QColor(0xd0, 0x45, 0x10), 2.5), temperature_);
+  refractivityLine_ =
+      add(QStringLiteral("n − 1"), QPen(QColor(0x1f, 0x5f, 0xa8), 2.5), refractivity_);
+  beamHeight_ = add(QStringLiteral("Beam height"),
+                    QPen(QColor(0xe0, 0x9a, 0x00), 1.5, Qt::DashLine), temperature_);
+  turningHeight_ = add(QStringLiteral("Turning height"),
+                       QPen(QColor(0x40, 0x40, 0x40), 1.5, Qt::DotLine), temperature_);
+  temperature_->setLinePenColor(temperatureLine_->pen().color());
+  refractivity_->setLinePenColor(refractivityLine_->pen().color());
+}
+
+void ProfileChart::ShowProfile(const BeamStudy& study, const ModelParameters& parameters) {
+  const BeamConditions& c = study.conditions;
+  const ThermalModel thermal(parameters);
+  const OpticalModel optical(parameters);
+  // The heights that matter: the floor to somewhat above the beam (and the turning point,
+  // which lies below it).
+  const double zTop = std::max(c.h * 1.25, 0.002);
+  QList<QPointF> temperatures;
+  QList<QPointF> refractivities;
+  temperatures.reserve(kSamples + 1);
+  refractivities.reserve(kSamples + 1);
+  double tLow = c.Ts, tHigh = c.Ts, nLow = c.ns - 1, nHigh = c.ns - 1;
+  for (int i = 0; i <= kSamples; ++i) {
+    const double z = zTop * i / kSamples;
+    const double T = thermal.AirTemperature(z, c.z0);
+    const double n1 = optical.RefractiveIndex(T, c.P) - 1;
+    const double zmm = z * kMillimetresPerMetre;
+    temperatures.append({T, zmm});
+    refractivities.append({n1 * kRefractivityScale, zmm});
+    tLow = std::min(tLow, T);
+    tHigh = std::max(tHigh, T);
+    nLow = std::min(nLow, n1);
+    nHigh = std::max(nHigh, n1);
+  }
+  SetPaddedRange(temperature_, tLow, tHigh);
+  SetPaddedRange(refractivity_, nLow * kRefractivityScale, nHigh * kRefractivityScale);
+  height_->setRange(0, zTop * kMillimetresPerMetre);
+  temperatureLine_->replace(temperatures);
+  refractivityLine_->replace(refractivities);
+  const double left = temperature_->min(), right = temperature_->max();
+  const double hmm = c.h * kMillimetresPerMetre;
+  beamHeight_->replace(QList<QPointF>{{left, hmm}, {right, hmm}});
+  if (study.turningHeight) {
+    const double ztmm = *study.turningHeight * kMillimetresPerMetre;
+    turningHeight_->replace(QList<QPointF>{{left, ztmm}, {right, ztmm}});
+  } else {
+    turningHeight_->clear();
+  }
+  chart()->setTitle(QStringLiteral("Air above the floor"));
+}
+
+void ProfileChart::ShowFailure(const QString& message) {
+  for (QAbstractSeries* series : chart()->series()) {
+    static_cast<QXYSeries*>(series)->clear();
+  }
+  chart()->setTitle(message);
+}
