@@ -1,15 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Caldeor's start-up as the program does it, reporting when its window is first shown.
 #include "first_show_report.h"
-#include "platform/TApplication.h"
+#include "ui/program.h"
 #include "ui/Unit2.h"
 
 int main(int argc, char* argv[]) {
-  TApplication application(argc, argv);
-  Application->Initialize();
-  Application->MainFormOnTaskBar = true;
-  Application->CreateForm(Form2);
-  ReportFirstShowThenQuit(Form2);
-  const int status = Application->Run();
-  Application->DestroyMainForm();
-  return status;
+  return RunProgram(argc, argv, [](TForm2* form) { ReportFirstShowThenQuit(form); });
 }

@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TApplication.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QLocale>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
+#include <clocale>
 
-#include "commands/error_box.h"
-#include "model/failure.h"
 #include "platform/TForm.h"
+#include "platform/error_box.h"
 
 TApplication* Application = nullptr;
 
@@ -30,13 +31,29 @@ void UseTahoma() {
   QApplication::setFont(font);
 }
 
+// The separator every other program of the user's shows: the C library's, which honours a
+// locale built with localedef, where Qt's own tables would not.
+QString UserDecimalSeparator() {
+  std::setlocale(LC_ALL, "");
+  const char* point = std::localeconv()->decimal_point;
+  QString separator = QString::fromLocal8Bit(point != nullptr ? point : ".");
+  if (separator.isEmpty()) separator = QStringLiteral(".");
+  // The program's own conversions name their separator; nothing else may follow the locale's.
+  std::setlocale(LC_NUMERIC, "C");
+  return separator;
+}
+
+QString StartedAs(int argc, char** argv) {
+  if (argc < 1 || argv == nullptr || argv[0] == nullptr) return {};
+  return QFile::decodeName(argv[0]);
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
   Application = this;
-  title_ = QString::fromStdString(ApplicationTitle(
-      QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString()));
-  decimalSeparator_ = QLocale::system().decimalPoint();
+  title_ = ApplicationTitle(StartedAs(argc, argv));
+  decimalSeparator_ = UserDecimalSeparator();
 }
 
 TApplication::~TApplication() {
@@ -44,11 +61,13 @@ TApplication::~TApplication() {
   Application = nullptr;
 }
 
-// The program's icon is the resource "MAINICON", where the executable carries one.
+// The program's icon is the resource "MAINICON", where the executable carries one. It is a
+// small PNG, read as one without probing every image format Qt knows.
 void TApplication::Initialize() {
   UseTahoma();
-  const QIcon icon(QStringLiteral(":/MAINICON"));
-  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+  QImageReader reader(QStringLiteral(":/MAINICON"), "png");
+  const QImage image = reader.read();
+  if (!image.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
 void TApplication::AdoptMainForm(std::unique_ptr<TForm> form) {
@@ -71,10 +90,10 @@ void TApplication::HandleEvent(const std::function<void()>& handler) {
 }
 
 void TApplication::ShowException(const std::exception& failure) {
-  const auto* ours = dynamic_cast<const Failure*>(&failure);
-  const std::string message = ours != nullptr ? ours->Message() : std::string(failure.what());
-  QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(ErrorBoxText(message)),
-                  QMessageBox::Ok, mainForm_.get());
+  const std::string message =
+      ExceptionMessage ? ExceptionMessage(failure) : std::string(failure.what());
+  QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(message), QMessageBox::Ok,
+                  mainForm_.get());
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

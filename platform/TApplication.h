@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/TForm.h"
 
@@ -12,7 +14,8 @@
 // that reaches it from an event in the error box, after which the loop goes on.
 class TApplication {
  public:
-  // Reads the executable's name (for the title) and the user's decimal separator once.
+  // Reads the name the program was started as (for the title) and the user's decimal separator
+  // once. The display must have been found already (DisplayFound), or Qt aborts.
   TApplication(int& argc, char** argv);
   ~TApplication();
   TApplication(const TApplication&) = delete;
@@ -35,9 +38,14 @@ class TApplication {
   void HandleEvent(const std::function<void()>& handler);
   void ShowException(const std::exception& failure);
 
-  // The caption of error boxes, from the executable's file name: "Heat.Tool.EXE" -> "Heat".
+  // The whole message of a failure, in UTF-8, for the error box. The program's own failures may
+  // carry bytes that what() cannot (a NUL the user typed); without this, what() is shown.
+  std::function<std::string(const std::exception&)> ExceptionMessage;
+
+  // The caption of error boxes, from the file name the program was started as (argv[0], not
+  // the target of a link to it): "Heat.Tool.EXE" -> "Heat".
   QString Title() const { return title_; }
-  // The user's decimal separator, as the locale settings gave it at start-up.
+  // The user's decimal separator: the C library's LC_NUMERIC of the user's locale settings.
   QString DecimalSeparator() const { return decimalSeparator_; }
 
   void DestroyMainForm() { mainForm_.reset(); }

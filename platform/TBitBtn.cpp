@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TBitBtn.h"
 
 #include <QPainter>
@@ -49,7 +50,7 @@ QIcon Glyph(TBitBtnKind kind) {
 
 TBitBtn::TBitBtn(QWidget* parent, const char* name, QRect bounds, int tabOrder,
                  const QString& caption, TBitBtnKind kind)
-    : QPushButton(caption, parent), kind_(kind) {
+    : QPushButton(caption, parent) {
   setObjectName(name);
   setGeometry(bounds);
   SetTabOrder(this, tabOrder);

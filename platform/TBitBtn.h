@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QPushButton>
@@ -15,10 +16,5 @@ class TBitBtn : public QPushButton {
   TBitBtn(QWidget* parent, const char* name, QRect bounds, int tabOrder, const QString& caption,
           TBitBtnKind kind);
 
-  TBitBtnKind Kind() const { return kind_; }
-
   std::function<void()> OnClick;
-
- private:
-  TBitBtnKind kind_;
 };

@@ -1,16 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TPageControl.h"
 
+#include <QLayout>
+#include <QStackedWidget>
+#include <algorithm>
+
+#include "platform/accessible_sheet.h"
 #include "platform/tab_order.h"
+
+namespace {
+
+constexpr int kSheetBorder = 4;  // px, left, right and below the sheet
+constexpr int kTabRow = 24;      // px, above the sheet
+
+QStackedWidget* StackOf(QTabWidget* pages) {
+  return pages->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
 
 TTabSheet::TTabSheet(TPageControl* pageControl, const char* name, const QString& caption)
     : QWidget(pageControl), pageControl_(pageControl) {
+  InstallAccessibleSheet();
   setObjectName(name);
   pageControl->addTab(this, caption);
+  pageControl->ArrangeSheets();
+  pageControl->EnableShownPageOnly();
 }
 
 void TTabSheet::SetTabVisible(bool visible) {
   pageControl_->setTabVisible(pageControl_->indexOf(this), visible);
 }
+
+bool TTabSheet::IsActive() const { return pageControl_->currentWidget() == this; }
 
 void TTabSheet::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -30,14 +52,58 @@ void TPageControl::SetActivePage(TTabSheet* page) {
   setCurrentWidget(page);
   choosing_ = false;
   shown_ = currentIndex();
+  EnableShownPageOnly();
+}
+
+QRect TPageControl::SheetRect() const {
+  return rect().adjusted(kSheetBorder, kTabRow, -kSheetBorder, -kSheetBorder);
+}
+
+void TPageControl::ArrangeSheets() {
+  const QRect sheet = SheetRect();
+  QRect place(QPoint(0, 0), sheet.size());
+  QStackedWidget* stack = StackOf(this);
+  if (stack != nullptr && stack->layout() != nullptr && isVisible()) {
+    // Qt's stack fills the tab pane less its frame; the margins shrink that to the sheet.
+    place = sheet.translated(-stack->pos());
+    const QRect inside = stack->contentsRect();
+    stack->layout()->setContentsMargins(
+        std::max(0, place.left() - inside.left()), std::max(0, place.top() - inside.top()),
+        std::max(0, inside.right() - place.right()),
+        std::max(0, inside.bottom() - place.bottom()));
+  }
+  for (int i = 0; i < count(); ++i) {
+    QWidget* page = widget(i);
+    if (page->geometry() == place) continue;
+    page->setGeometry(place);
+    // A page not shown gets its resize event only when it is; its controls are placed now.
+    if (!page->isVisible()) ArrangeAlignedChildren(page);
+  }
+}
+
+void TPageControl::resizeEvent(QResizeEvent* event) {
+  QTabWidget::resizeEvent(event);
+  ArrangeSheets();
+}
+
+void TPageControl::showEvent(QShowEvent* event) {
+  QTabWidget::showEvent(event);
+  ArrangeSheets();
 }
 
 // Qt's tab bar moves onto hidden tabs with the arrow keys; such a move is taken back.
 void TPageControl::KeepToVisibleTabs(int index) {
-  if (choosing_ || index < 0) return;
-  if (isTabVisible(index) || shown_ < 0) {
-    shown_ = index;
-    return;
+  if (!choosing_ && index >= 0) {
+    if (isTabVisible(index) || shown_ < 0) {
+      shown_ = index;
+    } else {
+      setCurrentIndex(shown_);
+      return;  // the move back comes here again
+    }
   }
-  setCurrentIndex(shown_);
+  EnableShownPageOnly();
+}
+
+void TPageControl::EnableShownPageOnly() {
+  for (int i = 0; i < count(); ++i) widget(i)->setEnabled(i == currentIndex());
 }

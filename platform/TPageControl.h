@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QTabWidget>
@@ -8,6 +9,7 @@
 class TPageControl;
 
 // One page of a page control; its tab can be hidden while the page stays part of the window.
+// Every page has the page control's sheet size from its creation, shown or not.
 class TTabSheet : public QWidget {
   Q_OBJECT
 
@@ -15,6 +17,8 @@ class TTabSheet : public QWidget {
   TTabSheet(TPageControl* pageControl, const char* name, const QString& caption);
 
   void SetTabVisible(bool visible);
+  // Whether the page is the one its page control shows.
+  bool IsActive() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -24,7 +28,9 @@ class TTabSheet : public QWidget {
 };
 
 // Pages behind tabs. A page whose tab is hidden is shown only by SetActivePage: no key, click
-// or wheel on the tabs reaches it.
+// or wheel on the tabs reaches it. A page that is not shown is out of reach altogether: its
+// controls are disabled (nothing focuses or presses them) and assistive technology finds no
+// children under it.
 class TPageControl : public QTabWidget {
   Q_OBJECT
 
@@ -33,8 +39,21 @@ class TPageControl : public QTabWidget {
 
   void SetActivePage(TTabSheet* page);
 
+  // The area of a page inside the page control: the control less a 4-pixel border and the
+  // 24-pixel row of tabs, 550 x 307 in a 558 x 335 control.
+  QRect SheetRect() const;
+  // Gives every page the sheet's size, and Qt's page stack the margins that put the shown page
+  // exactly on the sheet.
+  void ArrangeSheets();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
  private:
+  friend class TTabSheet;
   void KeepToVisibleTabs(int index);
+  void EnableShownPageOnly();
 
   int shown_ = -1;  // the page last shown on purpose
   bool choosing_ = false;

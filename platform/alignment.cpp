@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/alignment.h"
 
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -18,6 +21,21 @@ TAlign AlignOf(const QWidget* control) {
   return static_cast<TAlign>(control->property(kAlignProperty).toInt());
 }
 
+namespace {
+
+// Qt holds back the resize event of a control that is not shown until it is; what the control
+// holds is arranged at once instead, so a hidden page is laid out from its creation.
+void Place(QWidget* control, const QRect& bounds) {
+  const QSize old = control->size();
+  control->setGeometry(bounds);
+  if (!control->isVisible() && control->size() != old) {
+    QResizeEvent resized(control->size(), old);
+    QCoreApplication::sendEvent(control, &resized);
+  }
+}
+
+}  // namespace
+
 void ArrangeAlignedChildren(QWidget* container) {
   QRect free = container->contentsRect();
   for (QObject* child : container->children()) {
@@ -25,16 +43,16 @@ void ArrangeAlignedChildren(QWidget* container) {
     if (control == nullptr || control->isWindow()) continue;
     switch (AlignOf(control)) {
       case alTop:
-        control->setGeometry(free.left(), free.top(), free.width(), control->height());
+        Place(control, QRect(free.left(), free.top(), free.width(), control->height()));
         free.setTop(free.top() + control->height());
         break;
       case alBottom:
-        control->setGeometry(free.left(), free.bottom() + 1 - control->height(), free.width(),
-                             control->height());
+        Place(control, QRect(free.left(), free.bottom() + 1 - control->height(), free.width(),
+                             control->height()));
         free.setBottom(free.bottom() - control->height());
         break;
       case alClient:
-        control->setGeometry(free);
+        Place(control, free);
         break;
       case alNone:
         break;

@@ -1,14 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Caldeor: the surface temperature of a heated floor, and where a light beam above it ends.
-#include "platform/TApplication.h"
-#include "ui/Unit2.h"
+#include "ui/program.h"
 
-int main(int argc, char* argv[]) {
-  TApplication application(argc, argv);
-  Application->Initialize();
-  Application->MainFormOnTaskBar = true;
-  Application->CreateForm(Form2);
-  const int status = Application->Run();
-  Application->DestroyMainForm();
-  Form2 = nullptr;
-  return status;
-}
+int main(int argc, char* argv[]) { return RunProgram(argc, argv); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "commands/calibration_table.h"
@@ -105,13 +106,35 @@ TEST_F(TestCommandTest, ShowsTheAirTemperatureWithFifteenDigits) {
   EXPECT_EQ(boxes.Text("Edit11").rfind("340.554074485", 0), 0u) << boxes.Text("Edit11");
 }
 
-TEST_F(TestCommandTest, AppliesNoClampingAndStoresNothing) {
-  boxes.SetText("Edit9", "-50");  // a flux the Run would clamp
-  boxes.SetText("Edit10", "-0.01");
-  const ModelParameters before = parameters;
-  TestCommand(boxes, parameters, ".");
-  EXPECT_NE(boxes.Text("Edit11"), "old");
-  EXPECT_EQ(parameters.T0, before.T0);
+// Texts the Run would clamp or quantise go into the profile as typed. The shown values come from
+// tests/tools/make_reference_values.py, a second computation of the same formulas.
+TEST_F(TestCommandTest, ShowsTheProfileForTheTextsAsTyped) {
+  struct Case {
+    const char* name;
+    const char* flux;
+    const char* height;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"height off the 1 mm grid", "21", "0.0052", "314.266893486806"},
+      {"on the grid", "21", "0.001", "314.442619232044"},
+      {"flux above 1000", "2000", "0.0052", "973.451586840681"},
+      {"height below 1 mm", "100", "0.0005", "344.92730915589"},
+      {"height below the floor", "100", "-0.002", "346.253524376625"},
+      {"negative flux: the floor is as cold as the far air", "-50", "0.01", "306.324"},
+      {"both above the Run's bounds", "1500", "2.5", "306.32411780214"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.SetText("Edit9", c.flux);
+    boxes.SetText("Edit10", c.height);
+    const ModelParameters before = parameters;
+    TestCommand(boxes, parameters, ".");
+    EXPECT_EQ(boxes.Text("Edit11"), c.shown);
+    EXPECT_EQ(boxes.Text("Edit9"), c.flux);
+    EXPECT_EQ(boxes.Text("Edit10"), c.height);
+    EXPECT_EQ(std::memcmp(&parameters, &before, sizeof parameters), 0);
+  }
 }
 
 TEST_F(TestCommandTest, FailureNamesTheHeightFirstAndKeepsTheOldResult) {

@@ -106,7 +106,7 @@ TEST_F(RunCommandTest, StoresEveryValueOfTheRun) {
   EXPECT_NEAR(run.Th, 340.5540744858, 0.5e-10);
   EXPECT_GT(run.ns, 1);
   EXPECT_GT(run.nh, run.ns);  // cooler air higher up bends light more
-  EXPECT_EQ(run.CosK, static_cast<double>(std::cos(0.001L) * 1.00000000000001L));
+  EXPECT_EQ(run.CosK, 0x1.ffffef39087c6p-1);  // cos(0.001) x (1 + 1e-14), extended, then double
   EXPECT_EQ(run.ResultText, kWall);
 }
 

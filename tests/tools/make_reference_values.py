@@ -191,6 +191,17 @@ def main():
                             (JQ, h, ", ".join(catches), h, JQ, Hex(good), FormatNumber(good)))
     Report("HeightTemperature: {name, h, JQ, expected, shown}", rows)
 
+    # What the test button shows for texts the Run would clamp or quantise.
+    rows = []
+    for JQ, h in (("21", "0.0052"), ("21", "0.001"), ("2000", "0.0052"), ("100", "0.0005"),
+                  ("100", "-0.002"), ("-50", "0.01"), ("1500", "2.5")):
+        hd, jd = TextToDouble(h), TextToDouble(JQ)
+        good = Robust(lambda: HeightTemperature(hd, jd))
+        if good is not None:
+            rows.append('{"flux %s at %s m", "%s", "%s", "%s"},' % (JQ, h, JQ, h,
+                                                                    FormatNumber(good)))
+    Report("Test button: {name, flux, height, shown}", rows)
+
     # The beam cosine, and the factor taken as a double.
     rows = []
     # Angles on the Run's 0.00001 grid; only about one in twelve rounds differently.
