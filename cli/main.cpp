@@ -79,7 +79,7 @@ std::optional<double> WallDistance(const std::optional<std::string>& text,
   } catch (const Failure& failure) {
     throw UsageError(source + " '" + *text + "': " + failure.Message());
   }
-  if (!(distance > 0)) throw UsageError(source + " '" + *text + "': the distance must be above 0");
+  if (!(distance >= 0)) throw UsageError(source + " '" + *text + "': the distance is below 0");
   return distance;
 }
 
@@ -91,9 +91,9 @@ int Run(const CliOptions& options) {
     return found->second;
   };
 
-  std::optional<std::string> wallText = options.wall ? options.wall : fromFile("wall");
-  const std::optional<double> wall =
-      WallDistance(wallText, options.wall ? "--wall" : *options.paramsFile + ": wall");
+  const std::optional<std::string> wallText = options.wall ? options.wall : fromFile("wall");
+  const std::optional<double> wall = WallDistance(
+      wallText, options.wall || !options.paramsFile ? "--wall" : *options.paramsFile + ": wall");
 
   struct Input {
     const char* name;

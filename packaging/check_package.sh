@@ -19,6 +19,12 @@ for path in ./usr/bin/caldeor ./usr/share/applications/org.caldeor.Caldeor.deskt
   ./usr/share/icons/hicolor/256x256/apps/caldeor.png; do
   grep -q " $path\$" <<<"$contents" || { echo "missing $path"; echo "$contents"; exit 1; }
 done
+# The command-line program and its man page, when the build made them.
+if [ -x "$build/cli/caldeor-cli" ]; then
+  for path in ./usr/bin/caldeor-cli ./usr/share/man/man1/caldeor-cli.1.gz; do
+    grep -q " $path\$" <<<"$contents" || { echo "missing $path"; echo "$contents"; exit 1; }
+  done
+fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
