@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QtTest>
+#include <array>
 #include <cmath>
 #include <random>
 
+#include "commands/calibration_table.h"
 #include "commands/number_text.h"
 #include "commands/rounding.h"
 #include "modal_box_watcher.h"
@@ -17,15 +19,21 @@
 namespace {
 
 const char* const kMainInputs[] = {"Edit4", "Edit12", "Edit16", "Edit17"};
-const char* const kCalibration[] = {"Edit1", "Edit3",  "Edit2",  "Edit6",  "Edit8",
-                                    "Edit7", "Edit13", "Edit18", "Edit14", "Edit15"};
+// The calibration boxes in the order start-up fills them.
+const auto kCalibration = [] {
+  std::array<const char*, std::size(kCalibrationTable)> controls{};
+  for (size_t i = 0; i < controls.size(); ++i) controls[i] = kCalibrationTable[i].control;
+  return controls;
+}();
 const char* const kTestInputs[] = {"Edit9", "Edit10"};
 const char* const kAllTexts[] = {"Edit4",  "Edit12", "Edit16", "Edit17", "Edit5",   "Label26",
                                  "Edit1",  "Edit3",  "Edit2",  "Edit6",  "Edit8",   "Edit7",
                                  "Edit13", "Edit18", "Edit14", "Edit15", "Label22", "Label23",
                                  "Edit9",  "Edit10", "Edit11"};
-const char* const kDefaults[] = {"306.324", "2.5732", "0.032",   "430", "0.193",
-                                 "48",      "0.1321", "0.03283", "0.3", "2"};
+// What start-up shows in calibration box `index`, as a user would type it back.
+QString DefaultText(size_t index) {
+  return QString::fromStdString(FormatNumber(kCalibrationTable[index].defaultValue, "."));
+}
 
 const QString kWall = "Light Beam hits the wall";
 const QString kFloor = "Light Beam hits the Floor";
@@ -90,7 +98,7 @@ class Generator {
   }
 
   QString CalibrationText(int index) {
-    if (Chance(70)) return kDefaults[index];
+    if (Chance(70)) return DefaultText(static_cast<size_t>(index));
     if (Chance(60)) return Pick(kCalibrationExtremes);
     return InputText();
   }
@@ -187,14 +195,20 @@ double SoakTest::Number(const QString& text) const {
 }
 
 void SoakTest::Click(const char* button, bool byEnter) {
-  // The calibration page's tab is hidden, so its buttons are clicked directly; the Run button
-  // is also reached by Enter in a box.
+  // The calibration page is out of reach while hidden: only the program can show it, and then
+  // its buttons are clicked as on any page. The Run button is also reached by Enter in a box.
   auto* target = Form2->findChild<TBitBtn*>(button);
-  if (target == Form2->BitBtn1 && byEnter) {
-    QTest::keyClick(Form2->Edit16, Qt::Key_Return);
-  } else {
-    target->click();
+  if (target == Form2->BitBtn1) {
+    if (byEnter) {
+      QTest::keyClick(Form2->Edit16, Qt::Key_Return);
+    } else {
+      QTest::mouseClick(target, Qt::LeftButton);
+    }
+    return;
   }
+  Form2->pagec->SetActivePage(Form2->control);
+  QTest::mouseClick(target, Qt::LeftButton);
+  Form2->pagec->SetActivePage(Form2->page1);
 }
 
 void SoakTest::CheckBox(const ModalBoxWatcher::Box& box, const Texts& before) {
@@ -204,9 +218,14 @@ void SoakTest::CheckBox(const ModalBoxWatcher::Box& box, const Texts& before) {
   static const QStringList arithmetic = {"Invalid floating point operation.",
                                          "Floating point division by zero.",
                                          "Floating point overflow."};
+  // A typed text is quoted whole, or isolated from the sentence when it holds right-to-left
+  // characters; a long one is shown as its start, "…" and its end.
   bool known = arithmetic.contains(box.text);
+  const QString rest = "' is not a valid floating point value.";
   for (const auto& [name, text] : before) {
-    known = known || box.text == "'" + text + "' is not a valid floating point value.";
+    known = known || box.text == "'" + text + rest ||
+            box.text == "'" + QString(QChar(0x2068)) + text + QChar(0x2069) + rest ||
+            (text.size() > 1000 && box.text.startsWith("'" + text.left(60) + QChar(0x2026)));
   }
   QVERIFY2(known, qPrintable(where_ + ": unexpected message " + box.text.left(200)));
 }
@@ -277,8 +296,8 @@ void SoakTest::CheckTest(const Texts& before, const RunState& runBefore, bool fa
 }
 
 bool SoakTest::StillAnswers() {
-  for (size_t i = 0; i < std::size(kCalibration); ++i) SetText(kCalibration[i], kDefaults[i]);
-  Form2->BitBtn3->click();
+  for (size_t i = 0; i < std::size(kCalibration); ++i) SetText(kCalibration[i], DefaultText(i));
+  Click("BitBtn3", false);
   const char* typical[] = {"500", "0.005", "1", "0"};
   for (size_t i = 0; i < std::size(kMainInputs); ++i) SetText(kMainInputs[i], typical[i]);
   Form2->BitBtn1->click();

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QtTest>
+#include <clocale>
+#include <locale.h>
 
 #include "modal_box_watcher.h"
 #include "platform/TApplication.h"
@@ -40,6 +42,7 @@ class WindowTest : public QObject {
   void calibrationButtonsChangeTheModelAndTest();
   void badCalibrationBoxKeepsEarlierChanges();
   void commaLocaleReadsAndWritesCommas();
+  void decimalSeparatorIsTheCLibrarys();
   void errorBoxCaptionIsTheApplicationTitle();
   void oneRunFromStartToShutdown();
   void noKeyShowsTheCalibrationPage_data();
@@ -56,6 +59,7 @@ class WindowTest : public QObject {
   QString TextOf(const char* name) const;
   void Type(const char* edit, const QString& text);
   void ClickRun();
+  void ClickOnCalibrationPage(const char* button);
   void ExpectNoBox();
 
   ModalBoxWatcher* watcher_ = nullptr;
@@ -78,6 +82,14 @@ void WindowTest::Type(const char* edit, const QString& text) {
 }
 
 void WindowTest::ClickRun() { QTest::mouseClick(Find<TBitBtn>("BitBtn1"), Qt::LeftButton); }
+
+// The calibration page is out of reach while hidden; only the program can show it, and then its
+// buttons are clicked as on any page.
+void WindowTest::ClickOnCalibrationPage(const char* button) {
+  Form2->pagec->SetActivePage(Form2->control);
+  QTest::mouseClick(Find<TBitBtn>(button), Qt::LeftButton);
+  Form2->pagec->SetActivePage(Form2->page1);
+}
 
 void WindowTest::ExpectNoBox() {
   const auto boxes = watcher_->Take();
@@ -345,9 +357,8 @@ void WindowTest::badInputShowsTheErrorBoxAndTheWindowGoesOn() {
 }
 
 void WindowTest::calibrationButtonsChangeTheModelAndTest() {
-  // The calibration page's tab is hidden; its buttons are clicked directly.
   Find<TEdit>("Edit14")->SetText(" 0.50");
-  Find<TBitBtn>("BitBtn3")->click();
+  ClickOnCalibrationPage("BitBtn3");
   QCOMPARE(TextOf("Label22"), QString(" 0.50"));
   QCOMPARE(TextOf("Edit14"), QString(" 0.50"));
   QCOMPARE(Parameters.Pmin, 0.5);
@@ -355,11 +366,11 @@ void WindowTest::calibrationButtonsChangeTheModelAndTest() {
   ClickRun();
   QCOMPARE(TextOf("Edit16"), QString("0.5"));
 
-  Find<TBitBtn>("BitBtn2")->click();
+  ClickOnCalibrationPage("BitBtn2");
   QCOMPARE(TextOf("Edit11"), QString("306.324"));
   Find<TEdit>("Edit9")->SetText("100");
   Find<TEdit>("Edit10")->SetText("0.01");
-  Find<TBitBtn>("BitBtn2")->click();
+  ClickOnCalibrationPage("BitBtn2");
   QVERIFY2(TextOf("Edit11").startsWith("340.554074485"), qPrintable(TextOf("Edit11")));
   QCOMPARE(LastRun.JQ, 0.0);  // the test stores nothing
 }
@@ -367,7 +378,7 @@ void WindowTest::calibrationButtonsChangeTheModelAndTest() {
 void WindowTest::badCalibrationBoxKeepsEarlierChanges() {
   Find<TEdit>("Edit1")->SetText("300");
   Find<TEdit>("Edit13")->SetText("a lot");
-  Find<TBitBtn>("BitBtn3")->click();
+  ClickOnCalibrationPage("BitBtn3");
   const auto boxes = watcher_->Take();
   QCOMPARE(boxes.size(), 1);
   QCOMPARE(boxes[0].text, QString("'a lot' is not a valid floating point value."));
@@ -377,7 +388,7 @@ void WindowTest::badCalibrationBoxKeepsEarlierChanges() {
   // A zero alpha is accepted and fails the next Run.
   Find<TEdit>("Edit13")->SetText("0.1321");
   Find<TEdit>("Edit3")->SetText("0");
-  Find<TBitBtn>("BitBtn3")->click();
+  ClickOnCalibrationPage("BitBtn3");
   ExpectNoBox();
   Type("Edit4", "100");
   ClickRun();
@@ -386,8 +397,23 @@ void WindowTest::badCalibrationBoxKeepsEarlierChanges() {
   QCOMPARE(failures[0].text, QString("Floating point division by zero."));
 }
 
+namespace {
+
+// Whether the C library knows the locale the test runs under; the test's own judge of that,
+// apart from the window's reading of it.
+bool LocaleInstalled(const QByteArray& name) {
+  locale_t found = newlocale(LC_ALL_MASK, name.constData(), locale_t(nullptr));
+  if (found == locale_t(nullptr)) return false;
+  freelocale(found);
+  return true;
+}
+
+}  // namespace
+
 void WindowTest::commaLocaleReadsAndWritesCommas() {
-  if (Application->DecimalSeparator() != ",") QSKIP("the locale's decimal separator is not ','");
+  const QByteArray locale = qgetenv("LC_ALL");
+  if (!LocaleInstalled(locale)) QSKIP(qPrintable("the locale " + locale + " is not installed"));
+  QCOMPARE(Application->DecimalSeparator(), QString(","));
   QCOMPARE(TextOf("Edit1"), QString("306,324"));
   QCOMPARE(TextOf("Edit14"), QString("0,3"));
   QCOMPARE(TextOf("Label22"), QString("0,3"));
@@ -402,6 +428,22 @@ void WindowTest::commaLocaleReadsAndWritesCommas() {
   const auto boxes = watcher_->Take();
   QCOMPARE(boxes.size(), 1);
   QCOMPARE(boxes[0].text, QString("'12.5' is not a valid floating point value."));
+}
+
+// Run under a locale named by LC_ALL with the separator its LC_NUMERIC gives in
+// CALDEOR_EXPECTED_SEPARATOR: Qt's own tables would give another for some of them (U+066B for
+// ar_SA, "." for a locale made with localedef).
+void WindowTest::decimalSeparatorIsTheCLibrarys() {
+  const QString expected = qEnvironmentVariable("CALDEOR_EXPECTED_SEPARATOR");
+  if (expected.isEmpty()) QSKIP("CALDEOR_EXPECTED_SEPARATOR names the locale's separator");
+  const QByteArray locale = qgetenv("LC_ALL");
+  if (!LocaleInstalled(locale)) QSKIP(qPrintable("the locale " + locale + " is not installed"));
+  QCOMPARE(Application->DecimalSeparator(), expected);
+  QCOMPARE(TextOf("Edit1"), "306" + expected + "324");
+  QCOMPARE(TextOf("Label22"), "0" + expected + "3");
+  ClickRun();
+  ExpectNoBox();
+  QCOMPARE(TextOf("Edit5"), "306" + expected + "3");
 }
 
 void WindowTest::errorBoxCaptionIsTheApplicationTitle() {
