@@ -132,6 +132,42 @@ TEST_F(RunCommandTest, PressureUsesTheCurrentBounds) {
   }
 }
 
+// Bounds off the 0.01 grid: the clamped value is quantised afterwards, so the pressure shown can
+// lie outside the bounds. Expected values by hand from the bounds' exact binary values: 0.345 is
+// stored as 0.34499999999999997..., and 100 times it, kept extended, lies below 34.5.
+TEST_F(RunCommandTest, PressureBoundsOffTheGridAreQuantisedAfterClamping) {
+  struct Case {
+    const char* name;
+    double Pmin;
+    double Pmax;
+    const char* typed;
+    const char* shown;
+    double stored;
+  };
+  const Case cases[] = {
+      {"Pmin just below a half step rounds down, under Pmin", 0.345, 2, "0.1", "0.34", 0.34},
+      {"typed exactly Pmin: no clamp, the same rounding", 0.345, 2, "0.345", "0.34", 0.34},
+      {"Pmin just above a half step rounds up", 0.335, 2, "0.1", "0.34", 0.34},
+      {"Pmin 0.305 is stored below the half step", 0.305, 2, "0", "0.3", 0.3},
+      {"Pmin a binary tie goes to the even 12", 0.125, 2, "0", "0.12", 0.12},
+      {"Pmax a binary tie goes to the even 138", 0.3, 1.375, "3", "1.38", 1.38},
+      {"Pmax 1.005 is stored below the half step", 0.3, 1.005, "1.2", "1", 1},
+      {"Pmax 1.996 rounds up to 2", 0.3, 1.996, "1.9999", "2", 2},
+      {"below an off-grid Pmax: not clamped", 0.3, 1.996, "1.994", "1.99", 1.99},
+      {"Pmin above Pmax, both off the grid: Pmax wins", 1.375, 0.125, "1", "0.12", 0.12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    parameters.Pmin = c.Pmin;
+    parameters.Pmax = c.Pmax;
+    boxes = MainPageBoxes();
+    boxes.SetText("Edit16", c.typed);
+    Run();
+    EXPECT_EQ(boxes.Text("Edit16"), c.shown);
+    EXPECT_EQ(run.P, c.stored);
+  }
+}
+
 TEST_F(RunCommandTest, CommaSeparatorReadsAndWritesCommas) {
   boxes.SetText("Edit4", "100");
   boxes.SetText("Edit12", "0,0025");

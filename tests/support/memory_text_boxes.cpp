@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/memory_text_boxes.h"
 
+#include <iterator>
 #include <stdexcept>
+
+#include "commands/calibration_table.h"
 
 MemoryTextBoxes::MemoryTextBoxes(
     std::initializer_list<std::pair<const std::string, std::string>> texts)
@@ -10,6 +14,10 @@ std::string MemoryTextBoxes::Text(std::string_view control) const {
   const auto found = texts_.find(control);
   if (found == texts_.end()) throw std::logic_error("no control " + std::string(control));
   return found->second;
+}
+
+void MemoryTextBoxes::Add(std::string_view control, std::string_view text) {
+  texts_.emplace(std::string(control), std::string(text));
 }
 
 void MemoryTextBoxes::SetText(std::string_view control, std::string_view text) {
@@ -28,7 +36,13 @@ MemoryTextBoxes CalibrationBoxes(const std::string& T0, const std::string& alpha
                                  const std::string& hDb, const std::string& hAb,
                                  const std::string& a, const std::string& b,
                                  const std::string& Pmin, const std::string& Pmax) {
-  return {{"Edit1", T0},    {"Edit3", alpha}, {"Edit2", hDa},     {"Edit6", hAa},
-          {"Edit8", hDb},   {"Edit7", hAb},   {"Edit13", a},      {"Edit18", b},
-          {"Edit14", Pmin}, {"Edit15", Pmax}, {"Label22", "old"}, {"Label23", "old"}};
+  // The texts come in the table's order; the boxes and labels are the table's own.
+  const std::string* const texts[] = {&T0, &alpha, &hDa, &hAa, &hDb, &hAb, &a, &b, &Pmin, &Pmax};
+  static_assert(std::size(texts) == std::size(kCalibrationTable));
+  MemoryTextBoxes boxes{};
+  for (size_t i = 0; i < std::size(kCalibrationTable); ++i) {
+    boxes.Add(kCalibrationTable[i].control, *texts[i]);
+    if (kCalibrationTable[i].mirror != nullptr) boxes.Add(kCalibrationTable[i].mirror, "old");
+  }
+  return boxes;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <initializer_list>
@@ -16,6 +17,8 @@ class MemoryTextBoxes : public TextBoxes {
 
   std::string Text(std::string_view control) const override;
   void SetText(std::string_view control, std::string_view text) override;
+  // A control that was not there before.
+  void Add(std::string_view control, std::string_view text);
 
   const std::map<std::string, std::string, std::less<>>& All() const { return texts_; }
 
@@ -26,7 +29,8 @@ class MemoryTextBoxes : public TextBoxes {
 // The boxes of the main page as the window first shows them.
 MemoryTextBoxes MainPageBoxes();
 
-// The calibration page's boxes holding the given texts, with the two pressure-bound labels.
+// The calibration page's boxes holding the given texts, in the order of kCalibrationTable, with
+// the two pressure-bound labels holding "old".
 MemoryTextBoxes CalibrationBoxes(const std::string& T0, const std::string& alpha,
                                  const std::string& hDa, const std::string& hAa,
                                  const std::string& hDb, const std::string& hAb,

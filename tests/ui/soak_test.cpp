@@ -97,8 +97,8 @@ class Generator {
     return RandomNumber();
   }
 
-  QString CalibrationText(int index) {
-    if (Chance(70)) return DefaultText(static_cast<size_t>(index));
+  QString CalibrationText(size_t index) {
+    if (Chance(70)) return DefaultText(index);
     if (Chance(60)) return Pick(kCalibrationExtremes);
     return InputText();
   }
@@ -329,7 +329,7 @@ void SoakTest::randomActionsKeepTheWindowConsistent() {
       continue;
     }
     if (kind < 58) {
-      const int index = static_cast<int>(generate.Below(std::size(kCalibration)));
+      const size_t index = generate.Below(std::size(kCalibration));
       SetText(kCalibration[index], generate.CalibrationText(index));
       continue;
     }
