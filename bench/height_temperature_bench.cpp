@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HeightTemperature(0.005 m, 500 W/m^2) with the defaults: the reference both benchmark programs
 // measure beside their own figures.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/thermal.h"
 
 #include "model/extended.h"
@@ -18,20 +19,7 @@ double ThermalModel::AirTemperature(double h, double z0) const {
 }
 
 double ThermalModel::ProfileOffset(double JQ) const {
-  const double target = SurfaceTemperature(JQ);
-  double lo = kBracketLow;
-  double hi = kBracketHigh;
-  double mid = 0;
-  for (int step = 0; step < kBisectionSteps; ++step) {
-    mid = ToDouble((Extended(lo) + hi) / 2);
-    // The profile falls with height, so a temperature at or above the target lies below it.
-    if (AirTemperature(0, mid) >= target) {
-      lo = mid;
-    } else {
-      hi = mid;
-    }
-  }
-  return mid;
+  return ProfileOffset(JQ, [](double) {});
 }
 
 double ThermalModel::HeightTemperature(double h, double JQ) const {

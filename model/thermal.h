@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/extended.h"
 #include "model/parameters.h"
 
 // The thermal model over one parameter set, read at each call; it keeps no state of its own.
@@ -20,6 +22,10 @@ class ThermalModel {
   // The height in the reference profile where it equals SurfaceTemperature(JQ), in m: the last
   // midpoint of 31 bisection steps over the fixed bracket -5 ... 10 m, with no early stop.
   double ProfileOffset(double JQ) const;
+  // The same, calling visit(mid) with each midpoint before the profile is evaluated there, so a
+  // benchmark can replay the very exponentials the bisection takes.
+  template <class Visit>
+  double ProfileOffset(double JQ, Visit&& visit) const;
 
   // AirTemperature(h, ProfileOffset(JQ)); the offset is found afresh on every call.
   double HeightTemperature(double h, double JQ) const;
@@ -31,3 +37,22 @@ class ThermalModel {
  private:
   const ModelParameters& parameters_;
 };
+
+template <class Visit>
+double ThermalModel::ProfileOffset(double JQ, Visit&& visit) const {
+  const double target = SurfaceTemperature(JQ);
+  double lo = kBracketLow;
+  double hi = kBracketHigh;
+  double mid = 0;
+  for (int step = 0; step < kBisectionSteps; ++step) {
+    mid = ToDouble((Extended(lo) + hi) / 2);
+    visit(mid);
+    // The profile falls with height, so a temperature at or above the target lies below it.
+    if (AirTemperature(0, mid) >= target) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  return mid;
+}
