@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// caldeor-cli's sweep of 1,001 fluxes x 5,001 angles at one height, written as CSV to
+// /dev/null, beside the same rows formatted and written from studies computed beforehand: the
+// sweep should cost little more than its output.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "cli/case_study.h"
+#include "cli/csv_writer.h"
+#include "cli/sweep_source.h"
+#include "commands/calibration_table.h"
+
+namespace {
+
+const char* const kFlux = "0:1000:1";
+const char* const kHeight = "0.002";
+const char* const kPressure = "1";
+const char* const kAngle = "0:0.05:0.00001";
+
+SweepSource Sweep() {
+  return SweepSource(ValueRange::Parse("flux", kFlux), ValueRange::Parse("height", kHeight),
+                     ValueRange::Parse("pressure", kPressure),
+                     ValueRange::Parse("angle", kAngle));
+}
+
+ModelParameters Defaults() {
+  ModelParameters parameters;
+  LoadDefaults(parameters);
+  return parameters;
+}
+
+unsigned Threads() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+struct DevNull {
+  std::FILE* file = std::fopen("/dev/null", "wb");
+  ~DevNull() {
+    if (file != nullptr) std::fclose(file);
+  }
+};
+
+// What a row needs beyond its triple's conditions, kept small so 5 million of them fit.
+struct AngleValues {
+  double Teta, CosK, margin, turning, distance;
+  BeamOutcome outcome;
+};
+
+struct Precomputed {
+  std::vector<BeamConditions> conditions;  // one per flux
+  std::vector<AngleValues> angles;         // one per row
+  size_t anglesPerTriple = 0;
+};
+
+// Keeps the studies instead of writing them.
+class RecordingWriter : public CaseWriter {
+ public:
+  explicit RecordingWriter(Precomputed& table) : table_(table) {}
+  void Begin(bool) override {}
+  void Write(const CaseResult& result) override {
+    const BeamStudy& s = *result.study;
+    if (table_.conditions.empty() || table_.angles.size() % table_.anglesPerTriple == 0) {
+      table_.conditions.push_back(s.conditions);
+    }
+    const bool wall = s.outcome == BeamOutcome::Wall;
+    table_.angles.push_back({s.Teta, s.CosK, s.margin, wall ? *s.turningHeight : 0,
+                             wall ? *s.turningDistance : *s.floorDistance, s.outcome});
+  }
+  void End() override {}
+
+ private:
+  Precomputed& table_;
+};
+
+const Precomputed& Table() {
+  static const std::unique_ptr<Precomputed> table = [] {
+    auto t = std::make_unique<Precomputed>();
+    const SweepSource source = Sweep();
+    t->anglesPerTriple = static_cast<size_t>(source.CaseCount() / source.TripleCount());
+    t->angles.reserve(static_cast<size_t>(source.CaseCount()));
+    RecordingWriter writer(*t);
+    StudyCases(source, Defaults(), std::nullopt, writer, Threads(),
+               [](const std::string&) {});
+    return t;
+  }();
+  return *table;
+}
+
+void BM_SweepToCsv(benchmark::State& state) {
+  const SweepSource source = Sweep();
+  const ModelParameters parameters = Defaults();
+  const DevNull devNull;
+  for (auto _ : state) {
+    OutputBuffer out(devNull.file);
+    CsvWriter writer(out);
+    StudyCases(source, parameters, std::nullopt, writer, Threads(), [](const std::string&) {});
+    out.Flush();
+  }
+  state.SetItemsProcessed(state.iterations() * source.CaseCount());
+}
+BENCHMARK(BM_SweepToCsv)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
+
+void BM_PrecomputedRowsToCsv(benchmark::State& state) {
+  const Precomputed& table = Table();
+  const DevNull devNull;
+  for (auto _ : state) {
+    OutputBuffer out(devNull.file);
+    CsvWriter writer(out);
+    writer.Begin(false);
+    CaseResult result;
+    result.study.emplace();
+    BeamStudy& s = *result.study;
+    for (size_t i = 0; i < table.angles.size(); ++i) {
+      const AngleValues& a = table.angles[i];
+      s.conditions = table.conditions[i / table.anglesPerTriple];
+      s.Teta = a.Teta;
+      s.CosK = a.CosK;
+      s.outcome = a.outcome;
+      s.margin = a.margin;
+      if (a.outcome == BeamOutcome::Wall) {
+        s.turningHeight = a.turning;
+        s.turningDistance = a.distance;
+        s.floorDistance.reset();
+      } else {
+        s.turningHeight.reset();
+        s.turningDistance.reset();
+        s.floorDistance = a.distance;
+      }
+      writer.Write(result);
+    }
+    writer.End();
+    out.Flush();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(table.angles.size()));
+}
+BENCHMARK(BM_PrecomputedRowsToCsv)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
