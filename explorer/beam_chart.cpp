@@ -70,8 +70,12 @@ void BeamChart::ShowBeam(const BeamStudy& study, const std::vector<PathPoint>& p
   if (wallDistance) xEnd = std::max(xEnd, *wallDistance);
   // A beam that turns where it starts has no length of its own; show a metre of floor.
   if (!(xEnd > 0)) xEnd = 1;
-  const double xMax = xEnd * 1.05;
-  const double zMax = zTop * kMillimetresPerMetre * 1.15;
+  distance_->setRange(0, xEnd * 1.05);
+  distance_->applyNiceNumbers();
+  height_->setRange(0, zTop * kMillimetresPerMetre * 1.15);
+  height_->applyNiceNumbers();
+  const double xMax = distance_->max();
+  const double zMax = height_->max();
 
   // In uniform air the beam keeps its slope until the floor or the plot's edge.
   const double slope = std::tan(study.Teta);
@@ -92,8 +96,6 @@ void BeamChart::ShowBeam(const BeamStudy& study, const std::vector<PathPoint>& p
     turning_->clear();
   }
   wall_->setVisible(wallDistance.has_value());
-  distance_->setRange(0, xMax);
-  height_->setRange(0, zMax);
   chart()->setTitle(QString::fromStdString(OutcomeSentence(study.outcome)));
 }
 

@@ -53,13 +53,13 @@ CalibrationPanel::CalibrationPanel(QWidget* parent)
     box->setAccessibleName(QLatin1String(entry.name) + QStringLiteral(": ") + meaning);
     box->setToolTip(meaning);
     label->setBuddy(box);
-    const int row = static_cast<int>(i / 2), column = static_cast<int>(i % 2) * 2;
-    grid->addWidget(label, row, column);
-    grid->addWidget(box, row, column + 1);
+    const int row = static_cast<int>(i);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
     connect(box, &QLineEdit::editingFinished, this, &CalibrationPanel::Apply);
     boxes_[i] = box;
   }
-  for (int column : {1, 3}) grid->setColumnStretch(column, 1);
+  grid->setColumnStretch(1, 1);
 
   auto* restore = new QPushButton(QStringLiteral("&Restore defaults"), this);
   restore->setObjectName(QStringLiteral("restore_defaults"));
@@ -84,12 +84,14 @@ CalibrationPanel::CalibrationPanel(QWidget* parent)
       "visible light"));
   connect(dryAir, &QPushButton::clicked, this,
           [this] { ApplyRefractivity(kDryAirA, kDryAirB); });
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(restore);
-  buttons->addStretch();
-  buttons->addWidget(new QLabel(QStringLiteral("a and b:"), this));
-  buttons->addWidget(windowPreset);
-  buttons->addWidget(dryAir);
+  auto* presets = new QHBoxLayout;
+  presets->addWidget(new QLabel(QStringLiteral("a and b:"), this));
+  presets->addWidget(windowPreset);
+  presets->addWidget(dryAir);
+  presets->addStretch();
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(restore, 0, Qt::AlignLeft);
+  buttons->addLayout(presets);
 
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("parameter_message"));

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -170,8 +171,6 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   scroll->setWidget(side);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setMinimumWidth(side->sizeHint().width() + 24);
 
   auto* central = new QSplitter(Qt::Horizontal);
   central->setObjectName(QStringLiteral("central"));
@@ -183,6 +182,22 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   CreateMenus();
   resize(1280, 820);
 
+  // The side as wide as the readouts of a case with the longest texts ask for, whatever the
+  // font and scale; the plots take the rest.
+  for (auto labels : std::as_const(readoutLabels_)) {
+    labels.first->setText(QStringLiteral("-0.00566860718006067 rad"));
+    labels.second->setText(QStringLiteral("-3.66861 mrad = -0.210196°"));
+  }
+  angleUnits_->setText(QStringLiteral("= 50 mrad = 2.86479°"));
+  // The side's own layout caches its hints until it is shown, so ask each group.
+  int sideWidth = 0;
+  for (const QGroupBox* group : side->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+    sideWidth = std::max(sideWidth, group->sizeHint().width());
+  }
+  const QMargins margins = sideLayout->contentsMargins();
+  sideWidth += margins.left() + margins.right() + scroll->verticalScrollBar()->sizeHint().width();
+  scroll->setMinimumWidth(sideWidth);
+  central->setSizes({sideWidth, width() - sideWidth});
   RestoreState();
 }
 

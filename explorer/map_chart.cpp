@@ -2,6 +2,8 @@
 #include "explorer/map_chart.h"
 
 #include <QAreaSeries>
+#include <QGraphicsSimpleTextItem>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QScatterSeries>
@@ -47,6 +49,18 @@ MapChart::MapChart(QWidget* parent) : QChartView(parent) {
   chart->addSeries(floorRegion_);
   chart->addSeries(wallRegion_);
   chart->addSeries(case_);
+  // The regions are named inside the plot, where the eye already is.
+  for (QAbstractSeries* region : {static_cast<QAbstractSeries*>(floorRegion_),
+                                  static_cast<QAbstractSeries*>(wallRegion_)}) {
+    for (QLegendMarker* marker : chart->legend()->markers(region)) marker->setVisible(false);
+  }
+  floorLabel_ = new QGraphicsSimpleTextItem(QStringLiteral("reaches the floor"), chart);
+  wallLabel_ = new QGraphicsSimpleTextItem(QStringLiteral("bent back to the wall"), chart);
+  for (QGraphicsSimpleTextItem* label : {floorLabel_, wallLabel_}) {
+    label->setBrush(QColor(0x30, 0x30, 0x30));
+    label->setZValue(10);
+  }
+  connect(chart, &QChart::plotAreaChanged, this, &MapChart::PlaceLabels);
 
   flux_ = new QValueAxis(chart);
   flux_->setTitleText(QStringLiteral("heat flux (W/m²)"));
@@ -96,7 +110,24 @@ void MapChart::ShowCase(double JQ, double Teta) {
 void MapChart::FitAngleAxis() {
   const double top = std::min(kAngleMax, std::max({curveMax_ * 1.3, caseAngle_ * 1.1, 0.5}));
   angle_->setRange(0, top);
-  top_->replace(QList<QPointF>{{0, top}, {kFluxMax, top}});
+  angle_->applyNiceNumbers();
+  top_->replace(QList<QPointF>{{0, angle_->max()}, {kFluxMax, angle_->max()}});
+  PlaceLabels();
+}
+
+// The floor's name in the top left corner, above the curve; the wall's in the bottom right,
+// under the curve's high end, when there is room for it there.
+void MapChart::PlaceLabels() {
+  const QRectF area = chart()->plotArea();
+  const qreal gap = floorLabel_->boundingRect().height() * 0.4;
+  floorLabel_->setPos(area.left() + 2 * gap, area.top() + gap);
+  const QRectF wall = wallLabel_->boundingRect();
+  wallLabel_->setPos(area.right() - wall.width() - 2 * gap, area.bottom() - wall.height() - gap);
+  const qreal curveEnd = curve_->count() > 0
+                             ? chart()->mapToPosition(curve_->at(curve_->count() - 1), curve_).y()
+                             : area.bottom();
+  wallLabel_->setVisible(curveEnd < area.bottom() - 2 * (wall.height() + gap));
+  floorLabel_->setVisible(curve_->count() > 0);
 }
 
 QPoint MapChart::PositionOf(double JQ, double Teta) const {

@@ -7,6 +7,7 @@
 #include "study/beam_study.h"
 
 class QAreaSeries;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
@@ -37,6 +38,7 @@ class MapChart : public QChartView {
 
  private:
   void FitAngleAxis();
+  void PlaceLabels();
 
   QValueAxis* flux_;
   QValueAxis* angle_;
@@ -46,6 +48,8 @@ class MapChart : public QChartView {
   QAreaSeries* floorRegion_;
   QAreaSeries* wallRegion_;
   QScatterSeries* case_;
+  QGraphicsSimpleTextItem* floorLabel_;
+  QGraphicsSimpleTextItem* wallLabel_;
   double curveMax_ = 0;  // mrad
   double caseAngle_ = 0;  // mrad
 };

@@ -17,6 +17,7 @@ constexpr double kRefractivityScale = 1e6;  // n - 1 shown in millionths
 void SetPaddedRange(QValueAxis* axis, double low, double high) {
   const double pad = high > low ? (high - low) * 0.05 : std::max(std::abs(low) * 1e-6, 1e-9);
   axis->setRange(low - pad, high + pad);
+  axis->applyNiceNumbers();
 }
 
 }  // namespace
@@ -53,12 +54,12 @@ ProfileChart::ProfileChart(QWidget* parent) : QChartView(parent) {
     return series;
   };
   temperatureLine_ =
-      add(QStringLiteral("Temperature"), QPen(QColor(0xd0, 0x45, 0x10), 2.5), temperature_);
+      add(QStringLiteral("T"), QPen(QColor(0xd0, 0x45, 0x10), 2.5), temperature_);
   refractivityLine_ =
       add(QStringLiteral("n − 1"), QPen(QColor(0x1f, 0x5f, 0xa8), 2.5), refractivity_);
-  beamHeight_ = add(QStringLiteral("Beam height"),
+  beamHeight_ = add(QStringLiteral("beam"),
                     QPen(QColor(0xe0, 0x9a, 0x00), 1.5, Qt::DashLine), temperature_);
-  turningHeight_ = add(QStringLiteral("Turning height"),
+  turningHeight_ = add(QStringLiteral("turning"),
                        QPen(QColor(0x40, 0x40, 0x40), 1.5, Qt::DotLine), temperature_);
   temperature_->setLinePenColor(temperatureLine_->pen().color());
   refractivity_->setLinePenColor(refractivityLine_->pen().color());
@@ -91,6 +92,7 @@ void ProfileChart::ShowProfile(const BeamStudy& study, const ModelParameters& pa
   SetPaddedRange(temperature_, tLow, tHigh);
   SetPaddedRange(refractivity_, nLow * kRefractivityScale, nHigh * kRefractivityScale);
   height_->setRange(0, zTop * kMillimetresPerMetre);
+  height_->applyNiceNumbers();
   temperatureLine_->replace(temperatures);
   refractivityLine_->replace(refractivities);
   const double left = temperature_->min(), right = temperature_->max();
