@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // caldeor-cli's sweep of 1,001 fluxes x 5,001 angles at one height, written as CSV to
-// /dev/null, beside the same rows formatted and written from studies computed beforehand: the
-// sweep should cost little more than its output.
+// /dev/null, beside the same rows formatted and written on one thread from studies computed
+// beforehand: the sweep should cost little more than its output.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -54,35 +55,38 @@ struct Precomputed {
   size_t anglesPerTriple = 0;
 };
 
-// Keeps the studies instead of writing them.
-class RecordingWriter : public CaseWriter {
- public:
-  explicit RecordingWriter(Precomputed& table) : table_(table) {}
-  void Begin(bool) override {}
-  void Write(const CaseResult& result) override {
-    const BeamStudy& s = *result.study;
-    if (table_.conditions.empty() || table_.angles.size() % table_.anglesPerTriple == 0) {
-      table_.conditions.push_back(s.conditions);
-    }
-    const bool wall = s.outcome == BeamOutcome::Wall;
-    table_.angles.push_back({s.Teta, s.CosK, s.margin, wall ? *s.turningHeight : 0,
-                             wall ? *s.turningDistance : *s.floorDistance, s.outcome});
-  }
-  void End() override {}
+AngleValues ValuesOf(const BeamStudy& s) {
+  const bool wall = s.outcome == BeamOutcome::Wall;
+  return {s.Teta, s.CosK, s.margin, wall ? *s.turningHeight : 0,
+          wall ? *s.turningDistance : *s.floorDistance, s.outcome};
+}
 
- private:
-  Precomputed& table_;
-};
-
+// Every row of the sweep studied once, on all processors, fluxes shared out among them.
 const Precomputed& Table() {
   static const std::unique_ptr<Precomputed> table = [] {
     auto t = std::make_unique<Precomputed>();
     const SweepSource source = Sweep();
-    t->anglesPerTriple = static_cast<size_t>(source.CaseCount() / source.TripleCount());
-    t->angles.reserve(static_cast<size_t>(source.CaseCount()));
-    RecordingWriter writer(*t);
-    StudyCases(source, Defaults(), std::nullopt, writer, Threads(),
-               [](const std::string&) {});
+    const ModelParameters parameters = Defaults();
+    const auto triples = static_cast<size_t>(source.TripleCount());
+    t->anglesPerTriple = static_cast<size_t>(source.CaseCount()) / triples;
+    t->conditions.resize(triples);
+    t->angles.resize(static_cast<size_t>(source.CaseCount()));
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+      for (size_t triple; (triple = next++) < triples;) {
+        const auto texts = source.TripleTexts(static_cast<int64_t>(triple));
+        const BeamConditions c = StudyConditions(texts[0], texts[1], texts[2], parameters);
+        t->conditions[triple] = c;
+        for (size_t a = 0; a < t->anglesPerTriple; ++a) {
+          const size_t i = triple * t->anglesPerTriple + a;
+          t->angles[i] = ValuesOf(StudyAngle(c, source.AngleText(static_cast<int64_t>(i)),
+                                             parameters));
+        }
+      }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned i = 0; i < Threads(); ++i) pool.emplace_back(work);
+    for (std::thread& thread : pool) thread.join();
     return t;
   }();
   return *table;
@@ -101,6 +105,21 @@ void BM_SweepToCsv(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * source.CaseCount());
 }
 BENCHMARK(BM_SweepToCsv)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
+
+// The same sweep on one thread: what the study adds to the output when nothing runs beside it.
+void BM_SweepToCsvOneThread(benchmark::State& state) {
+  const SweepSource source = Sweep();
+  const ModelParameters parameters = Defaults();
+  const DevNull devNull;
+  for (auto _ : state) {
+    OutputBuffer out(devNull.file);
+    CsvWriter writer(out);
+    StudyCases(source, parameters, std::nullopt, writer, 1, [](const std::string&) {});
+    out.Flush();
+  }
+  state.SetItemsProcessed(state.iterations() * source.CaseCount());
+}
+BENCHMARK(BM_SweepToCsvOneThread)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 void BM_PrecomputedRowsToCsv(benchmark::State& state) {
   const Precomputed& table = Table();

@@ -2,6 +2,7 @@
 #include "cli/case_study.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "cli/ordered_pipeline.h"
@@ -57,15 +58,20 @@ int64_t StudyCases(const CaseSource& source, const ModelParameters& parameters,
         return !t.conditions.has_value();
       });
 
-  // 0: not failed, 1: failed and named.
-  std::vector<char> tripleNamed(triples.size(), 0);
-  int64_t failed = 0;
+  // A chunk of rows, studied and formatted on one worker thread.
+  struct Chunk {
+    std::string text;
+    int64_t rows = 0;
+    std::vector<std::pair<int64_t, std::string>> failures;  // case index, message
+  };
   const auto compute = [&](int64_t chunk) {
-    std::vector<CaseResult> rows;
-    const int64_t end = std::min(source.CaseCount(), (chunk + 1) * kCasesPerChunk);
-    rows.reserve(static_cast<size_t>(end - chunk * kCasesPerChunk));
-    for (int64_t i = chunk * kCasesPerChunk; i < end; ++i) {
-      CaseResult& row = rows.emplace_back();
+    Chunk result;
+    const int64_t begin = chunk * kCasesPerChunk;
+    const int64_t end = std::min(source.CaseCount(), begin + kCasesPerChunk);
+    result.rows = end - begin;
+    CaseResult row;
+    for (int64_t i = begin; i < end; ++i) {
+      row.study.reset();
       const auto fail = [&](std::string message) {
         row.inputs = source.InputTexts(i);
         row.error = std::move(message);
@@ -76,41 +82,41 @@ int64_t StudyCases(const CaseSource& source, const ModelParameters& parameters,
       const ConditionsResult* triple = t >= 0 ? &triples[static_cast<size_t>(t)] : nullptr;
       if (triple != nullptr && !triple->conditions) {
         fail(triple->error);
-        continue;
-      }
-      if (auto early = source.EarlyError(i)) {
+      } else if (auto early = source.EarlyError(i)) {
         fail(std::move(*early));
-        continue;
-      }
-      try {
-        row.study = StudyAngle(*triple->conditions, source.AngleText(i), parameters, wallDistance);
-      } catch (const Failure& failure) {
-        fail(failure.Message());
-      }
-    }
-    return rows;
-  };
-  int64_t index = 0;
-  const auto consume = [&](std::vector<CaseResult>& rows) {
-    for (const CaseResult& row : rows) {
-      if (!row.study) {
-        ++failed;
-        const int64_t t = source.TripleOf(index);
-        const bool tripleFailed = t >= 0 && !triples[static_cast<size_t>(t)].conditions;
-        if (source.NamesEachCase() || !tripleFailed) {
-          report(source.CaseName(index) + ": " + row.error);
-        } else if (!tripleNamed[static_cast<size_t>(t)]) {
-          tripleNamed[static_cast<size_t>(t)] = 1;
-          report(source.TripleName(t) + ": " + row.error);
+      } else {
+        try {
+          row.study =
+              StudyAngle(*triple->conditions, source.AngleText(i), parameters, wallDistance);
+        } catch (const Failure& failure) {
+          fail(failure.Message());
         }
       }
-      writer.Write(row);
-      ++index;
+      writer.AppendRow(result.text, row, i == 0);
+      if (!row.study) result.failures.emplace_back(i, row.error);
     }
+    return result;
+  };
+
+  // Each failing triple of a sweep is named once, not once per angle.
+  std::vector<char> tripleNamed(triples.size(), 0);
+  int64_t failed = 0;
+  const auto consume = [&](Chunk& chunk) {
+    for (const auto& [index, message] : chunk.failures) {
+      ++failed;
+      const int64_t t = source.TripleOf(index);
+      const bool tripleFailed = t >= 0 && !triples[static_cast<size_t>(t)].conditions;
+      if (source.NamesEachCase() || !tripleFailed) {
+        report(source.CaseName(index) + ": " + message);
+      } else if (!tripleNamed[static_cast<size_t>(t)]) {
+        tripleNamed[static_cast<size_t>(t)] = 1;
+        report(source.TripleName(t) + ": " + message);
+      }
+    }
+    writer.WriteFormatted(chunk.text, chunk.rows);
   };
   writer.Begin(withErrors);
-  RunOrdered<std::vector<CaseResult>>(ChunkCount(source.CaseCount(), kCasesPerChunk), threads,
-                                      compute, consume);
+  RunOrdered<Chunk>(ChunkCount(source.CaseCount(), kCasesPerChunk), threads, compute, consume);
   writer.End();
   return failed;
 }

@@ -22,8 +22,7 @@ void CsvWriter::Begin(bool withErrors) {
   out_.Append(withErrors ? ",error\n" : "\n");
 }
 
-void CsvWriter::Write(const CaseResult& result) {
-  std::string& text = out_.Text();
+void CsvWriter::AppendRow(std::string& text, const CaseResult& result, bool) const {
   if (result.study) {
     AppendCaseCsvRow(text, *result.study);
     if (withErrors_) text += ',';
@@ -36,5 +35,4 @@ void CsvWriter::Write(const CaseResult& result) {
     AppendCsvField(text, result.error);
   }
   text += '\n';
-  out_.Drain();
 }

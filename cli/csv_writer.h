@@ -7,13 +7,12 @@
 // texts and has its message in a last "error" column; the other fields stay empty.
 class CsvWriter : public CaseWriter {
  public:
-  explicit CsvWriter(OutputBuffer& out) : out_(out) {}
+  using CaseWriter::CaseWriter;
   void Begin(bool withErrors) override;
-  void Write(const CaseResult& result) override;
+  void AppendRow(std::string& text, const CaseResult& result, bool first) const override;
   void End() override {}
 
  private:
-  OutputBuffer& out_;
   bool withErrors_ = false;
 };
 

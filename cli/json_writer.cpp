@@ -58,13 +58,11 @@ void JsonWriter::Begin(bool withErrors) {
   out_.Append("[");
 }
 
-void JsonWriter::Write(const CaseResult& result) {
-  out_.Append(first_ ? "\n" : ",\n");
-  first_ = false;
+void JsonWriter::AppendRow(std::string& text, const CaseResult& result, bool first) const {
+  text += first ? "\n" : ",\n";
   // Replace, not throw, on bytes that are not UTF-8: an input text may hold anything.
-  out_.Append(CaseJson(result, withErrors_).dump(-1, ' ', false,
-                                                 nlohmann::json::error_handler_t::replace));
-  out_.Drain();
+  text += CaseJson(result, withErrors_).dump(-1, ' ', false,
+                                             nlohmann::json::error_handler_t::replace);
 }
 
-void JsonWriter::End() { out_.Append(first_ ? "]\n" : "\n]\n"); }
+void JsonWriter::End() { out_.Append(rows_ == 0 ? "]\n" : "\n]\n"); }

@@ -10,15 +10,13 @@
 // apply is null. A failed case keeps its input texts as strings and has an "error" key.
 class JsonWriter : public CaseWriter {
  public:
-  explicit JsonWriter(OutputBuffer& out) : out_(out) {}
+  using CaseWriter::CaseWriter;
   void Begin(bool withErrors) override;
-  void Write(const CaseResult& result) override;
+  void AppendRow(std::string& text, const CaseResult& result, bool first) const override;
   void End() override;
 
  private:
-  OutputBuffer& out_;
   bool withErrors_ = false;
-  bool first_ = true;
 };
 
 // The object of one case, as written on its line.

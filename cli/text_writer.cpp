@@ -26,10 +26,8 @@ std::string Number(double value) { return FormatNumber(value, "."); }
 
 }  // namespace
 
-void TextWriter::Write(const CaseResult& result) {
-  std::string& out = out_.Text();
-  if (!first_) out += '\n';
-  first_ = false;
+void TextWriter::AppendRow(std::string& out, const CaseResult& result, bool first) const {
+  if (!first) out += '\n';
   if (!result.study) {
     out += "Case\n";
     Line(out, "flux", result.inputs[0]);
@@ -37,7 +35,6 @@ void TextWriter::Write(const CaseResult& result) {
     Line(out, "pressure", result.inputs[2]);
     Line(out, "angle", result.inputs[3]);
     Line(out, "error", result.error);
-    out_.Drain();
     return;
   }
   const BeamStudy& s = *result.study;
@@ -71,5 +68,4 @@ void TextWriter::Write(const CaseResult& result) {
       Line(out, label, Number(s.wall->height), "m");
     }
   }
-  out_.Drain();
 }

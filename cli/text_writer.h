@@ -9,13 +9,11 @@
 class TextWriter : public CaseWriter {
  public:
   TextWriter(OutputBuffer& out, std::optional<std::string> wallText)
-      : out_(out), wallText_(std::move(wallText)) {}
+      : CaseWriter(out), wallText_(std::move(wallText)) {}
   void Begin(bool) override {}
-  void Write(const CaseResult& result) override;
+  void AppendRow(std::string& text, const CaseResult& result, bool first) const override;
   void End() override {}
 
  private:
-  OutputBuffer& out_;
   std::optional<std::string> wallText_;
-  bool first_ = true;
 };
