@@ -1,56 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/json_writer.h"
 
-#include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "study/case_table.h"
 
 namespace {
 
-// The number text is the program's own, so it is always a valid decimal or "dE-n" form.
-double NumberValue(const std::string& text) {
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+// Replace, not throw, on bytes that are not UTF-8: an input text may hold anything.
+void AppendString(std::string& out, std::string_view text) {
+  out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-constexpr std::array<std::string_view, 4> kInputColumns = {"flux", "height", "pressure",
-                                                           "angle"};
+void AppendKey(std::string& out, std::string_view key, bool first) {
+  if (!first) out += ',';
+  out += '"';
+  out += key;  // the column names need no escapes
+  out += "\":";
+}
 
 }  // namespace
 
-nlohmann::ordered_json CaseJson(const CaseResult& result, bool withErrors) {
-  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+void AppendCaseJson(std::string& out, const CaseResult& result, bool withErrors) {
+  out += '{';
   if (result.study) {
+    bool first = true;
     for (const CaseField& field : CaseFields(*result.study)) {
-      auto& value = object[std::string(field.column)];
+      AppendKey(out, field.column, first);
+      first = false;
       switch (field.kind) {
         case CaseField::Kind::Number:
-          value = NumberValue(field.text);
+          out += field.text;
           break;
         case CaseField::Kind::Word:
-          value = field.text;
+          AppendString(out, field.text);
           break;
         case CaseField::Kind::Empty:
-          value = nullptr;
+          out += "null";
           break;
       }
     }
-    if (withErrors) object["error"] = nullptr;
-    return object;
-  }
-  const BeamStudy none;
-  const auto fields = CaseFields(none);
-  for (size_t i = 0; i < kCaseColumnCount; ++i) {
-    auto& value = object[std::string(fields[i].column)];
-    if (i < kInputColumns.size()) {
-      value = result.inputs[i];
-    } else {
-      value = nullptr;
+    if (withErrors) out += ",\"error\":null";
+  } else {
+    const BeamStudy none;
+    const auto fields = CaseFields(none);
+    for (size_t i = 0; i < kCaseColumnCount; ++i) {
+      AppendKey(out, fields[i].column, i == 0);
+      if (i < result.inputs.size()) {
+        AppendString(out, result.inputs[i]);
+      } else {
+        out += "null";
+      }
     }
+    out += ",\"error\":";
+    AppendString(out, result.error);
   }
-  object["error"] = result.error;
-  return object;
+  out += '}';
 }
 
 void JsonWriter::Begin(bool withErrors) {
@@ -60,9 +65,7 @@ void JsonWriter::Begin(bool withErrors) {
 
 void JsonWriter::AppendRow(std::string& text, const CaseResult& result, bool first) const {
   text += first ? "\n" : ",\n";
-  // Replace, not throw, on bytes that are not UTF-8: an input text may hold anything.
-  text += CaseJson(result, withErrors_).dump(-1, ' ', false,
-                                             nlohmann::json::error_handler_t::replace);
+  AppendCaseJson(text, result, withErrors_);
 }
 
 void JsonWriter::End() { out_.Append(rows_ == 0 ? "]\n" : "\n]\n"); }

@@ -13,7 +13,8 @@ void Line(std::string& out, std::string_view label, std::string_view value,
           std::string_view unit = {}) {
   out += "  ";
   out += label;
-  if (label.size() < 26) out.append(26 - label.size(), ' ');
+  // At least two spaces, so a label may hold single ones.
+  out.append(label.size() < 26 ? 28 - label.size() : 2, ' ');
   out += value;
   if (!unit.empty()) {
     out += ' ';

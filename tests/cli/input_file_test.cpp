@@ -151,6 +151,16 @@ TEST(CliInput, BadRowsInJsonHaveAnErrorKey) {
   EXPECT_TRUE(array[1].at("Ts").is_null());
 }
 
+TEST(CliInput, BytesThatAreNotUtf8KeepTheJsonValid) {
+  const CliRun cli =
+      RunCli({"--input", "-", "--format", "json"}, "flux\n\xFF\xFE\n\"a\\\"\"b\"\n");
+  EXPECT_EQ(cli.status, 1);
+  const nlohmann::json array = nlohmann::json::parse(cli.out);
+  ASSERT_EQ(array.size(), 2u);
+  EXPECT_TRUE(array[0].at("flux").is_string());
+  EXPECT_EQ(array[1].at("flux"), "a\\\"b");
+}
+
 TEST(CliInput, MalformedFilesAreRefusedBeforeAnyOutput) {
   struct Case {
     const char* name;

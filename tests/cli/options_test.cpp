@@ -93,6 +93,16 @@ TEST(CliOptions, JsonHasTheCsvFieldsWithNullWhereEmpty) {
 
 // In uniform air (flux 0) the beam is a straight line: it meets the floor at h / tan(Teta) and
 // a wall at distance D at h - D tan(Teta).
+TEST(CliOptions, JsonNumbersAreTheProgramsNumberTexts) {
+  const CliRun cli = RunCli({"--format", "json"});
+  ASSERT_EQ(cli.status, 0) << cli.err;
+  // The start values: flux 0 and a critical grid angle of one grid step.
+  for (const char* text : {"{\"flux\":0,\"height\":1,\"pressure\":1,\"angle\":0,\"Ts\":306.324,",
+                           "\"critical_grid_angle\":1E-5,", "\"outcome\":\"wall\","}) {
+    EXPECT_NE(cli.out.find(text), std::string::npos) << text << " in " << cli.out;
+  }
+}
+
 TEST(CliOptions, WallHeightOfAStraightBeam) {
   struct Case {
     const char* name;
@@ -132,6 +142,11 @@ TEST(CliOptions, WallBeyondTheFloorSaysFloor) {
                               "json"});
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_EQ(nlohmann::json::parse(json.out).at(0).at("wall_height"), "floor");
+  const CliRun text = RunCli({"--height", "1", "--angle", "0.01", "--wall", "150"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("\n  height at the wall (150 m)  none: the beam reaches the floor first\n"),
+            std::string::npos)
+      << text.out;
   const CliRun none = RunCli({"--height", "1", "--angle", "0.01", "--format", "json"});
   EXPECT_TRUE(nlohmann::json::parse(none.out).at(0).at("wall_height").is_null());
 }
