@@ -2,16 +2,12 @@
 
 #include "model/extended.h"
 
-namespace {
-
-// 1 + 1e-14 as the nearest extended value, not the nearest double: (1 + 1e-14) x 2^63 =
-// 9223372036854868041.7..., so the significand is 0x800000000001684A with the exponent -63.
+// Not the nearest double: (1 + 1e-14) x 2^63 = 9223372036854868041.7..., so the significand is
+// 0x800000000001684A with the exponent -63.
 const Extended& GrazingFactor() {
   static const Extended factor = Extended::Scaled(0x800000000001684Au, -63);
   return factor;
 }
-
-}  // namespace
 
 double OpticalModel::RefractiveIndex(double T, double P) const {
   const ModelParameters& p = parameters_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/extended.h"
 #include "model/parameters.h"
 
 // The air's refractive index over one parameter set (reads a and b at each call).
@@ -18,6 +19,10 @@ class OpticalModel {
  private:
   const ModelParameters& parameters_;
 };
+
+// 1 + 1e-14 as the nearest extended value: the factor of CosK, kept for the study's critical
+// angle, which must solve the verdict's own equation.
+const Extended& GrazingFactor();
 
 // cos(Teta) times 1 + 1e-14, rounded to double: BeamCosine(0) -> 1.00000000000001.
 // The factor makes a beam that would graze the floor exactly count as bent back to the wall.

@@ -70,7 +70,11 @@ BeamStudy StudyAngle(const BeamConditions& conditions, std::string_view angle,
   const BeamShape shape(profile, c.h, c.nh, study.outcome);
   const double distance = ToDouble(shape.Falling().Distance());
   if (study.outcome == BeamOutcome::Wall) {
-    study.turningHeight = ToDouble(shape.Level() ? Extended(c.h) : shape.LowEnd());
+    // A beam that starts level turns where it starts, even where the profile lets it rise a
+    // hair before it turns back: the height is kept inside [0, h].
+    const Extended h = c.h;
+    const Extended low = shape.LowEnd();
+    study.turningHeight = ToDouble(shape.Level() || low > h ? h : low < 0 ? Extended(0) : low);
     study.turningDistance = distance;
   } else {
     study.floorDistance = distance;

@@ -23,12 +23,6 @@ AngleTable BuildAngleTable() {
   return table;
 }
 
-// TEMPORARY until the model exposes it
-const Extended& GrazingFactor() {
-  static const Extended factor = Extended::Scaled(0x800000000001684Au, -63);
-  return factor;
-}
-
 }  // namespace
 
 const StoredAngle& GridAngle(int k) {
@@ -55,10 +49,15 @@ std::optional<int> CriticalGridStep(double nh, double ns) {
 }
 
 double CriticalAngle(double nh, double ns) {
-  const Extended factor = GrazingFactor();
-  if (Extended(ns) >= Extended(nh) * factor) return 0;
+  const Extended& factor = GrazingFactor();
+  // An index of 0 or below comes only from parameter sets without physical meaning; the verdict
+  // still works there, but no angle solves its equation.
+  if (!(nh > 0) || Extended(ns) >= Extended(nh) * factor) return 0;
   const Extended e = factor - 1;
+  // nh - ns is exact for indices within a factor of two of each other, so q keeps every digit.
   const Extended q = ((Extended(nh) - ns) + Extended(nh) * e) / (Extended(nh) * factor);
-  if (q <= 0) return 0;
+  if (!(q > 0)) return 0;
+  // ns at or below -nh (1 + 1e-14): even a beam pointing straight back reaches the floor.
+  if (!(q < 2)) return ToDouble(Asin(Extended(1)) * 2);
   return ToDouble(Asin(Sqrt(q / 2)) * 2);
 }

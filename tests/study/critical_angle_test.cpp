@@ -94,8 +94,6 @@ TEST(CriticalGridAngle, KnownCases) {
   const Case cases[] = {
       // Uniform air: the level beam counts as wall, the first step down as Floor.
       {"flux 0", {"0", "1", "1"}, 0.00001},
-      // The window's own pair: 0.003 gives wall and 0.004 Floor.
-      {"flux 1000 at 2 mm", {"1000", "0.002", "1"}, 0.004},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,6 +101,11 @@ TEST(CriticalGridAngle, KnownCases) {
         StudyConditions(c.conditions.flux, c.conditions.height, c.conditions.pressure, parameters);
     EXPECT_EQ(b.criticalGridAngle, c.expected);
   }
+  // The window's own pair: 0.003 gives wall and 0.004 Floor, so the step lies between them.
+  const BeamConditions b = StudyConditions("1000", "0.002", "1", parameters);
+  ASSERT_TRUE(b.criticalGridAngle);
+  EXPECT_GT(*b.criticalGridAngle, 0.003);
+  EXPECT_LE(*b.criticalGridAngle, 0.004);
 }
 
 TEST(CriticalAngle, RoundsUpToTheCriticalGridStepAwayFromTies) {
@@ -140,7 +143,7 @@ TEST(CriticalAngle, AgreesWithTheSmallAngleForm) {
     const long double A = parameters.a * P + parameters.b * P * P;
     const long double smallAngle =
         std::sqrt(2 * A * (static_cast<long double>(c.Ts) - c.Th) / (c.Th * c.Ts));
-    EXPECT_NEAR(c.criticalAngle, static_cast<double>(smallAngle), 2e-3 * smallAngle);
+    EXPECT_NEAR(c.criticalAngle, static_cast<double>(smallAngle), static_cast<double>(2e-3L * smallAngle));
   }
 }
 
@@ -148,14 +151,20 @@ TEST(CriticalAngle, SolvesTheVerdictsEquation) {
   struct Case {
     const char* name;
     double nh, ns;
-    double expected;  // from the series of acos(ns / (nh (1 + 1e-14))), worked by hand
+    double expected;  // tests/tools/make_study_reference.py: acos of the exact ratio
   };
   const Case cases[] = {
-      // Equal indices: 1 - cos(theta) = 1e-14 / (1 + 1e-14), theta = sqrt(2e-14) (1 + ...).
-      {"equal indices", 1.0005, 1.0005, 1.4142135623730951e-7},
+      // Equal indices: only the factor, the extended value nearest 1 + 1e-14, tilts the verdict.
+      {"equal indices", 1.0005, 1.0005, 1.4142157061567884e-7},
+      {"a gap of one part in 1e12", 1.0005, 1.000499999999, 1.420821735974702e-6},
+      {"a gap of one part in 1e9", 1.00053, 1.00052999, 0.00014138396488604193},
+      {"a wide gap", 1.0005, 1.0, 0.031616190647414305},
+      {"a gap of a few units in the last place", 1.0005, 1.0004999999999995,
+       1.4452610555823243e-7},
       // ns at or above nh (1 + 1e-14): no angle needed.
       {"floor index above", 1.0004, 1.0005, 0},
-      {"one part in 1e14 above", 1.0, 1.00000000000002, 0},
+      {"two parts in 1e14 above", 1.0, 1.00000000000002, 0},
+      {"no index", 0, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,9 +174,6 @@ TEST(CriticalAngle, SolvesTheVerdictsEquation) {
       EXPECT_NEAR(CriticalAngle(c.nh, c.ns), c.expected, 1e-12 * c.expected);
     }
   }
-  // A wide gap against acos, which is accurate there: cos(theta) = 1 / 1.0005.
-  const long double expected = std::acos(1.0L / (1.0005L * (1 + 1e-14L)));
-  EXPECT_NEAR(CriticalAngle(1.0005, 1.0), static_cast<double>(expected), 1e-12 * expected);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "model/parameters.h"
 
 // An independent account of the beam for the tests, in plain long double: the profile written
-// out again, roots by plain bisection and integrals by adaptive Simpson, none of it shared with
+// out again, roots by plain bisection and integrals by composite Simpson, none of it shared with
 // the study's Newton steps and Gauss panels.
 struct ReferenceBeam {
   ModelParameters p;
@@ -33,36 +33,42 @@ struct ReferenceBeam {
     return (lo + hi) / 2;
   }
 
-  // Horizontal distance between heights a < b, z = base + u^2 with base <= a.
-  long double Distance(long double base, long double a, long double b) const {
+  // Horizontal distance from the turning point zt up to b.
+  long double TurningDistance(long double zt, long double b) const { return Distance(zt, b, 8); }
+  // Horizontal distance from the floor up to b, for a beam that reaches it.
+  long double FloorDistance(long double b) const { return Distance(0, b, 40); }
+
+  // Horizontal distance between heights a < b with z = a + u^2. Composite Simpson on intervals
+  // that halve towards u = 0, where the integrand changes fastest when the beam grazes or turns
+  // there, each with the same number of points however small it is; the last one by the
+  // midpoint rule, which never samples u = 0, where the excess of a turning point is only the
+  // noise of its bisection. At a turning point, that residual excess is also taken out
+  // everywhere, so it cannot put a 1/sqrt spike next to u = 0.
+  long double Distance(long double a, long double b, int levels) const {
+    const long double residual = Excess(a) < 0 ? Excess(a) : 0;
     const auto f = [&](long double u) -> long double {
-      const long double e = Excess(base + u * u);
+      const long double e = Excess(a + u * u) - residual;
       if (!(e > 0)) return 0;
       return 2 * C * u / std::sqrt(e * (e + 2 * C));
     };
-    return Simpson(f, std::sqrt(a - base), std::sqrt(b - base), 1e-13L);
+    const long double ub = std::sqrt(b - a);
+    long double sum = 0;
+    long double high = ub;
+    for (int level = 1; level < levels; ++level) {
+      const long double low = ub * std::ldexp(1.0L, -level);
+      sum += Simpson(f, low, high, 64);
+      high = low;
+    }
+    const int points = 64;
+    for (int i = 0; i < points; ++i) sum += f(high * (i + 0.5L) / points) * high / points;
+    return sum;
   }
 
   static long double Simpson(const std::function<long double(long double)>& f, long double a,
-                             long double b, long double tolerance) {
-    const long double m = (a + b) / 2;
-    const long double fa = f(a), fm = f(m), fb = f(b);
-    const long double whole = (b - a) / 6 * (fa + 4 * fm + fb);
-    return Refine(f, a, b, fa, fm, fb, whole, tolerance * std::fabs(whole) + 1e-300L, 60);
-  }
-
- private:
-  static long double Refine(const std::function<long double(long double)>& f, long double a,
-                            long double b, long double fa, long double fm, long double fb,
-                            long double whole, long double tolerance, int depth) {
-    const long double m = (a + b) / 2;
-    const long double lm = (a + m) / 2, rm = (m + b) / 2;
-    const long double flm = f(lm), frm = f(rm);
-    const long double left = (m - a) / 6 * (fa + 4 * flm + fm);
-    const long double right = (b - m) / 6 * (fm + 4 * frm + fb);
-    const long double sum = left + right;
-    if (depth <= 0 || std::fabs(sum - whole) <= 15 * tolerance) return sum + (sum - whole) / 15;
-    return Refine(f, a, m, fa, flm, fm, left, tolerance / 2, depth - 1) +
-           Refine(f, m, b, fm, frm, fb, right, tolerance / 2, depth - 1);
+                             long double b, int intervals) {
+    const long double step = (b - a) / intervals;
+    long double sum = f(a) + f(b);
+    for (int i = 1; i < intervals; ++i) sum += (i % 2 == 1 ? 4 : 2) * f(a + step * i);
+    return sum * step / 3;
   }
 };
