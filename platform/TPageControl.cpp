@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TPageControl.h"
 
-#include <QLayout>
+#include <QEvent>
 #include <QStackedWidget>
-#include <algorithm>
 
 #include "platform/accessible_sheet.h"
 #include "platform/tab_order.h"
@@ -45,6 +44,8 @@ TPageControl::TPageControl(QWidget* parent, const char* name, int tabOrder, TAli
   SetTabOrder(this, tabOrder);
   SetAlign(this, align);
   connect(this, &QTabWidget::currentChanged, this, &TPageControl::KeepToVisibleTabs);
+  stack_ = StackOf(this);
+  if (stack_ != nullptr) stack_->installEventFilter(this);
 }
 
 void TPageControl::SetActivePage(TTabSheet* page) {
@@ -61,17 +62,11 @@ QRect TPageControl::SheetRect() const {
 
 void TPageControl::ArrangeSheets() {
   const QRect sheet = SheetRect();
-  QRect place(QPoint(0, 0), sheet.size());
-  QStackedWidget* stack = StackOf(this);
-  if (stack != nullptr && stack->layout() != nullptr && isVisible()) {
-    // Qt's stack fills the tab pane less its frame; the margins shrink that to the sheet.
-    place = sheet.translated(-stack->pos());
-    const QRect inside = stack->contentsRect();
-    stack->layout()->setContentsMargins(
-        std::max(0, place.left() - inside.left()), std::max(0, place.top() - inside.top()),
-        std::max(0, inside.right() - place.right()),
-        std::max(0, inside.bottom() - place.bottom()));
-  }
+  // Qt's stack fills the tab pane less its frame, which is larger than the sheet; the pages are
+  // placed on the sheet inside it. Before the first show the stack has no place yet, and only
+  // the size counts.
+  const QRect place = stack_ != nullptr && stack_->isVisible() ? sheet.translated(-stack_->pos())
+                                                               : QRect(QPoint(0, 0), sheet.size());
   for (int i = 0; i < count(); ++i) {
     QWidget* page = widget(i);
     if (page->geometry() == place) continue;
@@ -79,6 +74,24 @@ void TPageControl::ArrangeSheets() {
     // A page not shown gets its resize event only when it is; its controls are placed now.
     if (!page->isVisible()) ArrangeAlignedChildren(page);
   }
+}
+
+// The stack's own layout gives every page the stack's whole area whenever it runs (on a resize
+// of the stack, or a layout request); the pages go back onto the sheet right after it.
+bool TPageControl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == stack_) {
+    switch (event->type()) {
+      case QEvent::Resize:
+      case QEvent::Move:
+      case QEvent::Show:
+      case QEvent::LayoutRequest:
+        ArrangeSheets();
+        break;
+      default:
+        break;
+    }
+  }
+  return QTabWidget::eventFilter(watched, event);
 }
 
 void TPageControl::resizeEvent(QResizeEvent* event) {

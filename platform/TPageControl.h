@@ -42,11 +42,11 @@ class TPageControl : public QTabWidget {
   // The area of a page inside the page control: the control less a 4-pixel border and the
   // 24-pixel row of tabs, 550 x 307 in a 558 x 335 control.
   QRect SheetRect() const;
-  // Gives every page the sheet's size, and Qt's page stack the margins that put the shown page
-  // exactly on the sheet.
+  // Gives every page the sheet's size and, once shown, its place.
   void ArrangeSheets();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -55,6 +55,7 @@ class TPageControl : public QTabWidget {
   void KeepToVisibleTabs(int index);
   void EnableShownPageOnly();
 
-  int shown_ = -1;  // the page last shown on purpose
+  QWidget* stack_ = nullptr;  // Qt's stack of pages inside the tab widget
+  int shown_ = -1;            // the page last shown on purpose
   bool choosing_ = false;
 };

@@ -132,7 +132,7 @@ QString ErrorBoxText(std::string_view message) {
     text += QStringLiteral("\n\nThe text is %1 characters long; %2 of them are left out at \"%3\".")
                 .arg(length)
                 .arg(leftOut)
-                .arg(kEllipsis);
+                .arg(QChar(kEllipsis));
   }
   return text;
 }

@@ -32,7 +32,7 @@ bool ModalBoxWatcher::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ModalBoxWatcher::Answer(QMessageBox* box) {
-  Box seen{box->windowTitle(), box->text(), box->icon(), {}};
+  Box seen{box->windowTitle(), box->text(), box->icon(), {}, box->textFormat()};
   for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
   boxes_ << seen;
   box->buttons().isEmpty() ? box->reject() : box->buttons().first()->click();

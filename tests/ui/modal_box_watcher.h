@@ -16,6 +16,7 @@ class ModalBoxWatcher : public QObject {
     QString text;
     QMessageBox::Icon icon;
     QStringList buttons;
+    Qt::TextFormat format = Qt::AutoText;
   };
 
   ModalBoxWatcher();

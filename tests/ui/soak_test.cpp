@@ -15,6 +15,7 @@
 #include "platform/TApplication.h"
 #include "quiet_offscreen.h"
 #include "ui/Unit2.h"
+#include "ui/program.h"
 
 namespace {
 
@@ -356,7 +357,7 @@ void SoakTest::randomActionsKeepTheWindowConsistent() {
 
 int main(int argc, char* argv[]) {
   TApplication application(argc, argv);
-  Application->Initialize();
+  PrepareApplication();  // as the program starts
   SoakTest test;
   return QTest::qExec(&test, argc, argv);
 }

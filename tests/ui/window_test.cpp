@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QTabBar>
 #include <QtTest>
 #include <clocale>
@@ -12,8 +13,10 @@
 
 #include "modal_box_watcher.h"
 #include "platform/TApplication.h"
+#include "platform/error_box.h"
 #include "quiet_offscreen.h"
 #include "ui/Unit2.h"
+#include "ui/program.h"
 
 namespace {
 
@@ -50,6 +53,18 @@ class WindowTest : public QObject {
   void everyBoxIsNamedByItsLabel_data();
   void everyBoxIsNamedByItsLabel();
   void outcomeIsAnnouncedWhenItChanges();
+  void errorBoxQuotesTheTypedTextForDisplay_data();
+  void errorBoxQuotesTheTypedTextForDisplay();
+  void pastedTextIsKeptWholeAndShownShortened_data();
+  void pastedTextIsKeptWholeAndShownShortened();
+  void fluxTypedAsZeroStaysAsTyped_data();
+  void fluxTypedAsZeroStaysAsTyped();
+  void applicationTitleLowerCasesByUnicode_data();
+  void applicationTitleLowerCasesByUnicode();
+  void readOnlyBoxRefusesAssistiveTechnology_data();
+  void readOnlyBoxRefusesAssistiveTechnology();
+  void hiddenPageIsOutOfReach();
+  void pagesHaveTheSheetSizeFromCreation();
 
  private:
   template <class Control>
@@ -58,6 +73,7 @@ class WindowTest : public QObject {
   }
   QString TextOf(const char* name) const;
   void Type(const char* edit, const QString& text);
+  void Paste(const char* edit, const QString& text);
   void ClickRun();
   void ClickOnCalibrationPage(const char* button);
   void ExpectNoBox();
@@ -79,6 +95,17 @@ void WindowTest::Type(const char* edit, const QString& text) {
   QTest::keyClick(box, Qt::Key_Delete);
   QTest::keyClicks(box, text);
   QCOMPARE(box->Text(), text);
+}
+
+// As a user pastes: everything in the box selected, then Ctrl+V.
+void WindowTest::Paste(const char* edit, const QString& text) {
+  TEdit* box = Find<TEdit>(edit);
+  QVERIFY2(box != nullptr, edit);
+  QGuiApplication::clipboard()->setText(text);
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  QGuiApplication::clipboard()->clear();
 }
 
 void WindowTest::ClickRun() { QTest::mouseClick(Find<TBitBtn>("BitBtn1"), Qt::LeftButton); }
@@ -411,6 +438,9 @@ bool LocaleInstalled(const QByteArray& name) {
 }  // namespace
 
 void WindowTest::commaLocaleReadsAndWritesCommas() {
+  if (qEnvironmentVariable("CALDEOR_EXPECTED_SEPARATOR") != ",") {
+    QSKIP("runs where CALDEOR_EXPECTED_SEPARATOR is ','");
+  }
   const QByteArray locale = qgetenv("LC_ALL");
   if (!LocaleInstalled(locale)) QSKIP(qPrintable("the locale " + locale + " is not installed"));
   QCOMPARE(Application->DecimalSeparator(), QString(","));
@@ -423,6 +453,12 @@ void WindowTest::commaLocaleReadsAndWritesCommas() {
   ExpectNoBox();
   QCOMPARE(TextOf("Edit5"), QString("311,2"));
   QCOMPARE(TextOf("Edit12"), QString("0,003"));
+  // A comma in scientific notation: 1.5E20 is above 1000, so the flux is clamped.
+  Type("Edit4", "1,5E20");
+  ClickRun();
+  ExpectNoBox();
+  QCOMPARE(TextOf("Edit4"), QString("1000"));
+  QCOMPARE(TextOf("Edit5"), QString("694,9"));
   Type("Edit4", "12.5");
   ClickRun();
   const auto boxes = watcher_->Take();
@@ -558,9 +594,251 @@ void WindowTest::outcomeIsAnnouncedWhenItChanges() {
   QCOMPARE(accessible->text(QAccessible::Name), kWall);
 }
 
+namespace {
+
+const QString kNotANumber = "' is not a valid floating point value.";
+const QChar kIsolate(0x2068);     // FIRST STRONG ISOLATE
+const QChar kEndIsolate(0x2069);  // POP DIRECTIONAL ISOLATE
+const QChar kEllipsis(0x2026);
+
+QString Repeated(const QString& text, int times) { return text.repeated(times); }
+
+// The note under a shortened quotation, worded as the window words it.
+QString LeftOutNote(qsizetype length, qsizetype leftOut) {
+  return QStringLiteral("\n\nThe text is %1 characters long; %2 of them are left out at \"\u2026\".")
+      .arg(length)
+      .arg(leftOut);
+}
+
+}  // namespace
+
+void WindowTest::errorBoxQuotesTheTypedTextForDisplay_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("shown");  // the whole text of the box
+  const QString ones60 = Repeated("1", 60);
+  QTest::newRow("markup appears as typed") << "<b>1</b>" << "'<b>1</b>" + kNotANumber;
+  QTest::newRow("an entity appears as typed") << "&amp;" << "'&amp;" + kNotANumber;
+  QTest::newRow("a NUL byte is quoted whole")
+      << QString::fromUtf8("1\0" "2", 3) << "'" + QString::fromUtf8("1\0" "2", 3) + kNotANumber;
+  QTest::newRow("a comma in scientific notation, point locale")
+      << "1,5E20" << "'1,5E20" + kNotANumber;
+  QTest::newRow("a right-to-left override is isolated")
+      << "\u202E1.5" << QString("'") + kIsolate + "\u202E1.5" + kEndIsolate + kNotANumber;
+  QTest::newRow("Arabic-Indic digits are isolated")
+      << "\u0661\u0662" << QString("'") + kIsolate + "\u0661\u0662" + kEndIsolate + kNotANumber;
+  // An isolate end typed without its start would close the quotation's isolate early.
+  QTest::newRow("a stray isolate end gets a start of its own")
+      << "\u20691" << QString("'") + kIsolate + kIsolate + "\u20691" + kEndIsolate + kNotANumber;
+  QTest::newRow("an isolate left open is closed")
+      << "\u20671" << QString("'") + kIsolate + "\u20671" + kEndIsolate + kEndIsolate + kNotANumber;
+  // 160 characters are shown whole, 161 are not.
+  QTest::newRow("160 characters shown whole")
+      << Repeated("1", 159) + "x" << "'" + Repeated("1", 159) + "x" + kNotANumber;
+  QTest::newRow("161 characters shortened")
+      << Repeated("1", 160) + "x"
+      << "'" + ones60 + kEllipsis + Repeated("1", 59) + "x" + kNotANumber + LeftOutNote(161, 41);
+  QTest::newRow("two-byte characters counted as characters")
+      << Repeated("\u00e9", 300)
+      << "'" + Repeated("\u00e9", 60) + kEllipsis + Repeated("\u00e9", 60) + kNotANumber +
+             LeftOutNote(300, 180);
+  QTest::newRow("characters beyond 16 bits counted once")
+      << Repeated("\U0001F600", 200) + "x"
+      << "'" + Repeated("\U0001F600", 60) + kEllipsis + Repeated("\U0001F600", 59) + "x" +
+             kNotANumber + LeftOutNote(201, 81);
+  QTest::newRow("a long right-to-left text shortened and isolated")
+      << Repeated("\u0661", 200)
+      << QString("'") + kIsolate + Repeated("\u0661", 60) + kEllipsis + Repeated("\u0661", 60) +
+             kEndIsolate + kNotANumber + LeftOutNote(200, 80);
+}
+
+void WindowTest::errorBoxQuotesTheTypedTextForDisplay() {
+  QFETCH(QString, typed);
+  QFETCH(QString, shown);
+  Paste("Edit4", typed);
+  QCOMPARE(TextOf("Edit4"), typed);
+  ClickRun();
+  const auto boxes = watcher_->Take();
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].text, shown);
+  QCOMPARE(boxes[0].format, Qt::PlainText);
+}
+
+void WindowTest::pastedTextIsKeptWholeAndShownShortened_data() {
+  QTest::addColumn<int>("digits");  // then one letter
+  QTest::addColumn<bool>("byKeys");
+  // Qt's line edit keeps 32767 characters unless told otherwise.
+  QTest::newRow("just beyond 32767 characters, pasted with Ctrl+V") << 32767 << true;
+  // Qt's own paste keeps an undo step for every character, which for megabytes takes gigabytes;
+  // the box is filled at once instead, to see the error box cope. The line edit's own layout of
+  // such a text is slow and large, so the 50 MB run is a test of its own
+  // (CALDEOR_LARGE_PASTE_CHARACTERS).
+  const int large = qEnvironmentVariableIsSet("CALDEOR_LARGE_PASTE_CHARACTERS")
+                        ? qEnvironmentVariableIntValue("CALDEOR_LARGE_PASTE_CHARACTERS")
+                        : 5 * 1000 * 1000;
+  QTest::addRow("%d characters", large) << large - 1 << false;
+}
+
+void WindowTest::pastedTextIsKeptWholeAndShownShortened() {
+  QFETCH(int, digits);
+  QFETCH(bool, byKeys);
+  const QString typed = QString(digits, '7') + "x";
+  if (byKeys) {
+    Paste("Edit12", typed);
+  } else {
+    Find<TEdit>("Edit12")->SetText(typed);
+  }
+  QCOMPARE(TextOf("Edit12").size(), typed.size());
+  ClickRun();
+  const auto boxes = watcher_->Take();
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].text, "'" + QString(60, '7') + kEllipsis + QString(59, '7') + "x" +
+                              kNotANumber + LeftOutNote(digits + 1, digits + 1 - 120));
+  QCOMPARE(TextOf("Edit12").size(), typed.size());
+}
+
+void WindowTest::fluxTypedAsZeroStaysAsTyped_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("0.0") << "0.0";
+  QTest::newRow("-0, equal to the lower bound") << "-0";
+  QTest::newRow("-0.000") << "-0.000";
+  QTest::newRow("0e5") << "0e5";
+  QTest::newRow("1000.0, the upper bound") << "1000.0";
+}
+
+void WindowTest::fluxTypedAsZeroStaysAsTyped() {
+  QFETCH(QString, typed);
+  Type("Edit4", typed);
+  ClickRun();
+  ExpectNoBox();
+  QCOMPARE(TextOf("Edit4"), typed);
+  // 0 / 2.5732 + 306.324 and 1000 / 2.5732 + 306.324 = 694.945..., to 0.1 K
+  QCOMPARE(TextOf("Edit5"), QString(typed.startsWith("1000") ? "694.9" : "306.3"));
+}
+
+void WindowTest::applicationTitleLowerCasesByUnicode_data() {
+  QTest::addColumn<QString>("startedAs");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("cut at the first dot") << "Heat.Tool.EXE" << "Heat";
+  QTest::newRow("ASCII capitals") << "OPTICS.EXE" << "Optics";
+  QTest::newRow("an accented capital") << "H\u00c9AT.EXE" << "H\u00e9at";
+  QTest::newRow("Cyrillic") << "\u041f\u0420\u0418\u0412\u0415\u0422.exe"
+                            << "\u041f\u0440\u0438\u0432\u0435\u0442";
+  QTest::newRow("the first character stays lower case") << "\u00e9COLE.EXE" << "\u00e9cole";
+  QTest::newRow("a first character beyond 16 bits") << "\U0001D400AB.exe" << "\U0001D400ab";
+  QTest::newRow("the directory is not part of it") << "/opt/Some.Dir/OPTICS.EXE" << "Optics";
+  QTest::newRow("no dot") << "caldeor" << "caldeor";
+  QTest::newRow("a leading dot leaves nothing") << ".hidden" << "";
+}
+
+void WindowTest::applicationTitleLowerCasesByUnicode() {
+  QFETCH(QString, startedAs);
+  QFETCH(QString, title);
+  QCOMPARE(ApplicationTitle(startedAs), title);
+}
+
+void WindowTest::readOnlyBoxRefusesAssistiveTechnology_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<bool>("changes");
+  for (const char* how : {"value", "insert", "replace", "delete"}) {
+    QTest::addRow("read-only Edit5, %s", how) << "Edit5" << how << false;
+    QTest::addRow("writable Edit4, %s", how) << "Edit4" << how << true;
+  }
+}
+
+void WindowTest::readOnlyBoxRefusesAssistiveTechnology() {
+  QFETCH(QString, box);
+  QFETCH(QString, how);
+  QFETCH(bool, changes);
+  ClickRun();  // Edit5 now holds "306.3"
+  const QString before = TextOf(qPrintable(box));
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(Find<TEdit>(qPrintable(box)));
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->state().readOnly, !changes);
+  QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+  if (how == "value") {
+    accessible->setText(QAccessible::Value, "9");
+    if (QAccessibleValueInterface* value = accessible->valueInterface()) value->setCurrentValue(9);
+  } else {
+    QVERIFY(editable != nullptr);
+    if (how == "insert") editable->insertText(0, "9");
+    if (how == "replace") editable->replaceText(0, 1, "9");
+    if (how == "delete") editable->deleteText(0, 1);
+  }
+  QCOMPARE(TextOf(qPrintable(box)) != before, changes);
+}
+
+namespace {
+
+// Every object reachable in the accessibility tree below an interface.
+void CollectAccessible(QAccessibleInterface* node, QSet<QObject*>& found, int depth = 0) {
+  if (node == nullptr || depth > 20) return;
+  if (node->object() != nullptr) found.insert(node->object());
+  for (int i = 0; i < node->childCount(); ++i) CollectAccessible(node->child(i), found, depth + 1);
+}
+
+}  // namespace
+
+void WindowTest::hiddenPageIsOutOfReach() {
+  const char* const hidden[] = {"GroupBox1", "Edit1",  "Edit3",  "BitBtn3", "GroupBox5", "Edit13",
+                                "Edit14",    "Edit15", "Edit9",  "Edit10",  "BitBtn2",   "Edit11"};
+  QSet<QObject*> reachable;
+  CollectAccessible(QAccessible::queryAccessibleInterface(Form2), reachable);
+  QVERIFY(reachable.contains(Find<TEdit>("Edit4")));  // the walk does reach the shown page
+  for (const char* name : hidden) {
+    QVERIFY2(!reachable.contains(Find<QWidget>(name)), name);
+    QWidget* widget = Find<QWidget>(name);
+    widget->setFocus();
+    QVERIFY2(QApplication::focusWidget() != widget, name);
+  }
+
+  // Tab goes round the shown page only.
+  for (int i = 0; i < 40; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!Form2->control->isAncestorOf(QApplication::focusWidget()));
+  }
+
+  // Pressing Change through the accessibility interface does nothing.
+  Find<TEdit>("Edit14")->SetText("0.5");
+  QAccessibleInterface* change = QAccessible::queryAccessibleInterface(Find<TBitBtn>("BitBtn3"));
+  QVERIFY(change != nullptr && change->actionInterface() != nullptr);
+  change->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(TextOf("Label22"), QString("0.3"));
+  QCOMPARE(Parameters.Pmin, 0.3);
+
+  // Shown by the program, the page is reachable again.
+  Form2->pagec->SetActivePage(Form2->control);
+  reachable.clear();
+  CollectAccessible(QAccessible::queryAccessibleInterface(Form2), reachable);
+  QVERIFY(reachable.contains(Find<TEdit>("Edit1")));
+  QVERIFY(!reachable.contains(Find<TEdit>("Edit4")));
+  Form2->pagec->SetActivePage(Form2->page1);
+}
+
+void WindowTest::pagesHaveTheSheetSizeFromCreation() {
+  // The page control fills the 558 x 335 client area; a sheet is that less 4 px left, right and
+  // below and the 24 px row of tabs. The groups follow from the sheet: "Outputs", 91 high and
+  // aligned to the bottom, stands at 307 - 91 = 216.
+  const auto check = [](TForm2& form) {
+    QCOMPARE(form.page1->size(), QSize(550, 307));
+    QCOMPARE(form.control->size(), QSize(550, 307));
+    QCOMPARE(form.GroupBox2->geometry(), QRect(0, 0, 550, 217));
+    QCOMPARE(form.GroupBox3->geometry(), QRect(0, 216, 550, 91));
+    QCOMPARE(form.GroupBox1->geometry(), QRect(0, 0, 550, 121));
+    QCOMPARE(form.GroupBox5->geometry(), QRect(0, 121, 550, 80));
+    QCOMPARE(form.GroupBox4->geometry(), QRect(3, 240, 529, 65));
+  };
+  TForm2 created;  // never shown
+  check(created);
+  if (QTest::currentTestFailed()) return;
+  check(*Form2);
+  QCOMPARE(Form2->page1->mapTo(Form2, QPoint(0, 0)), QPoint(4, 24));
+}
+
 int main(int argc, char* argv[]) {
   TApplication application(argc, argv);
-  Application->Initialize();
+  PrepareApplication();  // as the program starts
   WindowTest test;
   return QTest::qExec(&test, argc, argv);
 }
