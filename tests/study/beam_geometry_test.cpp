@@ -117,3 +117,216 @@ TEST(BeamDistance, MatchesAnIndependentIntegration) {
 }
 
 }  // namespace
+
+namespace {
+
+// Uniform air: with no flux the air is at T0 everywhere and every beam is a straight line.
+TEST(BeamDistance, IsTheStraightLineInUniformAir) {
+  const ModelParameters p = Defaults();
+  struct Case {
+    const char* height;
+    const char* pressure;
+    const char* angle;
+  };
+  const Case cases[] = {
+      {"1", "1", "0.001"},    {"1", "1", "0.05"},     {"0.001", "1", "0.001"},
+      {"2", "2", "0.01234"},  {"0.5", "0.3", "0.003"}, {"0.123", "1.5", "0.04999"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string("height ") + k.height + ", pressure " + k.pressure + ", angle " +
+                 k.angle);
+    const BeamStudy s = StudyCase("0", k.height, k.pressure, k.angle, p);
+    ASSERT_EQ(s.outcome, BeamOutcome::Floor);
+    ASSERT_TRUE(s.floorDistance);
+    // At these angles the factor 1 + 1e-14 in CosK moves the distance by under 1e-7.
+    const double expected = std::stod(k.height) / std::tan(std::stod(k.angle));
+    EXPECT_NEAR(*s.floorDistance, expected, 1e-6 * expected);
+  }
+}
+
+TEST(BeamDistance, FollowsTheBeamsOwnCosineAtTheSmallestAngles) {
+  // Below 1e-4 rad the factor 1 + 1e-14 and the rounding of CosK change 1 - cos by more than
+  // 1e-6, so the line's slope comes from C = nh CosK: tan = sqrt(n^2 - C^2) / C.
+  const ModelParameters p = Defaults();
+  for (const char* angle : {"0.00001", "0.00002", "0.00007", "0.0001"}) {
+    SCOPED_TRACE(angle);
+    const BeamStudy s = StudyCase("0", "1", "1", angle, p);
+    ASSERT_TRUE(s.floorDistance);
+    const long double n = 1 + (p.a + p.b) / static_cast<long double>(p.T0);
+    const long double C = static_cast<long double>(s.conditions.nh) * s.CosK;
+    const long double expected = C / std::sqrt((n - C) * (n + C));
+    EXPECT_NEAR(*s.floorDistance, static_cast<double>(expected),
+                static_cast<double>(1e-6L * expected));
+  }
+}
+
+TEST(BeamDistance, ALevelBeamInUniformAirGoesStraightToTheWall) {
+  const ModelParameters p = Defaults();
+  const BeamStudy s = StudyCase("0", "0.5", "1", "0", p, 25.0);
+  EXPECT_EQ(s.outcome, BeamOutcome::Wall);
+  EXPECT_EQ(s.turningHeight, 0.5);
+  EXPECT_EQ(s.turningDistance, 0.0);
+  ASSERT_TRUE(s.wall);
+  EXPECT_FALSE(s.wall->reachesFloorFirst);
+  EXPECT_EQ(s.wall->height, 0.5);
+  const std::vector<PathPoint> path = BeamPath(s, p);
+  ASSERT_GE(path.size(), 2u);
+  EXPECT_EQ(path.front().x, 0);
+  EXPECT_EQ(path.back().x, 25.0);
+  for (const PathPoint& point : path) EXPECT_EQ(point.z, 0.5);
+}
+
+TEST(WallMeeting, IsOnTheStraightLineInUniformAir) {
+  const ModelParameters p = Defaults();
+  struct Case {
+    const char* name;
+    double D;  // m
+    double expected;  // m above the floor, h - D tan(angle); -1 for the floor first
+  };
+  // Height 1 m, angle 0.01 rad: the floor is 1 / tan(0.01) = 99.9966666 m away.
+  const Case cases[] = {
+      {"at the source", 0, 1},
+      {"a quarter of the way", 25, 1 - 25 * std::tan(0.01)},
+      {"just before the floor", 99.99, 1 - 99.99 * std::tan(0.01)},
+      {"beyond the floor", 100, -1},
+      {"far beyond", 1e6, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BeamStudy s = StudyCase("0", "1", "1", "0.01", p, c.D);
+    ASSERT_TRUE(s.wall);
+    ASSERT_EQ(s.wallDistance, c.D);
+    if (c.expected < 0) {
+      EXPECT_TRUE(s.wall->reachesFloorFirst);
+    } else {
+      EXPECT_FALSE(s.wall->reachesFloorFirst);
+      EXPECT_NEAR(s.wall->height, c.expected, 1e-7);
+    }
+  }
+}
+
+TEST(WallMeeting, FindsTheFallingAndTheRisingBranch) {
+  // A bent beam is symmetric about its turning point: at the turning distance the wall meets it
+  // at the turning height, at twice that distance back at the starting height, and at equal
+  // distances before and after the turn at equal heights.
+  const ModelParameters p = Defaults();
+  const Texts cases[] = {{"500", "0.005", "1"}, {"1000", "2", "2"}, {"100", "0.01", "1"}};
+  for (const Texts& t : cases) {
+    const BeamConditions c = StudyConditions(t.flux, t.height, t.pressure, p);
+    ASSERT_TRUE(c.criticalGridAngle);
+    const std::string angle = FormatNumber(*c.criticalGridAngle / 2, ".");
+    SCOPED_TRACE(Name(t, *c.criticalGridAngle / 2));
+    const BeamStudy s = StudyAngle(c, angle, p);
+    ASSERT_EQ(s.outcome, BeamOutcome::Wall);
+    const double xt = *s.turningDistance;
+    const double zt = *s.turningHeight;
+    const auto heightAt = [&](double D) {
+      const BeamStudy w = StudyAngle(c, angle, p, D);
+      EXPECT_FALSE(w.wall->reachesFloorFirst);
+      return w.wall->height;
+    };
+    const double span = c.h - zt;
+    EXPECT_NEAR(heightAt(xt), zt, 1e-7 * span + 1e-12);
+    EXPECT_NEAR(heightAt(2 * xt), c.h, 1e-6 * span);
+    EXPECT_NEAR(heightAt(0.6 * xt), heightAt(1.4 * xt), 1e-6 * span);
+    EXPECT_NEAR(heightAt(0), c.h, 1e-12);
+    // Beyond the starting height the beam keeps rising.
+    EXPECT_GT(heightAt(3 * xt), c.h);
+    // On the falling branch, the height whose distance to the turning point is xt - D.
+    const ReferenceBeam r = ReferenceOf(s, p);
+    const double z = heightAt(0.5 * xt);
+    EXPECT_NEAR(static_cast<double>(r.TurningDistance(r.Root(0, c.h), z)), 0.5 * xt, 1e-6 * xt);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The beam's slope dz/dx at height z: tan of its angle, sqrt(n^2 - C^2) / C.
+double SlopeAt(const ReferenceBeam& r, double z) {
+  const long double e = r.Excess(z);
+  return e > 0 ? static_cast<double>(std::sqrt(e * (e + 2 * r.C)) / r.C) : 0;
+}
+
+TEST(BeamPath, RunsFromTheSourceToItsEndAndBendsInSmallSteps) {
+  const ModelParameters p = Defaults();
+  for (const Texts& t : kHeated) {
+    const BeamConditions c = StudyConditions(t.flux, t.height, t.pressure, p);
+    for (double Teta : AnglesOf(c)) {
+      if (Teta == 0) continue;  // a level beam: no bend to follow
+      const BeamStudy s = StudyAngle(c, FormatNumber(Teta, "."), p);
+      SCOPED_TRACE(Name(t, Teta));
+      const ReferenceBeam r = ReferenceOf(s, p);
+      const std::vector<PathPoint> path = BeamPath(s, p);
+      ASSERT_GE(path.size(), 3u);
+      EXPECT_EQ(path.front().x, 0);
+      EXPECT_EQ(path.front().z, c.h);
+      double lowest = c.h;
+      for (size_t i = 1; i < path.size(); ++i) {
+        ASSERT_GE(path[i].x, path[i - 1].x);
+        lowest = std::min(lowest, path[i].z);
+      }
+      // The slope turns from the start's down to the end's in many small steps, never jumping by
+      // more than a tenth of the whole turn between neighbouring segments.
+      const double start = SlopeAt(r, c.h);
+      double largest = 0;
+      for (size_t i = 2; i < path.size(); ++i) {
+        const auto slope = [&](size_t j) {
+          const double dx = path[j].x - path[j - 1].x;
+          return dx > 0 ? (path[j].z - path[j - 1].z) / dx : 0;
+        };
+        if (path[i].x == path[i - 1].x || path[i - 1].x == path[i - 2].x) continue;
+        largest = std::max(largest, std::fabs(slope(i) - slope(i - 1)));
+      }
+      if (s.outcome == BeamOutcome::Floor) {
+        EXPECT_EQ(path.back().z, 0);
+        EXPECT_NEAR(path.back().x, *s.floorDistance, 1e-9 * *s.floorDistance);
+        EXPECT_LE(largest, 0.1 * (start - SlopeAt(r, 0)) + 1e-12);
+      } else {
+        // Down to the turning point, then back up to the starting height.
+        EXPECT_NEAR(lowest, *s.turningHeight, 1e-9);
+        EXPECT_NEAR(path.back().z, c.h, 1e-9 * c.h);
+        EXPECT_NEAR(path.back().x, 2 * *s.turningDistance, 1e-6 * *s.turningDistance);
+        EXPECT_LE(largest, 0.1 * 2 * start);
+      }
+    }
+  }
+}
+
+TEST(BeamPath, EndsAtTheWall) {
+  const ModelParameters p = Defaults();
+  struct Case {
+    const char* name;
+    const char* flux;
+    const char* angle;
+    double fraction;  // the wall's distance, as a fraction of the beam's natural end
+  };
+  const Case cases[] = {
+      {"bent beam, wall before the turn", "500", "0.002", 0.5},
+      {"bent beam, wall after the turn", "500", "0.002", 1.5},
+      {"bent beam, wall beyond its return", "500", "0.002", 3},
+      {"floor beam, wall before the floor", "500", "0.01", 0.5},
+      {"floor beam, wall beyond the floor", "500", "0.01", 2},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const BeamStudy free = StudyCase(k.flux, "0.005", "1", k.angle, p);
+    const double end = free.outcome == BeamOutcome::Wall ? *free.turningDistance
+                                                         : *free.floorDistance;
+    const double D = k.fraction * end;
+    const BeamStudy s = StudyCase(k.flux, "0.005", "1", k.angle, p, D);
+    const std::vector<PathPoint> path = BeamPath(s, p);
+    ASSERT_FALSE(path.empty());
+    for (const PathPoint& point : path) EXPECT_LE(point.x, D);
+    if (s.wall->reachesFloorFirst) {
+      EXPECT_EQ(path.back().z, 0);
+      EXPECT_NEAR(path.back().x, end, 1e-9 * end);
+    } else {
+      EXPECT_EQ(path.back().x, D);
+      EXPECT_EQ(path.back().z, s.wall->height);
+    }
+  }
+}
+
+}  // namespace
