@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstring>
 #include <iterator>
 
 #include "commands/calibration_table.h"
@@ -121,8 +122,10 @@ QLineEdit* CalibrationPanel::Box(double ModelParameters::*member) const {
 }
 
 void CalibrationPanel::ShowParameters(const ModelParameters& parameters) {
+  shown_ = parameters;
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    boxes_[i]->setText(FullNumber(parameters.*kCalibrationTable[i].member, locale()));
+    shownTexts_[i] = FullNumber(parameters.*kCalibrationTable[i].member, locale());
+    boxes_[i]->setText(shownTexts_[i]);
   }
   message_->clear();
   message_->hide();
@@ -130,8 +133,10 @@ void CalibrationPanel::ShowParameters(const ModelParameters& parameters) {
 
 bool CalibrationPanel::ReadParameters(ModelParameters& parameters, QString& message) const {
   const std::string separator = DecimalSeparator(locale());
-  ModelParameters read;
+  ModelParameters read = shown_;
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    // A box still showing its value keeps it exactly: 15 digits do not always give it back.
+    if (boxes_[i]->text() == shownTexts_[i]) continue;
     try {
       read.*kCalibrationTable[i].member =
           ToDouble(ParseNumber(boxes_[i]->text().toStdString(), separator));
@@ -159,6 +164,7 @@ void CalibrationPanel::Apply() {
   }
   message_->clear();
   message_->hide();
+  if (std::memcmp(&parameters, &shown_, sizeof parameters) == 0) return;
   emit ParametersChanged(parameters);
 }
 

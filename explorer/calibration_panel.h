@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QString>
 #include <array>
 
 #include "model/parameters.h"
@@ -38,6 +39,8 @@ class CalibrationPanel : public QGroupBox {
   void ApplyRefractivity(double a, double b);
 
   std::array<QLineEdit*, 10> boxes_{};
+  ModelParameters shown_;                 // the set the boxes were last filled from
+  std::array<QString, 10> shownTexts_{};  // and the texts they were given
   QLabel* message_;
   QLabel* warnings_;
 };

@@ -25,6 +25,8 @@ bool ExportSvg(QWidget* plot, const QString& path, const QString& title, QString
   QSvgGenerator svg;
   svg.setOutputDevice(&file);
   svg.setSize(plot->size());
+  // CSS pixels, so a browser shows the drawing at the size it has on screen.
+  svg.setResolution(96);
   svg.setViewBox(QRect(QPoint(0, 0), plot->size()));
   svg.setTitle(title);
   svg.setDescription(QStringLiteral("Caldeor Explorer"));

@@ -56,7 +56,10 @@ bool SameParameters(const ModelParameters& a, const ModelParameters& b) {
 // A box's value as the study reads it: the program's number text with ".".
 std::string BoxText(const QDoubleSpinBox* box) { return FormatNumber(box->value(), "."); }
 
+// Rewrites a box only when the Run's rules changed its value, so the text being edited and the
+// cursor stay where the user left them.
 void SetBoxValue(QDoubleSpinBox* box, double value) {
+  if (box->value() == value) return;
   const QSignalBlocker blocker(box);
   box->setValue(value);
 }
@@ -73,6 +76,9 @@ QDoubleSpinBox* NewSpinBox(QWidget* parent, const QString& name, const QString& 
   box->setSuffix(suffix);
   box->setAlignment(Qt::AlignRight);
   box->setStepType(QAbstractSpinBox::DefaultStepType);
+  // A value counts once it is entered (Return, leaving the box, the arrows, the wheel), not at
+  // every key: "0.0" on the way to "0.005" is no height to compute.
+  box->setKeyboardTracking(false);
   return box;
 }
 

@@ -1,0 +1,810 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Caldeor Explorer on Qt's offscreen platform, driven as a user drives it: typing into the
+// boxes, clicking the map and the buttons, opening and saving files.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QChartView>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <cstring>
+#include <memory>
+
+#include "explorer/explorer_window.h"
+#include "explorer/map_chart.h"
+#include "study/beam_study.h"
+#include "study/case_table.h"
+#include "study/parameter_file.h"
+
+namespace {
+
+// The window's start-up calibration, written out from its calibration page rather than taken
+// from the code that loads it.
+ModelParameters WindowDefaults() {
+  ModelParameters p;
+  p.T0 = 306.324;
+  p.alpha = 2.5732;
+  p.hDa = 0.032;
+  p.hAa = 430;
+  p.hDb = 0.193;
+  p.hAb = 48;
+  p.a = 0.1321;
+  p.b = 0.03283;
+  p.Pmin = 0.3;
+  p.Pmax = 2;
+  return p;
+}
+
+bool Same(const ModelParameters& x, const ModelParameters& y) {
+  return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+QString ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+void WriteAll(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(file.write(text), text.size());
+}
+
+// A case's row by column name, from caldeor-cli when it was built, otherwise from the study
+// through the table the command line writes.
+QMap<QString, QString> ExpectedRow(const QString& flux, const QString& height,
+                                   const QString& pressure, const QString& angle,
+                                   const QString& wall) {
+  QStringList header, fields;
+#ifdef CALDEOR_CLI
+  QStringList arguments{"--format", "csv",   "--flux",     flux,     "--height",
+                        height,     "--pressure", pressure, "--angle", angle};
+  if (!wall.isEmpty()) arguments << "--wall" << wall;
+  QProcess cli;
+  cli.start(QStringLiteral(CALDEOR_CLI), arguments);
+  if (!cli.waitForFinished(30000) || cli.exitCode() != 0) {
+    qWarning("caldeor-cli failed: %s", cli.readAllStandardError().constData());
+    return {};
+  }
+  const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split('\n');
+  if (lines.size() < 2) return {};
+  header = lines[0].split(',');
+  fields = lines[1].split(',');
+#else
+  ModelParameters defaults = WindowDefaults();
+  std::optional<double> wallDistance;
+  if (!wall.isEmpty()) wallDistance = wall.toDouble();
+  const BeamStudy study =
+      StudyCase(flux.toStdString(), height.toStdString(), pressure.toStdString(),
+                angle.toStdString(), defaults, wallDistance);
+  header = QString::fromUtf8(kCaseColumns.data(), static_cast<qsizetype>(kCaseColumns.size())).split(',');
+  fields = QString::fromStdString(CaseCsvRow(study)).split(',');
+#endif
+  QMap<QString, QString> row;
+  for (int i = 0; i < header.size() && i < fields.size(); ++i) row[header[i]] = fields[i];
+  return row;
+}
+
+// Closes any message box a test did not expect and makes the test fail, so nothing hangs.
+class UnexpectedBoxCloser : public QObject {
+ public:
+  UnexpectedBoxCloser() {
+    timer_.setInterval(50);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+          seen_ << box->text();
+          box->done(0);
+        }
+      }
+    });
+    timer_.start();
+  }
+  QStringList seen_;
+
+ private:
+  QTimer timer_;
+};
+
+}  // namespace
+
+class ExplorerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void titleIsTheExplorers();
+  void readoutsEqualTheCommandLine_data();
+  void readoutsEqualTheCommandLine();
+  void boxesShowTheStoredValue_data();
+  void boxesShowTheStoredValue();
+  void angleIsShownInOtherUnits();
+  void clickOnTheMapSetsFluxAndAngle_data();
+  void clickOnTheMapSetsFluxAndAngle();
+  void mapCurveFollowsOnlyHeightPressureAndParameters();
+  void savedSetLoadsBackIdentically();
+  void savedSetIsReadByTheCommandLine();
+  void badFileIsRefusedWithItsLineAndChangesNothing_data();
+  void badFileIsRefusedWithItsLineAndChangesNothing();
+  void badParameterIsRefusedWithItsMessage_data();
+  void badParameterIsRefusedWithItsMessage();
+  void editingOneParameterKeepsTheOthersExact();
+  void presetsSetTheRefractivity();
+  void restoreDefaultsBringsBackTheWindowsValues();
+  void nonsenseParametersAreNamed_data();
+  void nonsenseParametersAreNamed();
+  void plotsExportAsPngAndSvg_data();
+  void plotsExportAsPngAndSvg();
+  void mapExportsAsCsvWithTheCommandLinesColumns();
+  void beamPathExportsAsCsv();
+  void readoutsGoToTheClipboard();
+  void lastStateComesBackAtStart();
+  void screenUsesTheLocalesSeparatorAndFilesUseAPoint();
+  void everyInputAndReadoutHasAnAccessibleName();
+  void tabReachesEveryInput();
+
+ private:
+  template <class Control>
+  Control* Find(const QString& name) const {
+    Control* control = window_->findChild<Control*>(name);
+    if (control == nullptr) qWarning("no control %s", qPrintable(name));
+    return control;
+  }
+  void Type(const QString& box, const QString& text);
+  void SetCase(const QString& flux, const QString& height, const QString& pressure,
+               const QString& angle, const QString& wall = {});
+  void TypeParameter(const char* name, const QString& text);
+  void Click(const char* button);
+  QString Readout(const QString& key) const;
+
+  QTemporaryDir files_;
+  std::unique_ptr<ExplorerWindow> window_;
+  std::unique_ptr<UnexpectedBoxCloser> boxes_;
+};
+
+void ExplorerTest::initTestCase() {
+  // The user's own state stays untouched: settings go to a test location, emptied first.
+  QStandardPaths::setTestModeEnabled(true);
+  QApplication::setOrganizationName(QStringLiteral("Caldeor"));
+  QApplication::setApplicationName(QStringLiteral("Caldeor Explorer tests"));
+  QVERIFY(files_.isValid());
+}
+
+void ExplorerTest::init() {
+  QSettings().clear();
+  QLocale::setDefault(QLocale::c());
+  boxes_ = std::make_unique<UnexpectedBoxCloser>();
+  window_ = std::make_unique<ExplorerWindow>();
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void ExplorerTest::cleanup() {
+  window_.reset();
+  QVERIFY2(boxes_->seen_.isEmpty(), qPrintable(boxes_->seen_.join(" | ")));
+  boxes_.reset();
+}
+
+void ExplorerTest::Type(const QString& name, const QString& text) {
+  auto* box = Find<QDoubleSpinBox>(name);
+  QVERIFY(box);
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, text);
+  QTest::keyClick(box, Qt::Key_Return);
+}
+
+void ExplorerTest::SetCase(const QString& flux, const QString& height, const QString& pressure,
+                           const QString& angle, const QString& wall) {
+  Type("flux", flux);
+  Type("height", height);
+  Type("pressure", pressure);
+  Type("angle", angle);
+  auto* wallEnabled = Find<QCheckBox>("wall_enabled");
+  QVERIFY(wallEnabled);
+  if (wallEnabled->isChecked() != !wall.isEmpty()) {
+    wallEnabled->setFocus();
+    QTest::keyClick(wallEnabled, Qt::Key_Space);
+  }
+  if (!wall.isEmpty()) Type("wall", wall);
+}
+
+void ExplorerTest::TypeParameter(const char* name, const QString& text) {
+  auto* box = Find<QLineEdit>(QStringLiteral("parameter_") + name);
+  QVERIFY(box);
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Delete);
+  QTest::keyClicks(box, text);
+  QTest::keyClick(box, Qt::Key_Return);
+}
+
+void ExplorerTest::Click(const char* button) {
+  auto* control = Find<QAbstractButton>(button);
+  QVERIFY(control);
+  QTest::mouseClick(control, Qt::LeftButton);
+}
+
+QString ExplorerTest::Readout(const QString& key) const {
+  const auto* label = window_->findChild<QLabel*>(QStringLiteral("readout_") + key);
+  return label ? label->text() : QStringLiteral("<no readout %1>").arg(key);
+}
+
+void ExplorerTest::titleIsTheExplorers() {
+  QCOMPARE(window_->windowTitle(), QStringLiteral("Caldeor Explorer"));
+}
+
+void ExplorerTest::readoutsEqualTheCommandLine_data() {
+  QTest::addColumn<QString>("flux");
+  QTest::addColumn<QString>("height");
+  QTest::addColumn<QString>("pressure");
+  QTest::addColumn<QString>("angle");
+  QTest::addColumn<QString>("wall");
+  QTest::newRow("start values") << "0" << "1" << "1" << "0" << "";
+  QTest::newRow("bent back at 5 mm") << "500" << "0.005" << "1" << "0.002" << "";
+  QTest::newRow("just above the grid angle reaches the floor")
+      << "1000" << "0.002" << "1" << "0.004" << "";
+  QTest::newRow("one grid step lower is bent back") << "1000" << "0.002" << "1" << "0.003"
+                                                    << "";
+  QTest::newRow("steepest angle at the highest beam") << "250" << "2" << "1" << "0.05" << "";
+  QTest::newRow("lowest pressure") << "750" << "0.01" << "0.3" << "0.001" << "";
+  QTest::newRow("highest pressure") << "750" << "0.01" << "2" << "0.001" << "";
+  QTest::newRow("lowest beam, level") << "100" << "0.001" << "1" << "0" << "";
+  QTest::newRow("wall before the turning point") << "500" << "0.005" << "1" << "0.002" << "0.3";
+  QTest::newRow("wall after the turning point") << "500" << "0.005" << "1" << "0.002" << "1";
+  QTest::newRow("floor before the wall") << "1000" << "0.002" << "1" << "0.004" << "50";
+}
+
+void ExplorerTest::readoutsEqualTheCommandLine() {
+  QFETCH(QString, flux);
+  QFETCH(QString, height);
+  QFETCH(QString, pressure);
+  QFETCH(QString, angle);
+  QFETCH(QString, wall);
+  SetCase(flux, height, pressure, angle, wall);
+  const QMap<QString, QString> row = ExpectedRow(flux, height, pressure, angle, wall);
+  QVERIFY2(!row.isEmpty(), "no expected row");
+
+  const QString none = QStringLiteral("–");
+  auto number = [&](const QString& column, const QString& unit) {
+    return row[column].isEmpty() ? none : row[column] + unit;
+  };
+  QCOMPARE(Readout("ts"), number("Ts", " K"));
+  QCOMPARE(Readout("th"), number("Th", " K"));
+  QCOMPARE(Readout("nh"), row["nh"]);
+  QCOMPARE(Readout("ns"), row["ns"]);
+  QCOMPARE(Readout("outcome"), "Light Beam hits the " + row["outcome"]);
+  QCOMPARE(Readout("critical_grid_angle"),
+           row["critical_grid_angle"] == "none" ? QStringLiteral("none")
+                                                : row["critical_grid_angle"] + " rad");
+  QCOMPARE(Readout("critical_angle"), number("critical_angle", " rad"));
+  QCOMPARE(Readout("margin"), number("margin", " rad"));
+  QCOMPARE(Readout("turning_height"), number("turning_height", " m"));
+  QCOMPARE(Readout("turning_distance"), number("turning_distance", " m"));
+  QCOMPARE(Readout("floor_distance"), number("floor_distance", " m"));
+  const QString atWall = row["wall_height"];
+  QCOMPARE(Readout("wall_height"), atWall.isEmpty()     ? QStringLiteral("no wall set")
+                                   : atWall == "floor" ? QStringLiteral("reaches the floor first")
+                                                       : atWall + " m");
+  // The stored inputs are what the boxes show.
+  QCOMPARE(Find<QDoubleSpinBox>("flux")->value(), row["flux"].toDouble());
+  QCOMPARE(Find<QDoubleSpinBox>("height")->value(), row["height"].toDouble());
+  QCOMPARE(Find<QDoubleSpinBox>("pressure")->value(), row["pressure"].toDouble());
+  QCOMPARE(Find<QDoubleSpinBox>("angle")->value(), row["angle"].toDouble());
+}
+
+void ExplorerTest::boxesShowTheStoredValue_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("Pmin");  // the calibration's lowest pressure, typed first
+  QTest::addColumn<double>("stored");
+  // The pressure box lets one step past either bound through; the Run's clamp brings it back.
+  QTest::newRow("pressure one step below Pmin") << "pressure" << "0.29" << "" << 0.3;
+  QTest::newRow("pressure one step above Pmax") << "pressure" << "2.01" << "" << 2.0;
+  QTest::newRow("pressure below a raised Pmin") << "pressure" << "0.49" << "0.5" << 0.5;
+  QTest::newRow("pressure inside the range") << "pressure" << "1.37" << "" << 1.37;
+  QTest::newRow("height at its lower bound") << "height" << "0.001" << "" << 0.001;
+  QTest::newRow("height at its upper bound") << "height" << "2" << "" << 2.0;
+  QTest::newRow("angle at its upper bound") << "angle" << "0.05" << "" << 0.05;
+  QTest::newRow("smallest angle step") << "angle" << "0.00001" << "" << 0.00001;
+  QTest::newRow("flux at its upper bound") << "flux" << "1000" << "" << 1000.0;
+}
+
+void ExplorerTest::boxesShowTheStoredValue() {
+  QFETCH(QString, box);
+  QFETCH(QString, typed);
+  QFETCH(QString, Pmin);
+  QFETCH(double, stored);
+  if (!Pmin.isEmpty()) TypeParameter("Pmin", Pmin);
+  Type(box, typed);
+  QCOMPARE(Find<QDoubleSpinBox>(box)->value(), stored);
+  QVERIFY(window_->Study().has_value());
+  const BeamStudy& study = *window_->Study();
+  const double inStudy = box == "flux"       ? study.conditions.JQ
+                         : box == "height"   ? study.conditions.h
+                         : box == "pressure" ? study.conditions.P
+                                             : study.Teta;
+  QCOMPARE(inStudy, stored);
+}
+
+void ExplorerTest::angleIsShownInOtherUnits() {
+  Type("angle", "0.01745");
+  // 0.01745 rad = 17.45 mrad = 0.01745 * 180 / pi degrees = 0.999811...
+  QCOMPARE(Find<QLabel>("angle_units")->text(), QStringLiteral("= 17.45 mrad = 0.999811°"));
+}
+
+void ExplorerTest::clickOnTheMapSetsFluxAndAngle_data() {
+  QTest::addColumn<double>("flux");
+  QTest::addColumn<double>("angle");  // rad
+  QTest::newRow("below the curve") << 600.0 << 0.002;
+  QTest::newRow("above the curve") << 300.0 << 0.007;
+  QTest::newRow("near flux 0") << 20.0 << 0.001;
+}
+
+void ExplorerTest::clickOnTheMapSetsFluxAndAngle() {
+  QFETCH(double, flux);
+  QFETCH(double, angle);
+  SetCase("0", "0.005", "1", "0.0045");
+  auto* map = Find<MapChart>("map_plot");
+  QVERIFY(map);
+  const int curves = window_->CurveComputations();
+  const QPoint at = map->PositionOf(flux, angle);
+  QVERIFY(map->viewport()->rect().contains(at));
+  QTest::mouseClick(map->viewport(), Qt::LeftButton, {}, at);
+
+  // One pixel either way, in each axis's units.
+  const QPoint right = map->PositionOf(flux + 100, angle);
+  const QPoint up = map->PositionOf(flux, angle + 0.001);
+  const double fluxPerPixel = 100.0 / std::max(1, right.x() - at.x());
+  const double anglePerPixel = 0.001 / std::max(1, at.y() - up.y());
+  const double setFlux = Find<QDoubleSpinBox>("flux")->value();
+  const double setAngle = Find<QDoubleSpinBox>("angle")->value();
+  QVERIFY2(std::abs(setFlux - flux) <= 1.5 * fluxPerPixel + 0.5,
+           qPrintable(QString::number(setFlux)));
+  QVERIFY2(std::abs(setAngle - angle) <= 1.5 * anglePerPixel + 0.000005,
+           qPrintable(QString::number(setAngle)));
+  QVERIFY(window_->Study().has_value());
+  QCOMPARE(window_->Study()->conditions.JQ, setFlux);
+  QCOMPARE(window_->Study()->Teta, setAngle);
+  QCOMPARE(window_->CurveComputations(), curves);
+}
+
+void ExplorerTest::mapCurveFollowsOnlyHeightPressureAndParameters() {
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    int more;
+  } steps[] = {
+      {"flux", [&] { Type("flux", "321"); }, 0},
+      {"angle", [&] { Type("angle", "0.003"); }, 0},
+      {"wall", [&] { SetCase("321", "1", "1", "0.003", "2"); }, 0},
+      {"height", [&] { Type("height", "0.004"); }, 1},
+      {"pressure", [&] { Type("pressure", "1.5"); }, 1},
+      {"parameter", [&] { TypeParameter("hAa", "420"); }, 1},
+  };
+  for (const auto& step : steps) {
+    const int before = window_->CurveComputations();
+    step.change();
+    QVERIFY2(window_->CurveComputations() == before + step.more, step.what);
+  }
+}
+
+void ExplorerTest::savedSetLoadsBackIdentically() {
+  SetCase("432.1", "0.007", "1.23", "0.00321", "0.75");
+  TypeParameter("T0", "306.25");
+  TypeParameter("hDb", "0.2");
+  Click("preset_dry_air");
+  const ModelParameters saved = window_->Parameters();
+  const std::string savedText = window_->SetText();
+  const QString path = files_.filePath("round-trip.params");
+  QString error;
+  QVERIFY2(window_->SaveSet(path, &error), qPrintable(error));
+
+  Click("restore_defaults");
+  SetCase("0", "1", "1", "0");
+  QVERIFY(!Same(window_->Parameters(), saved));
+
+  QVERIFY2(window_->LoadSet(path, &error), qPrintable(error));
+  QVERIFY(Same(window_->Parameters(), saved));
+  QCOMPARE(window_->SetText(), savedText);
+  QCOMPARE(Find<QDoubleSpinBox>("flux")->value(), 432.1);
+  QCOMPARE(Find<QDoubleSpinBox>("height")->value(), 0.007);
+  QCOMPARE(Find<QDoubleSpinBox>("pressure")->value(), 1.23);
+  QCOMPARE(Find<QDoubleSpinBox>("angle")->value(), 0.00321);
+  QVERIFY(Find<QCheckBox>("wall_enabled")->isChecked());
+  QCOMPARE(Find<QDoubleSpinBox>("wall")->value(), 0.75);
+  QCOMPARE(Find<QLineEdit>("parameter_T0")->text(), QStringLiteral("306.25"));
+  QCOMPARE(Find<QLineEdit>("parameter_a")->text(), QStringLiteral("0.08"));
+}
+
+void ExplorerTest::savedSetIsReadByTheCommandLine() {
+  SetCase("500", "0.005", "1", "0.002");
+  Click("preset_dry_air");
+  const QString path = files_.filePath("for-the-cli.params");
+  QString error;
+  QVERIFY2(window_->SaveSet(path, &error), qPrintable(error));
+  const std::string text = ReadAll(path).toStdString();
+  const ParameterFile read = ReadParameterFile(text);
+  ModelParameters dryAir = WindowDefaults();
+  dryAir.a = 0.08;
+  dryAir.b = 0;
+  QVERIFY(Same(read.parameters, dryAir));
+  QCOMPARE(QString::fromStdString(read.inputs.at("flux")), QStringLiteral("500"));
+  QCOMPARE(QString::fromStdString(read.inputs.at("angle")), QStringLiteral("0.002"));
+#ifdef CALDEOR_CLI
+  // The command line takes the saved inputs as its defaults and gives the explorer's numbers.
+  QProcess cli;
+  cli.start(QStringLiteral(CALDEOR_CLI), {"--format", "csv", "--params", path});
+  QVERIFY(cli.waitForFinished(30000));
+  QCOMPARE(cli.exitCode(), 0);
+  const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split('\n');
+  QVERIFY(lines.size() >= 2);
+  const QStringList header = lines[0].split(','), fields = lines[1].split(',');
+  QCOMPARE(Readout("ts"), fields[header.indexOf("Ts")] + " K");
+  QCOMPARE(Readout("nh"), fields[header.indexOf("nh")]);
+  QCOMPARE(Readout("critical_angle"), fields[header.indexOf("critical_angle")] + " rad");
+#endif
+}
+
+void ExplorerTest::badFileIsRefusedWithItsLineAndChangesNothing_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<QString>("message");  // what the refusal says, after the file's name
+  QTest::newRow("unknown name") << QByteArray("# mine\na = 0.08\nT1 = 300\n")
+                                << "line 3: unknown name 'T1'";
+  QTest::newRow("duplicate") << QByteArray("b = 0\nb = 0.01\n") << "line 2";
+  QTest::newRow("not a number") << QByteArray("T0 = 306\nalpha = 2,5\n") << "line 2";
+  QTest::newRow("no equals sign") << QByteArray("\n\nhDa 0.032\n") << "line 3";
+  QTest::newRow("input that is not a number")
+      << QByteArray("a = 0.08\nflux = lots\n") << "line 2: flux: 'lots' is not a valid";
+  QTest::newRow("wall at a negative distance") << QByteArray("wall = -1\n") << "line 1: wall";
+  QTest::newRow("input beyond the double range")
+      << QByteArray("T0 = 300\n\nheight = 1e400\n") << "line 3: height: Floating point overflow";
+}
+
+void ExplorerTest::badFileIsRefusedWithItsLineAndChangesNothing() {
+  QFETCH(QByteArray, text);
+  QFETCH(QString, message);
+  SetCase("123", "0.004", "1.1", "0.001", "3");
+  TypeParameter("hAb", "47");
+  const std::string before = window_->SetText();
+  const ModelParameters parameters = window_->Parameters();
+
+  const QString path = files_.filePath("bad.params");
+  WriteAll(path, text);
+  QString error;
+  QVERIFY(!window_->LoadSet(path, &error));
+  QVERIFY2(error.startsWith("bad.params: " + message), qPrintable(error));
+  QCOMPARE(window_->SetText(), before);
+  QVERIFY(Same(window_->Parameters(), parameters));
+  QCOMPARE(Find<QLineEdit>("parameter_hAb")->text(), QStringLiteral("47"));
+}
+
+void ExplorerTest::badParameterIsRefusedWithItsMessage_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("letters") << "T0" << "abc" << "'abc' is not a valid floating point value.";
+  QTest::newRow("empty box") << "alpha" << "" << "'' is not a valid floating point value.";
+  QTest::newRow("comma where the separator is a point")
+      << "a" << "0,08" << "'0,08' is not a valid floating point value.";
+  QTest::newRow("two separators") << "Pmax" << "2.0.1"
+                                  << "'2.0.1' is not a valid floating point value.";
+  QTest::newRow("beyond the double range") << "hDa" << "1E400" << "Floating point overflow.";
+}
+
+void ExplorerTest::badParameterIsRefusedWithItsMessage() {
+  QFETCH(QString, name);
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  SetCase("500", "0.005", "1", "0.002");
+  const ModelParameters before = window_->Parameters();
+  const QString ts = Readout("ts");
+  TypeParameter(name.toLatin1().constData(), typed);
+  auto* shown = Find<QLabel>("parameter_message");
+  QCOMPARE(shown->text(), message);
+  QVERIFY(shown->isVisible());
+  QVERIFY(Same(window_->Parameters(), before));
+  QCOMPARE(Readout("ts"), ts);
+  // A good value afterwards is taken and the message goes.
+  TypeParameter(name.toLatin1().constData(), "0.5");
+  QVERIFY(!shown->isVisible());
+}
+
+void ExplorerTest::editingOneParameterKeepsTheOthersExact() {
+  // 0.1 + 0.2 needs 17 digits; the box shows 15, and an edit elsewhere must not round it.
+  const QString path = files_.filePath("seventeen.params");
+  WriteAll(path, "hDa = 0.30000000000000004\n");
+  QString error;
+  QVERIFY2(window_->LoadSet(path, &error), qPrintable(error));
+  const double hDa = window_->Parameters().hDa;
+  QCOMPARE(hDa, 0.1 + 0.2);
+  TypeParameter("b", "0.03");
+  QCOMPARE(window_->Parameters().b, 0.03);
+  QCOMPARE(window_->Parameters().hDa, 0.1 + 0.2);
+  QCOMPARE(Find<QLineEdit>("parameter_hDa")->text(), QStringLiteral("0.3"));
+}
+
+void ExplorerTest::presetsSetTheRefractivity() {
+  auto* dryAir = Find<QPushButton>("preset_dry_air");
+  QVERIFY(dryAir->toolTip().contains(QStringLiteral("n − 1 ≈ 2.93·10⁻⁴ at 0 °C and 1 atm")));
+  QVERIFY(dryAir->toolTip().contains(QStringLiteral("visible light")));
+  TypeParameter("T0", "300");
+  Click("preset_dry_air");
+  ModelParameters expected = WindowDefaults();
+  expected.T0 = 300;
+  expected.a = 0.08;
+  expected.b = 0;
+  QVERIFY(Same(window_->Parameters(), expected));
+  QCOMPARE(Find<QLineEdit>("parameter_a")->text(), QStringLiteral("0.08"));
+  QCOMPARE(Find<QLineEdit>("parameter_b")->text(), QStringLiteral("0"));
+
+  Click("preset_window");
+  expected.a = 0.1321;
+  expected.b = 0.03283;
+  QVERIFY(Same(window_->Parameters(), expected));
+}
+
+void ExplorerTest::restoreDefaultsBringsBackTheWindowsValues() {
+  const struct {
+    const char* name;
+    const char* typed;
+  } changes[] = {{"T0", "290"},  {"alpha", "3"}, {"hDa", "0.05"}, {"hAa", "400"},
+                 {"hDb", "0.1"}, {"hAb", "40"},  {"a", "0.09"},   {"b", "0.01"},
+                 {"Pmin", "0.5"}, {"Pmax", "1.5"}};
+  for (const auto& change : changes) TypeParameter(change.name, change.typed);
+  QVERIFY(!Same(window_->Parameters(), WindowDefaults()));
+  Click("restore_defaults");
+  QVERIFY(Same(window_->Parameters(), WindowDefaults()));
+  const struct {
+    const char* name;
+    const char* text;
+  } shown[] = {{"T0", "306.324"}, {"alpha", "2.5732"}, {"hDa", "0.032"}, {"hAa", "430"},
+               {"hDb", "0.193"},  {"hAb", "48"},       {"a", "0.1321"},  {"b", "0.03283"},
+               {"Pmin", "0.3"},   {"Pmax", "2"}};
+  for (const auto& box : shown) {
+    QCOMPARE(Find<QLineEdit>(QStringLiteral("parameter_") + box.name)->text(),
+             QString::fromLatin1(box.text));
+  }
+}
+
+void ExplorerTest::nonsenseParametersAreNamed_data() {
+  QTest::addColumn<QStringList>("typed");  // "name=value", in this order
+  QTest::addColumn<QString>("flux");
+  QTest::addColumn<QString>("warning");  // a part of the sentence, or empty for none
+  QTest::newRow("defaults at 500 W/m^2") << QStringList{"T0=306.324"} << "500" << "";
+  QTest::newRow("defaults at flux 0") << QStringList{"T0=306.324"} << "0" << "";
+  QTest::newRow("defaults at 1000 W/m^2") << QStringList{"T0=306.324"} << "1000" << "";
+  QTest::newRow("negative first amplitude") << QStringList{"hAa=-1"} << "500"
+                                            << "hAa = -1 is a negative amplitude";
+  QTest::newRow("negative second decay height") << QStringList{"hDb=-0.1"} << "500"
+                                                << "hDb = -0.1 is a negative decay height";
+  QTest::newRow("Pmin above Pmax") << QStringList{"Pmin=3"} << "500"
+                                   << "Pmin = 3 atm is above Pmax = 2 atm";
+  // Without either amplitude the profile is T0 at every height, below Ts once the floor is
+  // heated.
+  QTest::newRow("profile cannot warm up to Ts") << QStringList{"hAa=0", "hAb=0"} << "500"
+                                                << "never gets as warm as Ts";
+  // A negative heat-transfer coefficient puts Ts below T0, which the profile never goes under.
+  QTest::newRow("profile cannot cool down to Ts") << QStringList{"alpha=-2.5732"} << "500"
+                                                  << "never cools down to Ts";
+}
+
+void ExplorerTest::nonsenseParametersAreNamed() {
+  QFETCH(QStringList, typed);
+  QFETCH(QString, flux);
+  QFETCH(QString, warning);
+  Type("flux", flux);
+  for (const QString& assignment : typed) {
+    TypeParameter(assignment.section('=', 0, 0).toLatin1().constData(),
+                  assignment.section('=', 1));
+  }
+  auto* warnings = Find<QLabel>("parameter_warnings");
+  if (warning.isEmpty()) {
+    QVERIFY2(!warnings->isVisible(), qPrintable(warnings->text()));
+  } else {
+    QVERIFY(warnings->isVisible());
+    QVERIFY2(warnings->text().contains(warning), qPrintable(warnings->text()));
+  }
+}
+
+void ExplorerTest::plotsExportAsPngAndSvg_data() {
+  QTest::addColumn<int>("plot");
+  QTest::newRow("beam") << int(ExplorerWindow::Plot::Beam);
+  QTest::newRow("profile") << int(ExplorerWindow::Plot::Profile);
+  QTest::newRow("map") << int(ExplorerWindow::Plot::Map);
+}
+
+void ExplorerTest::plotsExportAsPngAndSvg() {
+  QFETCH(int, plot);
+  const auto which = static_cast<ExplorerWindow::Plot>(plot);
+  SetCase("500", "0.005", "1", "0.002", "1");
+  QString error;
+  const QString png = files_.filePath(QStringLiteral("plot%1.png").arg(plot));
+  QVERIFY2(window_->ExportPlot(which, png, &error), qPrintable(error));
+  const QImage image(png);
+  QVERIFY(!image.isNull());
+  const QSize size = window_->PlotView(which)->size();
+  const qreal ratio = window_->PlotView(which)->devicePixelRatioF();
+  QCOMPARE(image.size(), (QSizeF(size) * ratio).toSize());
+  // Not a blank picture: the plot's lines and text differ from its background.
+  QVERIFY(image.pixel(image.width() / 2, image.height() / 2) != image.pixel(1, 1) ||
+          image.convertToFormat(QImage::Format_Indexed8).colorCount() > 8);
+
+  const QString svg = files_.filePath(QStringLiteral("plot%1.svg").arg(plot));
+  QVERIFY2(window_->ExportPlot(which, svg, &error), qPrintable(error));
+  QFile file(svg);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  QString root;
+  int paths = 0;
+  while (!xml.atEnd()) {
+    if (xml.readNext() == QXmlStreamReader::StartElement) {
+      if (root.isEmpty()) root = xml.name().toString();
+      if (xml.name() == QLatin1String("path") || xml.name() == QLatin1String("polyline")) {
+        ++paths;
+      }
+    }
+  }
+  QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+  QCOMPARE(root, QStringLiteral("svg"));
+  QVERIFY(paths > 0);
+  QSvgRenderer renderer(svg);
+  QVERIFY(renderer.isValid());
+  QCOMPARE(renderer.viewBox(), QRect(QPoint(0, 0), size));
+}
+
+void ExplorerTest::mapExportsAsCsvWithTheCommandLinesColumns() {
+  SetCase("500", "0.005", "1", "0.002");
+  const QString path = files_.filePath("map.csv");
+  QString error;
+  QVERIFY2(window_->ExportMapCsv(path, &error), qPrintable(error));
+  const QStringList lines = ReadAll(path).split('\n', Qt::SkipEmptyParts);
+  QCOMPARE(lines.value(0), QStringLiteral("flux,height,pressure,angle,Ts,Th,nh,ns,outcome,"
+                                          "critical_grid_angle,critical_angle,margin,"
+                                          "turning_height,turning_distance,floor_distance,"
+                                          "wall_height"));
+  // One row every 2 W/m^2 from 0 to 1000.
+  QCOMPARE(lines.size(), 1 + 501);
+  QCOMPARE(lines[1].section(',', 0, 3), QStringLiteral("0,0.005,1,0.002"));
+  QCOMPARE(lines[251].section(',', 0, 0), QStringLiteral("500"));
+  QCOMPARE(lines[501].section(',', 0, 0), QStringLiteral("1000"));
+  for (int i = 1; i < lines.size(); ++i) QCOMPARE(lines[i].count(','), 15);
+#ifdef CALDEOR_CLI
+  // The same rows as the command line's sweep over the flux.
+  QProcess cli;
+  cli.start(QStringLiteral(CALDEOR_CLI), {"--format", "csv", "--flux", "0:1000:2", "--height",
+                                          "0.005", "--pressure", "1", "--angle", "0.002"});
+  QVERIFY(cli.waitForFinished(60000));
+  QCOMPARE(cli.exitCode(), 0);
+  const QStringList expected =
+      QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  QCOMPARE(lines, expected);
+#endif
+}
+
+void ExplorerTest::beamPathExportsAsCsv() {
+  SetCase("500", "0.005", "1", "0.002");
+  const QString path = files_.filePath("path.csv");
+  QString error;
+  QVERIFY2(window_->ExportPathCsv(path, &error), qPrintable(error));
+  const QStringList lines = ReadAll(path).split('\n', Qt::SkipEmptyParts);
+  QVERIFY(lines.size() > 10);
+  QCOMPARE(lines[0], QString::fromUtf8(kCaseColumns.data(), static_cast<qsizetype>(kCaseColumns.size())) + ",x,z");
+  const QString caseRow = lines[1].section(',', 0, 15);
+  QCOMPARE(caseRow.section(',', 0, 3), QStringLiteral("500,0.005,1,0.002"));
+  // From the source at the beam's height, down to the turning point and back up again.
+  QCOMPARE(lines[1].section(',', 16), QStringLiteral("0,0.005"));
+  double lowest = 1;
+  for (int i = 1; i < lines.size(); ++i) {
+    QCOMPARE(lines[i].count(','), 17);
+    QCOMPARE(lines[i].section(',', 0, 15), caseRow);
+    lowest = std::min(lowest, lines[i].section(',', 17).toDouble());
+  }
+  QVERIFY(std::abs(lines.last().section(',', 17).toDouble() - 0.005) < 1e-9);
+  QVERIFY(std::abs(lowest - window_->Study()->turningHeight.value()) < 1e-9);
+}
+
+void ExplorerTest::readoutsGoToTheClipboard() {
+  SetCase("500", "0.005", "1", "0.002");
+  window_->CopyReadouts();
+  const QString text = QApplication::clipboard()->text();
+  QVERIFY2(text.contains("Ts\t" + Readout("ts")), qPrintable(text));
+  QVERIFY(text.contains("Outcome\tLight Beam hits the wall"));
+  QVERIFY(text.contains(Readout("turning_distance")));
+}
+
+void ExplorerTest::lastStateComesBackAtStart() {
+  SetCase("222", "0.006", "0.9", "0.0011", "4");
+  TypeParameter("alpha", "2.6");
+  const std::string state = window_->SetText();
+  window_->close();  // keeps the state, as quitting does
+  window_ = std::make_unique<ExplorerWindow>();
+  QCOMPARE(window_->SetText(), state);
+  QCOMPARE(Find<QDoubleSpinBox>("flux")->value(), 222.0);
+  QCOMPARE(window_->Parameters().alpha, 2.6);
+}
+
+void ExplorerTest::screenUsesTheLocalesSeparatorAndFilesUseAPoint() {
+  window_.reset();
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  window_ = std::make_unique<ExplorerWindow>();
+  window_->show();
+  Type("height", "0,005");
+  Type("flux", "500");
+  Type("angle", "0,002");
+  QCOMPARE(Find<QDoubleSpinBox>("height")->value(), 0.005);
+  QVERIFY2(Find<QDoubleSpinBox>("height")->text().startsWith("0,005"),
+           qPrintable(Find<QDoubleSpinBox>("height")->text()));
+  QVERIFY(Readout("ts").startsWith(QStringLiteral("500,634586")));
+  QCOMPARE(Find<QLineEdit>("parameter_a")->text(), QStringLiteral("0,1321"));
+  TypeParameter("a", "0,08");
+  QCOMPARE(window_->Parameters().a, 0.08);
+  const QString text = QString::fromStdString(window_->SetText());
+  QVERIFY2(text.contains("height = 0.005") && text.contains("a = 0.08"), qPrintable(text));
+  const QString path = files_.filePath("german-map.csv");
+  QString error;
+  QVERIFY2(window_->ExportMapCsv(path, &error), qPrintable(error));
+  QVERIFY(ReadAll(path).split('\n').value(1).startsWith("0,0.005,1,0.002,"));
+}
+
+void ExplorerTest::everyInputAndReadoutHasAnAccessibleName() {
+  const QList<QWidget*> widgets = window_->findChildren<QWidget*>();
+  int inputs = 0, readouts = 0;
+  for (QWidget* widget : widgets) {
+    const bool input = qobject_cast<QAbstractSpinBox*>(widget) ||
+                       (qobject_cast<QLineEdit*>(widget) &&
+                        !qobject_cast<QAbstractSpinBox*>(widget->parentWidget())) ||
+                       qobject_cast<QCheckBox*>(widget) || qobject_cast<QChartView*>(widget);
+    const bool readout = widget->objectName().startsWith("readout_");
+    if (!input && !readout) continue;
+    inputs += input;
+    readouts += readout;
+    QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+  }
+  QVERIFY(inputs > 0 && readouts > 0);
+  for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
+    if (button->objectName().startsWith("qt_")) continue;  // Qt's own, such as the menu's »
+    QVERIFY2(!button->text().isEmpty() || !button->accessibleName().isEmpty(),
+             qPrintable(button->objectName()));
+  }
+}
+
+void ExplorerTest::tabReachesEveryInput() {
+  QStringList wanted{"flux", "height", "pressure", "angle", "wall_enabled", "parameter_T0",
+                     "parameter_Pmax", "restore_defaults", "preset_window", "preset_dry_air"};
+  Find<QDoubleSpinBox>("flux")->setFocus();
+  QApplication::setActiveWindow(window_.get());
+  QStringList reached;
+  for (int i = 0; i < 200 && reached.size() < wanted.size(); ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) break;
+    // A spin box's focus sits on the box itself, or on its line edit.
+    QString name = focus->objectName();
+    if (name.isEmpty() && focus->parentWidget()) name = focus->parentWidget()->objectName();
+    if (wanted.contains(name) && !reached.contains(name)) reached << name;
+    QTest::keyClick(focus, Qt::Key_Tab);
+  }
+  std::sort(wanted.begin(), wanted.end());
+  std::sort(reached.begin(), reached.end());
+  QCOMPARE(reached, wanted);
+}
+
+QTEST_MAIN(ExplorerTest)
+#include "explorer_test.moc"
