@@ -1,35 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The native backend's number text: the standard library's conversions of long double, which
-// are correctly rounded and independent of the process locale.
+// The native backend's number text. Reading goes through the project's own exact reader: the
+// standard library's from_chars for long double is not correctly rounded everywhere (MinGW's
+// reads through double) and refuses subnormals. Writing uses to_chars, which rounds correctly
+// from the extended value and ignores the locale.
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <system_error>
 
+#include "commands/decimal_reader.h"
 #include "commands/number_text_digits.h"
 
-namespace {
-
-// libstdc++'s from_chars refuses a result below the normal range, which must read as a
-// subnormal or zero; strtold reads those, given the C library's decimal point.
-long double ReadTiny(std::string text) {
-  const std::string point = std::localeconv()->decimal_point;
-  if (const size_t dot = text.find('.'); dot != std::string::npos && point != ".") {
-    text.replace(dot, 1, point);
-  }
-  return std::strtold(text.c_str(), nullptr);
-}
-
-}  // namespace
-
 bool ReadDecimal(const std::string& text, Extended& value) {
-  long double read = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), read);
-  if (result.ec == std::errc::result_out_of_range) read = ReadTiny(text);
-  if (std::isinf(read)) return false;
-  value = Extended(read);
+  ExtendedParts parts;
+  if (!ReadDecimalParts(text, parts)) return false;
+  const Extended magnitude = Extended::Scaled(parts.significand, parts.exponent);
+  value = parts.negative ? -magnitude : magnitude;
   return true;
 }
 

@@ -33,10 +33,8 @@ int64_t RoundToInteger(Extended x) {
   return static_cast<int64_t>(magnitude);
 }
 
-Extended Quantize(double v, long double scale) {
-  // The scales are whole numbers, so they pass exactly through an integer whatever the
-  // platform's long double is.
-  const Extended steps(static_cast<int64_t>(scale));
+Extended Quantize(double v, int64_t scale) {
+  const Extended steps(scale);
   const Extended product = Extended(v) * steps;
   return Extended(RoundToInteger(product)) / steps;
 }

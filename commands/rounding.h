@@ -11,4 +11,4 @@ int64_t RoundToInteger(Extended x);
 // Quantize(1.23456, 1000) -> 1.235: RoundToInteger(v * scale) / scale, product and quotient
 // extended; scale is a whole number. The product is not rounded to double first, so 0.0025 with
 // scale 1000 gives 0.003.
-Extended Quantize(double v, long double scale);
+Extended Quantize(double v, int64_t scale);

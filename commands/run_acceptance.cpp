@@ -7,9 +7,9 @@ namespace {
 constexpr double kHeightMin = 0.001;         // m
 constexpr double kHeightMax = 2;             // m
 constexpr double kAngleMax = 0.05;           // rad
-constexpr long double kHeightSteps = 1000;   // per m
-constexpr long double kPressureSteps = 100;  // per atm
-constexpr long double kAngleSteps = 100000;  // per rad
+constexpr int64_t kHeightSteps = 1000;   // per m
+constexpr int64_t kPressureSteps = 100;  // per atm
+constexpr int64_t kAngleSteps = 100000;  // per rad
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr long double kTemperatureSteps = 10;  // per K: shown to 0.1 K
+constexpr int64_t kTemperatureSteps = 10;  // per K: shown to 0.1 K
 
 }  // namespace
 

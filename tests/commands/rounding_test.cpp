@@ -37,7 +37,7 @@ TEST(RoundToInteger, BeyondTheIntegerRangeIsAnInvalidOperation) {
 struct QuantizeCase {
   const char* name;
   double value;
-  long double scale;
+  int64_t scale;
   Extended expected;
 };
 

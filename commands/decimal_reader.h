@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string_view>
+
+#include "model/extended.h"
+
+// Reads a decimal text in the C form "-12.5e3" (no spaces, no "+"; digits with at most one
+// ".", then an optional "e", "-" and digits) with big-integer arithmetic alone: the value
+// correctly rounded to a 64-bit significand, ties to even, in the x87 range with subnormals.
+//   "0.1" -> {false, 0xCCCCCCCCCCCCCCCD, -67}
+// Returns false for a value beyond the extended range. A zero keeps its sign.
+// Neither the C library nor the locale plays a part, so every platform reads the same bits.
+bool ReadDecimalParts(std::string_view text, ExtendedParts& parts);
