@@ -24,8 +24,7 @@ const char* const kAngle = "0:0.05:0.00001";
 
 SweepSource Sweep() {
   return SweepSource(ValueRange::Parse("flux", kFlux), ValueRange::Parse("height", kHeight),
-                     ValueRange::Parse("pressure", kPressure),
-                     ValueRange::Parse("angle", kAngle));
+                     ValueRange::Parse("pressure", kPressure), ValueRange::Parse("angle", kAngle));
 }
 
 ModelParameters Defaults() {
@@ -57,8 +56,12 @@ struct Precomputed {
 
 AngleValues ValuesOf(const BeamStudy& s) {
   const bool wall = s.outcome == BeamOutcome::Wall;
-  return {s.Teta, s.CosK, s.margin, wall ? *s.turningHeight : 0,
-          wall ? *s.turningDistance : *s.floorDistance, s.outcome};
+  return {s.Teta,
+          s.CosK,
+          s.margin,
+          wall ? *s.turningHeight : 0,
+          wall ? *s.turningDistance : *s.floorDistance,
+          s.outcome};
 }
 
 // Every row of the sweep studied once, on all processors, fluxes shared out among them.
@@ -79,8 +82,8 @@ const Precomputed& Table() {
         t->conditions[triple] = c;
         for (size_t a = 0; a < t->anglesPerTriple; ++a) {
           const size_t i = triple * t->anglesPerTriple + a;
-          t->angles[i] = ValuesOf(StudyAngle(c, source.AngleText(static_cast<int64_t>(i)),
-                                             parameters));
+          t->angles[i] =
+              ValuesOf(StudyAngle(c, source.AngleText(static_cast<int64_t>(i)), parameters));
         }
       }
     };

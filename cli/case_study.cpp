@@ -53,10 +53,9 @@ int64_t StudyCases(const CaseSource& source, const ModelParameters& parameters,
                    std::optional<double> wallDistance, CaseWriter& writer, unsigned threads,
                    const std::function<void(const std::string&)>& report) {
   const std::vector<ConditionsResult> triples = StudyTriples(source, parameters, threads);
-  const bool withErrors =
-      source.HasEarlyErrors() || std::any_of(triples.begin(), triples.end(), [](const auto& t) {
-        return !t.conditions.has_value();
-      });
+  const bool withErrors = source.HasEarlyErrors() ||
+                          std::any_of(triples.begin(), triples.end(),
+                                      [](const auto& t) { return !t.conditions.has_value(); });
 
   // A chunk of rows, studied and formatted on one worker thread.
   struct Chunk {

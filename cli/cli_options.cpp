@@ -15,8 +15,8 @@ void Declare(CLI::App& app, CliOptions& options) {
                        "Print the program's version and exit");
   app.get_formatter()->column_width(32);
 
-  const auto text = [&](const char* name, std::optional<std::string>& target,
-                        const char* what, const char* type) {
+  const auto text = [&](const char* name, std::optional<std::string>& target, const char* what,
+                        const char* type) {
     app.add_option_function<std::string>(
            name, [&target](const std::string& value) { target = value; }, what)
         ->type_name(type);
@@ -27,8 +27,8 @@ void Declare(CLI::App& app, CliOptions& options) {
   text("--pressure", options.pressure, "Air pressure, atm (start value 1)", "P|RANGE");
   text("--angle", options.angle, "Angle of the beam below the horizontal, rad (start value 0)",
        "TETA|RANGE");
-  text("--input", options.input,
-       "Read the cases from a CSV file, or from standard input for -", "FILE");
+  text("--input", options.input, "Read the cases from a CSV file, or from standard input for -",
+       "FILE");
   text("--format", options.format,
        "Output format: csv, json or text (text for one case, csv otherwise)", "FORMAT");
   app.get_option("--format")->check(CLI::IsMember({"csv", "json", "text"}));

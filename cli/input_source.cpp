@@ -76,9 +76,7 @@ InputSource::InputSource(std::string_view text, const std::array<std::string, 4>
   }
 }
 
-std::string InputSource::CaseName(int64_t i) const {
-  return "line " + std::to_string(Row(i).line);
-}
+std::string InputSource::CaseName(int64_t i) const { return "line " + std::to_string(Row(i).line); }
 
 std::string InputSource::TripleName(int64_t triple) const {
   const auto& texts = triples_[static_cast<size_t>(triple)];

@@ -12,8 +12,8 @@
 #include "cli/input_source.h"
 #include "cli/sweep_source.h"
 #include "cli/usage_error.h"
-#include "commands/number_text.h"
 #include "commands/calibration_table.h"
+#include "commands/number_text.h"
 #include "study/parameter_file.h"
 
 namespace {
@@ -127,8 +127,7 @@ int Run(const CliOptions& options) {
   if (options.input) {
     for (size_t i = 0; i < 4; ++i) {
       if (!ranges[i].IsSingle()) {
-        throw UsageError("--" + std::string(inputs[i].name) +
-                         " takes a single value with --input");
+        throw UsageError("--" + std::string(inputs[i].name) + " takes a single value with --input");
       }
     }
     std::string text = ReadWholeFile(*options.input);
@@ -143,8 +142,8 @@ int Run(const CliOptions& options) {
     failed = StudyCases(*source, file.parameters, wall, *writer, threads, Report);
   } else {
     const SweepSource source(ranges[0], ranges[1], ranges[2], ranges[3]);
-    const auto writer = MakeCaseWriter(
-        options.format.value_or(source.IsOneCase() ? "text" : "csv"), out, wallText);
+    const auto writer =
+        MakeCaseWriter(options.format.value_or(source.IsOneCase() ? "text" : "csv"), out, wallText);
     failed = StudyCases(source, file.parameters, wall, *writer, threads, Report);
   }
   out.Flush();

@@ -3,8 +3,7 @@
 
 #include "cli/usage_error.h"
 
-SweepSource::SweepSource(ValueRange flux, ValueRange height, ValueRange pressure,
-                         ValueRange angle)
+SweepSource::SweepSource(ValueRange flux, ValueRange height, ValueRange pressure, ValueRange angle)
     : flux_(std::move(flux)),
       height_(std::move(height)),
       pressure_(std::move(pressure)),

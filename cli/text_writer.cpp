@@ -45,8 +45,8 @@ void TextWriter::AppendRow(std::string& out, const CaseResult& result, bool firs
   Line(out, "beam height h", Number(c.h), "m");
   Line(out, "pressure P", Number(c.P), "atm");
   Line(out, "beam angle Teta", Number(s.Teta), "rad");
-  Line(out, "surface temperature Ts",
-       FormatNumber(Quantize(c.Ts, kShownTemperatureSteps), "."), "K");
+  Line(out, "surface temperature Ts", FormatNumber(Quantize(c.Ts, kShownTemperatureSteps), "."),
+       "K");
   Line(out, "outcome", OutcomeSentence(s.outcome));
   out += "Study\n";
   Line(out, "surface temperature Ts", Number(c.Ts), "K");
@@ -54,8 +54,8 @@ void TextWriter::AppendRow(std::string& out, const CaseResult& result, bool firs
   Line(out, "index at the beam nh", Number(c.nh));
   Line(out, "index at the floor ns", Number(c.ns));
   Line(out, "CosK", Number(s.CosK));
-  Line(out, "critical grid angle",
-       c.criticalGridAngle ? Number(*c.criticalGridAngle) : "none", c.criticalGridAngle ? "rad" : "");
+  Line(out, "critical grid angle", c.criticalGridAngle ? Number(*c.criticalGridAngle) : "none",
+       c.criticalGridAngle ? "rad" : "");
   Line(out, "critical angle", Number(c.criticalAngle), "rad");
   Line(out, "margin", Number(s.margin), "rad");
   if (s.turningHeight) Line(out, "turning height", Number(*s.turningHeight), "m");

@@ -11,10 +11,10 @@
 namespace {
 
 // The CSV that the same cases give as options, one run each: what an input file must give.
-std::string RowOf(const std::string& flux, const std::string& height,
-                  const std::string& pressure, const std::string& angle) {
-  const CliRun cli = RunCli({"--flux", flux, "--height", height, "--pressure", pressure,
-                             "--angle", angle, "--format", "csv"});
+std::string RowOf(const std::string& flux, const std::string& height, const std::string& pressure,
+                  const std::string& angle) {
+  const CliRun cli = RunCli({"--flux", flux, "--height", height, "--pressure", pressure, "--angle",
+                             angle, "--format", "csv"});
   EXPECT_EQ(cli.status, 0) << cli.err;
   const auto lines = Lines(cli.out);
   return lines.size() == 2 ? lines[1] : "no row: " + cli.out;
@@ -40,10 +40,7 @@ TEST(CliInput, ColumnsInAnyOrderAndMissingOnesTakeTheStartValues) {
        {},
        "angle\n0\n0.003\n",
        {{"0", "1", "1", "0"}, {"0", "1", "1", "0.003"}}},
-      {"flux and height, reordered",
-       {},
-       "height,flux\n0.004,250\n",
-       {{"250", "0.004", "1", "0"}}},
+      {"flux and height, reordered", {}, "height,flux\n0.004,250\n", {{"250", "0.004", "1", "0"}}},
       {"a missing column takes its option",
        {"--flux", "700", "--pressure", "0.8"},
        "angle,height\n0.004,0.003\n0.001,0.01\n",
@@ -54,10 +51,13 @@ TEST(CliInput, ColumnsInAnyOrderAndMissingOnesTakeTheStartValues) {
        {{"400", "1", "1", "0.002"}}},
       {"CRLF line ends, a byte order mark and quoted fields",
        {},
-       "\xEF\xBB\xBF" "flux,\"angle\"\r\n\"400\",0.002\r\n600,\"0.003\"\r\n",
+       "\xEF\xBB\xBF"
+       "flux,\"angle\"\r\n\"400\",0.002\r\n600,\"0.003\"\r\n",
        {{"400", "1", "1", "0.002"}, {"600", "1", "1", "0.003"}}},
-      {"no line end after the last row", {}, "flux\n100\n200", {{"100", "1", "1", "0"},
-                                                                {"200", "1", "1", "0"}}},
+      {"no line end after the last row",
+       {},
+       "flux\n100\n200",
+       {{"100", "1", "1", "0"}, {"200", "1", "1", "0"}}},
       {"repeated cases keep their places",
        {},
        "flux,angle\n500,0.001\n100,0.001\n500,0.001\n500,0.002\n",
@@ -99,13 +99,13 @@ TEST(CliInput, HeaderOnlyGivesAnEmptyTable) {
 TEST(CliInput, BadRowsGetTheirMessageAndTheOthersAreComputed) {
   const std::string file =
       "flux,height,angle\n"
-      "500,0.005,0.002\n"        // line 2: good
-      "500,0.005\n"              // line 3: too few fields
-      "ten,0.005,0.002\n"        // line 4: flux not a number
-      "300,0.002,0.001,9\n"      // line 5: too many fields
-      "300,0.002,\n"             // line 6: empty angle
-      "\"1,5\",0.002,0.001\n"    // line 7: a comma is no decimal separator here
-      "1000,0.002,0.01\n";       // line 8: good
+      "500,0.005,0.002\n"      // line 2: good
+      "500,0.005\n"            // line 3: too few fields
+      "ten,0.005,0.002\n"      // line 4: flux not a number
+      "300,0.002,0.001,9\n"    // line 5: too many fields
+      "300,0.002,\n"           // line 6: empty angle
+      "\"1,5\",0.002,0.001\n"  // line 7: a comma is no decimal separator here
+      "1000,0.002,0.01\n";     // line 8: good
   const CliRun cli = RunCli({"--input", WriteTempFile("rows.csv", file)});
   EXPECT_EQ(cli.status, 1);
   const auto lines = Lines(cli.out);
@@ -152,8 +152,7 @@ TEST(CliInput, BadRowsInJsonHaveAnErrorKey) {
 }
 
 TEST(CliInput, BytesThatAreNotUtf8KeepTheJsonValid) {
-  const CliRun cli =
-      RunCli({"--input", "-", "--format", "json"}, "flux\n\xFF\xFE\n\"a\\\"\"b\"\n");
+  const CliRun cli = RunCli({"--input", "-", "--format", "json"}, "flux\n\xFF\xFE\n\"a\\\"\"b\"\n");
   EXPECT_EQ(cli.status, 1);
   const nlohmann::json array = nlohmann::json::parse(cli.out);
   ASSERT_EQ(array.size(), 2u);

@@ -49,8 +49,8 @@ TEST(CliOptions, TextBlocksAreSeparatedByABlankLine) {
 }
 
 TEST(CliOptions, JsonHasTheCsvFieldsWithNullWhereEmpty) {
-  const std::vector<std::string> sweep = {"--flux", "0:1000:500", "--height", "0.002", "--angle",
-                                          "0:0.006:0.003", "--wall", "0.5"};
+  const std::vector<std::string> sweep = {"--flux",  "0:1000:500",    "--height", "0.002",
+                                          "--angle", "0:0.006:0.003", "--wall",   "0.5"};
   auto csvArgs = sweep;
   csvArgs.insert(csvArgs.end(), {"--format", "csv"});
   auto jsonArgs = sweep;
@@ -134,18 +134,19 @@ TEST(CliOptions, WallHeightOfAStraightBeam) {
 
 TEST(CliOptions, WallBeyondTheFloorSaysFloor) {
   // 1 / tan(0.01) = 99.997 m to the floor; the wall stands at 150 m.
-  const CliRun csv = RunCli({"--height", "1", "--angle", "0.01", "--wall", "150", "--format",
-                             "csv"});
+  const CliRun csv =
+      RunCli({"--height", "1", "--angle", "0.01", "--wall", "150", "--format", "csv"});
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(CsvFields(Lines(csv.out).at(1)).at(15), "floor");
-  const CliRun json = RunCli({"--height", "1", "--angle", "0.01", "--wall", "150", "--format",
-                              "json"});
+  const CliRun json =
+      RunCli({"--height", "1", "--angle", "0.01", "--wall", "150", "--format", "json"});
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_EQ(nlohmann::json::parse(json.out).at(0).at("wall_height"), "floor");
   const CliRun text = RunCli({"--height", "1", "--angle", "0.01", "--wall", "150"});
   ASSERT_EQ(text.status, 0) << text.err;
-  EXPECT_NE(text.out.find("\n  height at the wall (150 m)  none: the beam reaches the floor first\n"),
-            std::string::npos)
+  EXPECT_NE(
+      text.out.find("\n  height at the wall (150 m)  none: the beam reaches the floor first\n"),
+      std::string::npos)
       << text.out;
   const CliRun none = RunCli({"--height", "1", "--angle", "0.01", "--format", "json"});
   EXPECT_TRUE(nlohmann::json::parse(none.out).at(0).at("wall_height").is_null());

@@ -32,14 +32,16 @@ TEST(CliRanges, ValuesRunFromStartToStop) {
       // 1200 is exactly half a step beyond STOP: left out.
       {"half a step beyond STOP", "--flux", "0:1000:400", 0, {"0", "400", "800"}},
       // 1200 is a quarter step beyond STOP: it stands for STOP, and a Run clamps it to 1000.
-      {"less than half a step beyond STOP", "--flux", "0:1100:400", 0,
-       {"0", "400", "800", "1000"}},
+      {"less than half a step beyond STOP", "--flux", "0:1100:400", 0, {"0", "400", "800", "1000"}},
       {"downwards", "--flux", "1000:0:-250", 0, {"1000", "750", "500", "250", "0"}},
       {"START equal to STOP", "--flux", "300:300:7", 0, {"300"}},
       // 0.1 + 2 * 0.1 is not 0.3 in binary; the value's text is.
       {"decimal steps", "--flux", "0.1:0.3:0.1", 0, {"0.1", "0.2", "0.3"}},
       {"angles", "--angle", "0:0.05:0.01", 3, {"0", "0.01", "0.02", "0.03", "0.04", "0.05"}},
-      {"angles on the grid", "--angle", "0.00001:0.00004:0.00001", 3,
+      {"angles on the grid",
+       "--angle",
+       "0.00001:0.00004:0.00001",
+       3,
        {"1E-5", "2E-5", "3E-5", "4E-5"}},
       {"heights", "--height", "0.001:0.004:0.001", 1, {"0.001", "0.002", "0.003", "0.004"}},
       {"pressures", "--pressure", "1:2:0.25", 2, {"1", "1.25", "1.5", "1.75", "2"}},
@@ -81,9 +83,8 @@ TEST(CliRanges, ProductHasFluxOutermostAndAngleInnermost) {
 TEST(CliRanges, SweepRowsEqualSingleCases) {
   // Each (flux, height, pressure) is studied once for all its angles; every row must still be
   // the row of its case alone.
-  const CliRun sweep =
-      RunCli({"--flux", "200:1000:400", "--height", "0.003", "--angle", "0:0.01:0.0025",
-              "--wall", "0.7"});
+  const CliRun sweep = RunCli(
+      {"--flux", "200:1000:400", "--height", "0.003", "--angle", "0:0.01:0.0025", "--wall", "0.7"});
   ASSERT_EQ(sweep.status, 0) << sweep.err;
   const auto rows = Lines(sweep.out);
   ASSERT_EQ(rows.size(), 1u + 3 * 5);
@@ -91,8 +92,8 @@ TEST(CliRanges, SweepRowsEqualSingleCases) {
   for (const char* flux : {"200", "600", "1000"}) {
     for (const char* angle : {"0", "0.0025", "0.005", "0.0075", "0.01"}) {
       SCOPED_TRACE(std::string("flux ") + flux + ", angle " + angle);
-      const CliRun single = RunCli({"--flux", flux, "--height", "0.003", "--angle", angle,
-                                    "--wall", "0.7", "--format", "csv"});
+      const CliRun single = RunCli({"--flux", flux, "--height", "0.003", "--angle", angle, "--wall",
+                                    "0.7", "--format", "csv"});
       ASSERT_EQ(single.status, 0) << single.err;
       EXPECT_EQ(Lines(single.out).at(1), rows.at(row++));
     }
@@ -100,8 +101,9 @@ TEST(CliRanges, SweepRowsEqualSingleCases) {
 }
 
 TEST(CliRanges, OutputIsTheSameForAnyNumberOfThreads) {
-  const std::vector<std::string> sweep = {"--flux", "0:1000:50", "--height", "0.002:0.01:0.004",
-                                          "--angle", "0:0.05:0.0005", "--wall", "1"};
+  const std::vector<std::string> sweep = {"--flux",           "0:1000:50", "--height",
+                                          "0.002:0.01:0.004", "--angle",   "0:0.05:0.0005",
+                                          "--wall",           "1"};
   auto one = sweep;
   one.insert(one.end(), {"--threads", "1"});
   auto many = sweep;

@@ -220,7 +220,7 @@ TEST(CliRunValues, InputRowsFailWithTheRunsMessage) {
 TEST(CliRunValues, ParameterSetReachesTheRun) {
   struct Case {
     const char* name;
-    std::string file;                // --params file, empty for none
+    std::string file;                 // --params file, empty for none
     std::vector<std::string> params;  // --param options
     ModelParameters expected;
   };
