@@ -25,6 +25,16 @@ if [ -x "$build/cli/caldeor-cli" ]; then
     grep -q " $path\$" <<<"$contents" || { echo "missing $path"; echo "$contents"; exit 1; }
   done
 fi
+# The explorer, with its own desktop entry, metainfo and icons, when the build made it.
+if [ -x "$build/explorer/caldeor-explorer" ]; then
+  for path in ./usr/bin/caldeor-explorer \
+    ./usr/share/applications/org.caldeor.Caldeor.Explorer.desktop \
+    ./usr/share/metainfo/org.caldeor.Caldeor.Explorer.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/caldeor-explorer.svg \
+    ./usr/share/icons/hicolor/256x256/apps/caldeor-explorer.png; do
+    grep -q " $path\$" <<<"$contents" || { echo "missing $path"; echo "$contents"; exit 1; }
+  done
+fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
