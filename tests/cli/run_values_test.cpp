@@ -272,4 +272,54 @@ TEST(CliRunValues, ParameterSetReachesTheRun) {
   }
 }
 
+TEST(CliRunValues, ArithmeticFailuresHaveTheRunsMessage) {
+  struct Case {
+    const char* name;
+    const char* param;  // NAME=VALUE
+    double ModelParameters::*member;
+    double value;
+  };
+  const Case cases[] = {
+      {"no first decay height", "hDa=0", &ModelParameters::hDa, 0},
+      {"no heat transfer", "alpha=0", &ModelParameters::alpha, 0},
+      {"air at 0 K", "T0=0", &ModelParameters::T0, 0},
+      {"refractivity beyond every number", "a=1E308", &ModelParameters::a, 1e308},
+  };
+  // The second and fourth rows also have an angle that is not a number: a Run reads the angle
+  // before it computes the indices, so which message wins depends on where the arithmetic fails.
+  const Texts rows[] = {{"flux 0", "0", "0.5", "1", "0.001"},
+                        {"flux 0, bad angle", "0", "0.5", "1", "steep"},
+                        {"flux 800", "800", "0.003", "1.2", "0.004"},
+                        {"flux 800, bad angle", "800", "0.003", "1.2", "steep"}};
+  std::string input = "flux,height,pressure,angle\n";
+  for (const Texts& t : rows) {
+    input += std::string(t.flux) + "," + t.height + "," + t.pressure + "," + t.angle + "\n";
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModelParameters parameters = Defaults();
+    parameters.*c.member = c.value;
+    const CliRun cli = RunCli({"--input", "-", "--param", c.param}, input);
+    const auto lines = Lines(cli.out);
+    ASSERT_EQ(lines.size(), std::size(rows) + 1) << cli.out << cli.err;
+    bool someFailed = false;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+      SCOPED_TRACE(rows[i].name);
+      const RunResult window = WindowRun(rows[i], parameters);
+      const auto fields = CsvFields(lines[i + 1]);
+      ASSERT_EQ(fields.size(), 17u) << lines[i + 1];
+      if (window.failure) {
+        someFailed = true;
+        EXPECT_EQ(fields[16], *window.failure);
+        EXPECT_EQ(fields[4], "");
+      } else {
+        ExpectRunColumns(fields, window.run);
+        EXPECT_EQ(fields[16], "");
+      }
+    }
+    EXPECT_TRUE(someFailed);
+    EXPECT_EQ(cli.status, 1);
+  }
+}
+
 }  // namespace
