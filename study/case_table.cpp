@@ -5,16 +5,24 @@
 
 namespace {
 
-constexpr std::array<std::string_view, kCaseColumnCount> kColumnNames = {
-    "flux",           "height",     "pressure",       "angle",
-    "Ts",             "Th",         "nh",             "ns",
-    "outcome",        "critical_grid_angle",          "critical_angle",
-    "margin",         "turning_height",               "turning_distance",
-    "floor_distance", "wall_height"};
+constexpr std::array<std::string_view, kCaseColumnCount> kColumnNames = {"flux",
+                                                                         "height",
+                                                                         "pressure",
+                                                                         "angle",
+                                                                         "Ts",
+                                                                         "Th",
+                                                                         "nh",
+                                                                         "ns",
+                                                                         "outcome",
+                                                                         "critical_grid_angle",
+                                                                         "critical_angle",
+                                                                         "margin",
+                                                                         "turning_height",
+                                                                         "turning_distance",
+                                                                         "floor_distance",
+                                                                         "wall_height"};
 
-CaseField Number(double value) {
-  return {{}, CaseField::Kind::Number, FormatNumber(value, ".")};
-}
+CaseField Number(double value) { return {{}, CaseField::Kind::Number, FormatNumber(value, ".")}; }
 CaseField Word(std::string_view word) { return {{}, CaseField::Kind::Word, std::string(word)}; }
 CaseField Number(const std::optional<double>& value) {
   return value ? Number(*value) : CaseField{};
@@ -40,7 +48,7 @@ std::array<CaseField, kCaseColumnCount> CaseFields(const BeamStudy& study) {
       Number(study.turningHeight),
       Number(study.turningDistance),
       Number(study.floorDistance),
-      !study.wall                   ? CaseField{}
+      !study.wall                     ? CaseField{}
       : study.wall->reachesFloorFirst ? Word("floor")
                                       : Number(study.wall->height),
   };

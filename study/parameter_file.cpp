@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "commands/box_reading.h"
 #include "commands/calibration_table.h"
 #include "commands/number_text.h"
 
@@ -35,7 +36,18 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-double ReadValue(std::string_view value) { return ToDouble(ParseNumber(value, ".")); }
+// A value read exactly as Change reads its box: through the box reading itself, with ".".
+class ValueBox : public TextBoxes {
+ public:
+  explicit ValueBox(std::string_view text) : text_(text) {}
+  std::string Text(std::string_view) const override { return std::string(text_); }
+  void SetText(std::string_view, std::string_view) override {}
+
+ private:
+  std::string_view text_;
+};
+
+double ReadValue(std::string_view value) { return ReadBox(ValueBox(value), "", "."); }
 
 bool ReadsBack(const std::string& text, double value) {
   try {
@@ -52,8 +64,8 @@ std::string ValueText(double value) {
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   std::string text(buffer, result.ptr);
   for (int digits = 17; !ReadsBack(text, value) && digits <= 60; ++digits) {
-    result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                           digits);
+    result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     text.assign(buffer, result.ptr);
   }
   return text;
@@ -90,8 +102,8 @@ ParameterFile ReadParameterFile(std::string_view text) {
 
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos) {
-      throw ParameterFileError(lineNumber, "expected name = value, found '" +
-                                               std::string(line) + "'");
+      throw ParameterFileError(lineNumber,
+                               "expected name = value, found '" + std::string(line) + "'");
     }
     const std::string_view name = Trim(line.substr(0, equals));
     const std::string_view value = Trim(line.substr(equals + 1));
@@ -130,8 +142,8 @@ std::string WriteParameterFile(const ParameterFile& file) {
     const auto found = file.inputs.find(name);
     if (found == file.inputs.end()) continue;
     if (found->second.find_first_of("#\r\n") != std::string::npos) {
-      throw std::invalid_argument("the " + std::string(name) +
-                                  " text holds '#' or a line end: '" + found->second + "'");
+      throw std::invalid_argument("the " + std::string(name) + " text holds '#' or a line end: '" +
+                                  found->second + "'");
     }
     out += found->first + " = " + found->second + '\n';
   }

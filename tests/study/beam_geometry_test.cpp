@@ -7,9 +7,9 @@
 
 #include "commands/calibration_table.h"
 #include "commands/number_text.h"
+#include "reference_beam.h"
 #include "study/beam_study.h"
 #include "study/critical_angle.h"
-#include "reference_beam.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ ModelParameters Defaults() {
 }
 
 const Texts kHeated[] = {
-    {"1", "0.001", "1"},   {"50", "0.002", "0.3"}, {"100", "0.01", "1"},  {"200", "0.05", "2"},
+    {"1", "0.001", "1"},   {"50", "0.002", "0.3"}, {"100", "0.01", "1"},   {"200", "0.05", "2"},
     {"500", "0.005", "1"}, {"500", "0.3", "1"},    {"1000", "0.002", "1"}, {"1000", "2", "2"},
     {"700", "0.001", "2"}, {"300", "1", "0.5"},
 };
@@ -129,8 +129,8 @@ TEST(BeamDistance, IsTheStraightLineInUniformAir) {
     const char* angle;
   };
   const Case cases[] = {
-      {"1", "1", "0.001"},    {"1", "1", "0.05"},     {"0.001", "1", "0.001"},
-      {"2", "2", "0.01234"},  {"0.5", "0.3", "0.003"}, {"0.123", "1.5", "0.04999"},
+      {"1", "1", "0.001"},   {"1", "1", "0.05"},      {"0.001", "1", "0.001"},
+      {"2", "2", "0.01234"}, {"0.5", "0.3", "0.003"}, {"0.123", "1.5", "0.04999"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string("height ") + k.height + ", pressure " + k.pressure + ", angle " +
@@ -180,7 +180,7 @@ TEST(WallMeeting, IsOnTheStraightLineInUniformAir) {
   const ModelParameters p = Defaults();
   struct Case {
     const char* name;
-    double D;  // m
+    double D;         // m
     double expected;  // m above the floor, h - D tan(angle); -1 for the floor first
   };
   // Height 1 m, angle 0.01 rad: the floor is 1 / tan(0.01) = 99.9966666 m away.
@@ -312,8 +312,8 @@ TEST(BeamPath, EndsAtTheWall) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     const BeamStudy free = StudyCase(k.flux, "0.005", "1", k.angle, p);
-    const double end = free.outcome == BeamOutcome::Wall ? *free.turningDistance
-                                                         : *free.floorDistance;
+    const double end =
+        free.outcome == BeamOutcome::Wall ? *free.turningDistance : *free.floorDistance;
     const double D = k.fraction * end;
     const BeamStudy s = StudyCase(k.flux, "0.005", "1", k.angle, p, D);
     const std::vector<PathPoint> path = BeamPath(s, p);

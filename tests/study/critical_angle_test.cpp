@@ -67,7 +67,7 @@ TEST(CriticalGridAngle, RunSaysWallOneStepBelowAndFloorAtIt) {
     RunCommand(boxes, parameters, run, ".");
     return run.ResultText;
   };
-  const Conditions cases[] = {{"0", "1", "1"},       {"1000", "0.002", "1"}, {"500", "0.005", "1"},
+  const Conditions cases[] = {{"0", "1", "1"},        {"1000", "0.002", "1"}, {"500", "0.005", "1"},
                               {"100", "0.01", "0.3"}, {"1000", "2", "2"},     {"1", "0.001", "2"}};
   for (const Conditions& g : cases) {
     SCOPED_TRACE(Name(g));
@@ -143,7 +143,8 @@ TEST(CriticalAngle, AgreesWithTheSmallAngleForm) {
     const long double A = parameters.a * P + parameters.b * P * P;
     const long double smallAngle =
         std::sqrt(2 * A * (static_cast<long double>(c.Ts) - c.Th) / (c.Th * c.Ts));
-    EXPECT_NEAR(c.criticalAngle, static_cast<double>(smallAngle), static_cast<double>(2e-3L * smallAngle));
+    EXPECT_NEAR(c.criticalAngle, static_cast<double>(smallAngle),
+                static_cast<double>(2e-3L * smallAngle));
   }
 }
 
@@ -159,8 +160,7 @@ TEST(CriticalAngle, SolvesTheVerdictsEquation) {
       {"a gap of one part in 1e12", 1.0005, 1.000499999999, 1.420821735974702e-6},
       {"a gap of one part in 1e9", 1.00053, 1.00052999, 0.00014138396488604193},
       {"a wide gap", 1.0005, 1.0, 0.031616190647414305},
-      {"a gap of a few units in the last place", 1.0005, 1.0004999999999995,
-       1.4452610555823243e-7},
+      {"a gap of a few units in the last place", 1.0005, 1.0004999999999995, 1.4452610555823243e-7},
       // ns at or above nh (1 + 1e-14): no angle needed.
       {"floor index above", 1.0004, 1.0005, 0},
       {"two parts in 1e14 above", 1.0, 1.00000000000002, 0},
