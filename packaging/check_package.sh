@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build folder and checks what it installs and depends on.
 # Usage: check_package.sh BUILD_DIR VERSION
 set -euo pipefail
@@ -17,6 +18,10 @@ for path in ./usr/bin/caldeor ./usr/share/applications/org.caldeor.Caldeor.deskt
   ./usr/share/metainfo/org.caldeor.Caldeor.metainfo.xml \
   ./usr/share/icons/hicolor/scalable/apps/caldeor.svg \
   ./usr/share/icons/hicolor/256x256/apps/caldeor.png; do
+  grep -q " $path\$" <<<"$contents" || { echo "missing $path"; echo "$contents"; exit 1; }
+done
+# The licence and the changelog, where Debian's tools look for them.
+for path in ./usr/share/doc/caldeor/copyright ./usr/share/doc/caldeor/changelog.gz; do
   grep -q " $path\$" <<<"$contents" || { echo "missing $path"; echo "$contents"; exit 1; }
 done
 # The command-line program and its man page, when the build made them.
@@ -43,4 +48,6 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
 done
 # Nothing from the build or test tool chain.
 if grep -qE 'gtest|benchmark|-dev' <<<"$depends"; then echo "Depends names build packages"; exit 1; fi
+# Debian's policy checks: any error fails; the warnings that stay are explained in README.md.
+lintian --fail-on error --no-tag-display-limit "$deb"
 echo "$(basename "$deb") is complete"

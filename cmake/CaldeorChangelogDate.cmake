@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# caldeor_changelog_date(ISO OUT): the release date as a Debian changelog writes it:
+#   caldeor_changelog_date(2026-12-22 d) -> d = "Tue, 22 Dec 2026 00:00:00 +0000".
+function(caldeor_changelog_date iso out)
+  if(NOT iso MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    message(FATAL_ERROR "release date '${iso}' is not YYYY-MM-DD")
+  endif()
+  set(year ${CMAKE_MATCH_1})
+  set(day2 ${CMAKE_MATCH_3})
+  string(REGEX REPLACE "^0" "" month "${CMAKE_MATCH_2}")
+  string(REGEX REPLACE "^0" "" day "${day2}")
+  # Sakamoto's day of the week, 0 for Sunday.
+  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  math(EXPR index "${month} - 1")
+  list(GET offsets ${index} offset)
+  set(y ${year})
+  if(month LESS 3)
+    math(EXPR y "${year} - 1")
+  endif()
+  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+  set(days Sun Mon Tue Wed Thu Fri Sat)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(GET days ${weekday} dayname)
+  list(GET months ${index} monthname)
+  set(${out} "${dayname}, ${day2} ${monthname} ${year} 00:00:00 +0000" PARENT_SCOPE)
+endfunction()
