@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build folder and checks what it installs and depends on.
-# Usage: check_package.sh BUILD_DIR VERSION
+# Usage: check_package.sh BUILD_DIR VERSION [LINTIAN]
 set -euo pipefail
 build=$1
 version=$2
+lintian=${3:-lintian}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -49,5 +50,5 @@ done
 # Nothing from the build or test tool chain.
 if grep -qE 'gtest|benchmark|-dev' <<<"$depends"; then echo "Depends names build packages"; exit 1; fi
 # Debian's policy checks: any error fails; the warnings that stay are explained in README.md.
-lintian --fail-on error --no-tag-display-limit "$deb"
+"$lintian" --fail-on error --no-tag-display-limit "$deb"
 echo "$(basename "$deb") is complete"
