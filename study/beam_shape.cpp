@@ -10,6 +10,12 @@ namespace {
 // (below that the integrand is smooth over the stretch and any centre serves).
 Extended BaseBelow(const IndexProfile& profile, Extended zLow, Extended depth) {
   if (!(profile.Excess(zLow) > 0)) return zLow;
+  // A turning point found to the last bits may leave a rounding's worth of excess. It must stay
+  // the centre itself: a centre a few units below it would put the square-root singularity at
+  // the stretch's lower end, where the quadrature cannot see it, and lose sqrt(gap) of distance.
+  const Extended magnitude = zLow < 0 ? -zLow : zLow;
+  const Extended nearBelow = zLow - (magnitude + profile.Scale()) * Extended::Scaled(1, -60);
+  if (!(profile.Excess(nearBelow) > 0)) return zLow;
   const Extended lo = zLow - depth;
   if (!(profile.Excess(lo) < 0)) return lo;
   return ExcessRoot(profile, lo, zLow);
