@@ -46,12 +46,19 @@ bool Normalise(std::string_view text, std::string_view separator, std::string& o
       if (text[i] == '-') out += '-';
       ++i;
     }
+    // An exponent far beyond the digits' reach gives 0 or an overflow whatever its size; it is
+    // written smaller, as MPFR reads a huge one under a fraction as an overflow even when it is
+    // negative.
+    const size_t bound = digits + 100000;
+    size_t exponent = 0;
     size_t exponentDigits = 0;
     while (i < n && IsDigit(text[i])) {
-      out += text[i++];
+      if (exponent <= bound) exponent = exponent * 10 + static_cast<size_t>(text[i] - '0');
+      ++i;
       ++exponentDigits;
     }
     if (exponentDigits == 0) return false;
+    out += std::to_string(exponent <= bound ? exponent : bound);
   }
   while (i < n && text[i] == ' ') ++i;
   return i == n;

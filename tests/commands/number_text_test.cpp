@@ -30,6 +30,11 @@ TEST(ParseNumber, ReadsTheAcceptedGrammar) {
       {"beyond double but inside extended", "1E400", ".",
        Extended::Scaled(0xDA763FC8CB9FF9E6u, 1265)},
       {"underflow is silent", "1e-5000", ".", 0},
+      {"a fraction under a huge negative exponent is zero",
+       "0.00003e-4000000000000000000000000000000024", ".", 0},
+      {"leading zeros make up for a large exponent", "0." + std::string(200000, '0') + "5e200000",
+       ".", 0.5},
+      {"the smallest subnormal", "3.6451995318824746025e-4951", ".", Extended::Scaled(1, -16445)},
       {"multi-byte separator",
        "1\xd9\xab"
        "5",
@@ -46,6 +51,7 @@ TEST(ParseNumber, RefusesEverythingElseWithTheTextAsTyped) {
       "",    " ",       "abc",      "12,5",   "1.2.3",   "1e",  "1e+",  "e5",
       ".",   "-",       "+-1",      "1 2",    "\t1",     "1\t", "0x10", "inf",
       "nan", "1,000.5", "\xd9\xa1", "1e5000", "-1e5000", "1_0", "1.5f", "\n1",
+      "0.5e4000000000000000000000000", "1e99999999999999999999999999",
   };
   for (const char* text : refused) {
     SCOPED_TRACE(text);
