@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plainest Qt Widgets window with as many controls as Caldeor's: two tab pages, five group
 // boxes, 27 labels, 18 line edits and three push buttons, placed by hand.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's figures, each beside its reference in one run:
 // - start-up: process start to the window first shown, Caldeor against a bare Qt window with as
 //   many controls (both on the offscreen platform), with their peak resident memory;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # caldeor_target_defaults(target): the warnings and floating-point rules every target shares.
 # The program's results are fixed to the last bit, so the compiler may never fuse or reorder
 # floating-point operations.

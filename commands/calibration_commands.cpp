@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/calibration_commands.h"
 
 #include "commands/box_reading.h"

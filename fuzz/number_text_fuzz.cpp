@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the number text conversions and checks what they promise, not only that they survive:
 // - a text is either refused with exactly "'<text>' is not a valid floating point value", or
 //   accepted; and it is accepted exactly when an independent matcher of the grammar says it is

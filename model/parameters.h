@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The ten calibration parameters of the physical model. A new set holds zeros, as at process

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ensure_packages PKG...: installs the Debian packages that are missing, as root or with sudo.
 ensure_packages() {
   local missing=()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit2.h"
 
 #include "commands/calibration_commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls, placed in pixels at 96 dots per inch; Qt scales them on other screens.
 #include <utility>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Drops the offscreen platform's "does not support propagateSizeHints()" warning, which every

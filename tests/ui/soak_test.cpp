@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tens of thousands of random user actions on the real window, with texts chosen to sit on
 // every bound and half step, or to be as hostile as a user can type. After each action the
 // window must be in a state its commands allow. Replay a failure with CALDEOR_SOAK_SEED.

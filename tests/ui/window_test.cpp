@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window on Qt's offscreen platform, driven as a user drives it.
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
