@@ -44,7 +44,7 @@ fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-wine; do
   grep -qE "(^|, )${package//+/\\+}( |,|\$)" <<<"$depends" || { echo "Depends lacks $package"; exit 1; }
 done
 # Nothing from the build or test tool chain.
