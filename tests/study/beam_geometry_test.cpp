@@ -330,3 +330,95 @@ TEST(BeamPath, EndsAtTheWall) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CaseTexts {
+  const char* flux;
+  const char* height;
+  const char* pressure;
+  const char* angle;
+};
+
+TEST(BeamDistance, AgreesWithMpmathToFarBelowItsTolerance) {
+  // tests/tools/make_study_reference.py: the turning point and the integral at 60 digits, from
+  // the stored values below. Nearly level beams turn a hair below their height, where the
+  // distance is most sensitive to where the turning point and the substitution's centre lie.
+  struct Case {
+    CaseTexts texts;
+    double z0, nh, CosK;  // the Run's stored values
+    bool turns;
+    double low;       // the turning height, or the floor, m
+    double distance;  // m
+  };
+  const Case cases[] = {
+      {{"500", "0.05", "1", "0.00001"},
+       0x1.0d76b84p-5,
+       0x1.001d3a6b51e9dp+0,
+       0x1.ffffffff92122p-1,
+       true,
+       0.049999964541158541,
+       0.0070924708915282773},
+      {{"1000", "0.002", "1", "0.00001"},
+       0x1.ddbd9ap-8,
+       0x1.00100b1f89cdcp+0,
+       0x1.ffffffff92122p-1,
+       true,
+       0.0019999866250910879,
+       0.002675249551557686},
+      {{"100", "2", "1", "0.00001"},
+       0x1.d25c142p-4,
+       0x1.0023491c5f5b6p+0,
+       0x1.ffffffff92122p-1,
+       true,
+       1.9935743952993957,
+       1278.1656840841545},
+      {{"1000", "2", "2", "0.00002"},
+       0x1.ddbd9ap-8,
+       0x1.00549e558a4dp+0,
+       0x1.fffffffe4837ap-1,
+       true,
+       1.9938201827841034,
+       614.72015268520085},
+      {{"500", "0.005", "1", "0.003"},
+       0x1.0d76b84p-5,
+       0x1.0016a4c316578p+0,
+       0x1.ffff690152cb3p-1,
+       true,
+       0.0035712024259736631,
+       0.94990032665355355},
+      {{"500", "0.005", "1", "0.00567"},
+       0x1.0d76b84p-5,
+       0x1.0016a4c316578p+0,
+       0x1.fffde4a1e55a1p-1,
+       false,
+       0,
+       1.7106754718577082},
+      {{"1000", "2", "2", "0.05"},
+       0x1.ddbd9ap-8,
+       0x1.00549e558a4dp+0,
+       0x1.ff5c31b2892b2p-1,
+       false,
+       0,
+       40.582485894317242},
+  };
+  const ModelParameters p = Defaults();
+  for (const Case& c : cases) {
+    const CaseTexts& t = c.texts;
+    SCOPED_TRACE(std::string(t.flux) + ", " + t.height + ", " + t.pressure + ", " + t.angle);
+    const BeamStudy s = StudyCase(t.flux, t.height, t.pressure, t.angle, p);
+    ASSERT_EQ(s.conditions.z0, c.z0);
+    ASSERT_EQ(s.conditions.nh, c.nh);
+    ASSERT_EQ(s.CosK, c.CosK);
+    if (c.turns) {
+      ASSERT_EQ(s.outcome, BeamOutcome::Wall);
+      EXPECT_NEAR(*s.turningHeight, c.low, 1e-9 * c.low);
+      EXPECT_NEAR(*s.turningDistance, c.distance, 1e-8 * c.distance);
+    } else {
+      ASSERT_EQ(s.outcome, BeamOutcome::Floor);
+      EXPECT_NEAR(*s.floorDistance, c.distance, 1e-8 * c.distance);
+    }
+  }
+}
+
+}  // namespace
