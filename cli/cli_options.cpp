@@ -49,6 +49,13 @@ void Declare(CLI::App& app, CliOptions& options) {
   }
 }
 
+// 0 when what went to standard output reached it, else 2 with a message.
+int WrittenOut() {
+  if (std::cout.flush()) return 0;
+  std::cerr << "caldeor-cli: cannot write the output\n";
+  return 2;
+}
+
 }  // namespace
 
 int ParseCommandLine(int argc, const char* const* argv, CliOptions& options) {
@@ -59,10 +66,10 @@ int ParseCommandLine(int argc, const char* const* argv, CliOptions& options) {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     std::cout << HelpText();
-    return 0;
+    return WrittenOut();
   } catch (const CLI::CallForVersion& version) {
     std::cout << version.what() << '\n';
-    return 0;
+    return WrittenOut();
   } catch (const CLI::ParseError& error) {
     std::cerr << "caldeor-cli: " << error.what() << "\nRun caldeor-cli --help for the options.\n";
     return 2;

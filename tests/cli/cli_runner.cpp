@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -47,13 +48,16 @@ std::string WriteTempFile(const std::string& name, const std::string& text) {
   return path;
 }
 
-CliRun RunCli(const std::vector<std::string>& args, const std::string& stdinText) {
+CliRun RunCli(const std::vector<std::string>& args, const std::string& stdinText,
+              const std::string& stdoutPath) {
   const std::string in = WriteTempFile("stdin", stdinText);
   const std::string out = TempPath("stdout");
+  std::remove(out.c_str());
   const std::string err = TempPath("stderr");
   std::string command = ShellQuoted(CALDEOR_CLI_PROGRAM);
   for (const std::string& arg : args) command += " " + ShellQuoted(arg);
-  command += " <" + ShellQuoted(in) + " >" + ShellQuoted(out) + " 2>" + ShellQuoted(err);
+  command += " <" + ShellQuoted(in) + " >" + ShellQuoted(stdoutPath.empty() ? out : stdoutPath) +
+             " 2>" + ShellQuoted(err);
   const int raw = std::system(command.c_str());
   CliRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

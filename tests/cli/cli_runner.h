@@ -12,7 +12,9 @@ struct CliRun {
 };
 
 // RunCli({"--flux", "500"}) runs caldeor-cli --flux 500 with stdinText as its standard input.
-CliRun RunCli(const std::vector<std::string>& args, const std::string& stdinText = {});
+// With stdoutPath (e.g. "/dev/full") the output goes there and out stays empty.
+CliRun RunCli(const std::vector<std::string>& args, const std::string& stdinText = {},
+              const std::string& stdoutPath = {});
 
 // Writes text to a new file in the test's temporary folder and returns its path.
 std::string WriteTempFile(const std::string& name, const std::string& text);

@@ -181,6 +181,22 @@ TEST(CliOptions, HelpAndVersion) {
   EXPECT_EQ(help.err, "");
 }
 
+TEST(CliOptions, OutputThatCannotBeWrittenFailsWithStatus2) {
+  const std::vector<std::string> cases[] = {
+      {},
+      {"--flux", "0:1000:1", "--angle", "0:0.05:0.001"},
+      {"--format", "json"},
+      {"--help"},
+      {"--version"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args.empty() ? "no options" : args.front());
+    const CliRun cli = RunCli(args, {}, "/dev/full");
+    EXPECT_EQ(cli.status, 2);
+    EXPECT_NE(cli.err.find("cannot write the output"), std::string::npos) << cli.err;
+  }
+}
+
 TEST(CliOptions, MalformedOptionsAreRefusedBeforeAnyOutput) {
   const std::string badParams = WriteTempFile("bad.txt", "# set\na = 0.1\nT1 = 300\n");
   const std::string twice = WriteTempFile("twice.txt", "a = 0.1\nb = 0\na = 0.2\n");
