@@ -46,6 +46,8 @@ TEST(CliRanges, ValuesRunFromStartToStop) {
       {"heights", "--height", "0.001:0.004:0.001", 1, {"0.001", "0.002", "0.003", "0.004"}},
       {"pressures", "--pressure", "1:2:0.25", 2, {"1", "1.25", "1.5", "1.75", "2"}},
       {"exponents in a range", "--flux", "1E2:3e2:1E2", 0, {"100", "200", "300"}},
+      // A range that starts with "-" is a value, not an option; a Run clamps -500 to 0.
+      {"negative START", "--flux", "-500:500:500", 0, {"0", "0", "500"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
