@@ -168,6 +168,25 @@ TEST(CliOptions, ParameterFileGivesTheInputsDefaults) {
   EXPECT_EQ(CsvFields(Lines(both.out).at(1)).at(1), "0.005");
 }
 
+TEST(CliOptions, ParameterFileFromStandardInput) {
+  const std::string set = "# dry air\na = 0.08\nb = 0\n";
+  const std::vector<std::string> sweep = {"--flux", "0:1000:250", "--angle", "0:0.01:0.005"};
+  auto fromStdin = sweep;
+  fromStdin.insert(fromStdin.end(), {"--params", "-"});
+  auto fromFile = sweep;
+  fromFile.insert(fromFile.end(), {"--params", WriteTempFile("dry.txt", set)});
+  auto fromOptions = sweep;
+  fromOptions.insert(fromOptions.end(), {"--param", "a=0.08", "--param", "b=0"});
+  const CliRun a = RunCli(fromStdin, set);
+  const CliRun b = RunCli(fromFile);
+  const CliRun c = RunCli(fromOptions);
+  const CliRun defaults = RunCli(sweep);
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_EQ(a.out, c.out);
+  EXPECT_NE(a.out, defaults.out);
+}
+
 TEST(CliOptions, HelpAndVersion) {
   const CliRun version = RunCli({"--version"});
   EXPECT_EQ(version.status, 0);
