@@ -41,6 +41,7 @@ class WindowTest : public QObject {
   void enterInAnyInputRunsLikeAClick();
   void surfaceTemperatureBoxRefusesTyping();
   void tabVisitsTheInputsInTheirOrder();
+  void tabVisitsTheCalibrationPageGroupByGroup();
   void badInputShowsTheErrorBoxAndTheWindowGoesOn_data();
   void badInputShowsTheErrorBoxAndTheWindowGoesOn();
   void calibrationButtonsChangeTheModelAndTest();
@@ -174,64 +175,64 @@ void WindowTest::controlsStandWhereTheLayoutPutsThem_data() {
   QTest::addColumn<QString>("parent");
   QTest::addColumn<QRect>("bounds");  // labels size themselves: only their position counts
   QTest::addColumn<QString>("text");
-  QTest::addColumn<int>("tabOrder");  // -1 where the control takes no focus
 
+  // The tab order is checked by pressing Tab (the tabVisits... tests), not read back here.
   const auto row = [](const char* name, const char* cls, const char* parent, QRect bounds,
-                      const QString& text, int tabOrder = -1) {
-    QTest::newRow(name) << name << cls << parent << bounds << text << tabOrder;
+                      const QString& text) {
+    QTest::newRow(name) << name << cls << parent << bounds << text;
   };
   const auto label = [&](const char* name, const char* parent, int x, int y, const QString& text) {
     row(name, "TLabel", parent, QRect(x, y, -1, -1), text);
   };
   label("Label4", "GroupBox2", 30, 28, "0<= JQ(W/m^2)=");
-  row("Edit4", "TEdit", "GroupBox2", {126, 25, 58, 21}, "0", 0);
+  row("Edit4", "TEdit", "GroupBox2", {126, 25, 58, 21}, "0");
   label("Label12", "GroupBox2", 199, 28, "<=1000");
   label("Label13", "GroupBox2", 30, 64, "0< h(m)=");
-  row("Edit12", "TEdit", "GroupBox2", {126, 61, 58, 21}, "1", 2);
+  row("Edit12", "TEdit", "GroupBox2", {126, 61, 58, 21}, "1");
   label("Label14", "GroupBox2", 199, 64, "<=2  (resolution 1 mm)");
   label("Label22", "GroupBox2", 30, 104, "0.3");
   label("Label21", "GroupBox2", 54, 104, "<= P(atm)=");
-  row("Edit16", "TEdit", "GroupBox2", {126, 101, 58, 21}, "1", 3);
+  row("Edit16", "TEdit", "GroupBox2", {126, 101, 58, 21}, "1");
   label("Label20", "GroupBox2", 199, 104, "<=                        (resolution 0.01 atm)");
   label("Label23", "GroupBox2", 221, 104, "2");
   label("Label25", "GroupBox2", 30, 148, "0<= Teta(rad)=");
-  row("Edit17", "TEdit", "GroupBox2", {126, 145, 58, 21}, "0", 4);
+  row("Edit17", "TEdit", "GroupBox2", {126, 145, 58, 21}, "0");
   label("Label24", "GroupBox2", 199, 148, "<=0.05  (resolution1E-5)");
-  row("BitBtn1", "TBitBtn", "GroupBox2", {464, 185, 75, 25}, "Run", 1);
+  row("BitBtn1", "TBitBtn", "GroupBox2", {464, 185, 75, 25}, "Run");
   label("Label5", "GroupBox3", 24, 32, "Ts(K)=");
-  row("Edit5", "TEdit", "GroupBox3", {63, 29, 121, 21}, "", 0);
+  row("Edit5", "TEdit", "GroupBox3", {63, 29, 121, 21}, "");
   label("Label26", "GroupBox3", 240, 32, "");
   label("Label1", "GroupBox1", 16, 24, "T0(K)=");
-  row("Edit1", "TEdit", "GroupBox1", {50, 21, 79, 21}, "306.324", 0);
+  row("Edit1", "TEdit", "GroupBox1", {50, 21, 79, 21}, "306.324");
   label("Label3", "GroupBox1", 135, 24, "alpha(w/m2K)=");
-  row("Edit3", "TEdit", "GroupBox1", {215, 21, 74, 21}, "2.5732", 2);
+  row("Edit3", "TEdit", "GroupBox1", {215, 21, 74, 21}, "2.5732");
   label("Label2", "GroupBox1", 16, 59, "hDa(m)=");
-  row("Edit2", "TEdit", "GroupBox1", {63, 56, 66, 21}, "0.032", 1);
+  row("Edit2", "TEdit", "GroupBox1", {63, 56, 66, 21}, "0.032");
   label("Label8", "GroupBox1", 152, 59, "hDb(m)=");
-  row("Edit8", "TEdit", "GroupBox1", {199, 56, 66, 21}, "0.193", 5);
+  row("Edit8", "TEdit", "GroupBox1", {199, 56, 66, 21}, "0.193");
   label("Label6", "GroupBox1", 16, 88, "hAa(K)=");
-  row("Edit6", "TEdit", "GroupBox1", {63, 85, 66, 21}, "430", 3);
+  row("Edit6", "TEdit", "GroupBox1", {63, 85, 66, 21}, "430");
   label("Label7", "GroupBox1", 152, 88, "hAb(K)=");
-  row("Edit7", "TEdit", "GroupBox1", {199, 85, 66, 21}, "48", 4);
-  row("BitBtn3", "TBitBtn", "GroupBox1", {457, 19, 75, 25}, "Change", 6);
+  row("Edit7", "TEdit", "GroupBox1", {199, 85, 66, 21}, "48");
+  row("BitBtn3", "TBitBtn", "GroupBox1", {457, 19, 75, 25}, "Change");
   label("Label15", "GroupBox5", 16, 24, "n=1+(a p+b p2)/T");
   label("Label16", "GroupBox5", 119, 24, "a(K/atm)=");
-  row("Edit13", "TEdit", "GroupBox5", {175, 21, 79, 21}, "0.1321", 0);
+  row("Edit13", "TEdit", "GroupBox5", {175, 21, 79, 21}, "0.1321");
   label("Label27", "GroupBox5", 271, 24, "b(K/atm2)=");
-  row("Edit18", "TEdit", "GroupBox5", {333, 21, 79, 21}, "0.03283", 3);
+  row("Edit18", "TEdit", "GroupBox5", {333, 21, 79, 21}, "0.03283");
   label("Label18", "GroupBox5", 24, 59, "Pmin(atm)=");
-  row("Edit14", "TEdit", "GroupBox5", {85, 56, 79, 21}, "0.3", 1);
+  row("Edit14", "TEdit", "GroupBox5", {85, 56, 79, 21}, "0.3");
   label("Label19", "GroupBox5", 186, 59, "PMax(atm)=");
-  row("Edit15", "TEdit", "GroupBox5", {252, 56, 79, 21}, "2", 2);
+  row("Edit15", "TEdit", "GroupBox5", {252, 56, 79, 21}, "2");
   label("Label17", "GroupBox5", 354, 52, "a(Air)=0.09 K/atm");
-  row("GroupBox4", "TGroupBox", "control", {3, 240, 529, 65}, "test", 1);
+  row("GroupBox4", "TGroupBox", "control", {3, 240, 529, 65}, "test");
   label("Label9", "GroupBox4", 27, 16, "jq=");
-  row("Edit9", "TEdit", "GroupBox4", {53, 13, 92, 21}, "0", 0);
+  row("Edit9", "TEdit", "GroupBox4", {53, 13, 92, 21}, "0");
   label("Label10", "GroupBox4", 27, 38, "h=");
-  row("Edit10", "TEdit", "GroupBox4", {53, 35, 92, 21}, "0", 1);
-  row("BitBtn2", "TBitBtn", "GroupBox4", {187, 24, 75, 25}, "Tets", 2);
+  row("Edit10", "TEdit", "GroupBox4", {53, 35, 92, 21}, "0");
+  row("BitBtn2", "TBitBtn", "GroupBox4", {187, 24, 75, 25}, "Tets");
   label("Label11", "GroupBox4", 307, 32, "Temp=");
-  row("Edit11", "TEdit", "GroupBox4", {347, 29, 92, 21}, "", 3);
+  row("Edit11", "TEdit", "GroupBox4", {347, 29, 92, 21}, "");
 }
 
 void WindowTest::controlsStandWhereTheLayoutPutsThem() {
@@ -240,7 +241,6 @@ void WindowTest::controlsStandWhereTheLayoutPutsThem() {
   QFETCH(QString, parent);
   QFETCH(QRect, bounds);
   QFETCH(QString, text);
-  QFETCH(int, tabOrder);
 
   auto* widget = Form2->findChild<QWidget*>(name);
   QVERIFY(widget != nullptr);
@@ -255,10 +255,6 @@ void WindowTest::controlsStandWhereTheLayoutPutsThem() {
   }
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) QCOMPARE(button->text(), text);
   if (auto* group = qobject_cast<QGroupBox*>(widget)) QCOMPARE(group->title(), text);
-  QCOMPARE(widget->property("caldeorTabOrder").isValid()
-               ? widget->property("caldeorTabOrder").toInt()
-               : -1,
-           tabOrder);
 }
 
 void WindowTest::alignedGroupsFollowTheirPage() {
@@ -335,6 +331,20 @@ void WindowTest::tabVisitsTheInputsInTheirOrder() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
   }
+}
+
+// Within a group by each control's tab order, and the groups by theirs: "Temp" (0), "test" (1),
+// "Air refractive index" (2). Only the program can show the page.
+void WindowTest::tabVisitsTheCalibrationPageGroupByGroup() {
+  Form2->pagec->SetActivePage(Form2->control);
+  Find<TEdit>("Edit1")->setFocus();
+  QCOMPARE(QApplication::focusWidget()->objectName(), QString("Edit1"));
+  for (const char* next : {"Edit2", "Edit3", "Edit6", "Edit7", "Edit8", "BitBtn3", "Edit9",
+                           "Edit10", "BitBtn2", "Edit11", "Edit13", "Edit14", "Edit15", "Edit18"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
+  }
+  Form2->pagec->SetActivePage(Form2->page1);
 }
 
 void WindowTest::badInputShowsTheErrorBoxAndTheWindowGoesOn_data() {
