@@ -10,8 +10,8 @@
 // x(z) = integral from zFrom to z of C / sqrt(n^2 - C^2). The 1/sqrt singularity at a turning
 // point zBase (where n = C) is taken out by z = zBase + u^2, which leaves a smooth integrand in
 // u; zBase may also lie below zFrom, at a turning point the beam never reaches. The stretch is
-// cut into panels that start at a fraction of the profile's decay height and double upwards,
-// each summed with Gauss-Legendre in extended precision.
+// cut into panels that start at a fraction of the profile's decay height and widen fourfold
+// upwards, each summed with Gauss-Legendre in extended precision.
 //   Over uniform air the distance is (zTo - zFrom) C / sqrt(n^2 - C^2): a straight line.
 class BeamBranch {
  public:
