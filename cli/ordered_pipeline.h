@@ -16,6 +16,8 @@
 // the workers and is rethrown here.
 template <class Result, class Compute, class Consume>
 void RunOrdered(int64_t chunks, unsigned threads, const Compute& compute, const Consume& consume) {
+  // No thread waits without work: one case runs here, on no thread of its own.
+  if (static_cast<int64_t>(threads) > chunks) threads = static_cast<unsigned>(chunks);
   if (threads <= 1) {
     for (int64_t chunk = 0; chunk < chunks; ++chunk) {
       Result result = compute(chunk);
