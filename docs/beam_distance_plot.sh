@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Remakes docs/beam_distance.png from a caldeor-cli sweep, with gnuplot (Debian: gnuplot-nox).
+# Remakes docs/beam_distance.png from a caldeor-cli sweep, with gnuplot (Debian: gnuplot-nox),
+# installing the packages it needs when they are missing. Without an argument it builds
+# caldeor-cli alone in build/plot.
 # Usage: docs/beam_distance_plot.sh [path/to/caldeor-cli]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cli=${1:-build/cli/cli/caldeor-cli}
+source scripts/packages.sh
+ensure_packages gnuplot-nox fonts-dejavu-core
+if [ $# -ge 1 ]; then
+  cli=$1
+else
+  ensure_packages cmake make g++ libcli11-dev nlohmann-json3-dev libmpfr-dev help2man
+  cmake -S . -B build/plot -DCMAKE_BUILD_TYPE=Release -DCALDEOR_BUILD_UI=OFF \
+    -DCALDEOR_BUILD_TESTS=OFF -DCALDEOR_BUILD_BENCHMARKS=OFF >/dev/null
+  cmake --build build/plot -j"$(nproc)" --target caldeor-cli >/dev/null
+  cli=build/plot/cli/caldeor-cli
+fi
 table=$(mktemp)
 trap 'rm -f "$table"' EXIT
 "$cli" --flux 250:1000:250 --height 0.005 --angle 0:0.012:0.00005 >"$table"
