@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/beam_chart.h"
 
+#include "explorer/nice_axis.h"
+
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -70,10 +72,8 @@ void BeamChart::ShowBeam(const BeamStudy& study, const std::vector<PathPoint>& p
   if (wallDistance) xEnd = std::max(xEnd, *wallDistance);
   // A beam that turns where it starts has no length of its own; show a metre of floor.
   if (!(xEnd > 0)) xEnd = 1;
-  distance_->setRange(0, xEnd * 1.05);
-  distance_->applyNiceNumbers();
-  height_->setRange(0, zTop * kMillimetresPerMetre * 1.15);
-  height_->applyNiceNumbers();
+  SetRoundRange(distance_, 0, xEnd * 1.05);
+  SetRoundRange(height_, 0, zTop * kMillimetresPerMetre * 1.15);
   const double xMax = distance_->max();
   const double zMax = height_->max();
 
@@ -96,7 +96,8 @@ void BeamChart::ShowBeam(const BeamStudy& study, const std::vector<PathPoint>& p
     turning_->clear();
   }
   wall_->setVisible(wallDistance.has_value());
-  chart()->setTitle(QString::fromStdString(OutcomeSentence(study.outcome)));
+  const QString title = QString::fromStdString(OutcomeSentence(study.outcome));
+  if (chart()->title() != title) chart()->setTitle(title);
 }
 
 void BeamChart::ShowFailure(const QString& message) {

@@ -283,11 +283,13 @@ QWidget* ExplorerWindow::CreateReadouts() {
     auto* value = new QLabel(kNotApplicable, group);
     value->setObjectName(QStringLiteral("readout_") + readout.key);
     value->setAccessibleName(readout.caption);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Plain, unselectable text: a selectable label keeps a whole text document to lay out
+    // again at every change. Edit > Copy readouts gives them all as text.
+    value->setTextFormat(Qt::PlainText);
     auto* extra = new QLabel(group);
     extra->setObjectName(QStringLiteral("readout_") + readout.key + QStringLiteral("_units"));
     extra->setAccessibleName(readout.caption + QStringLiteral(", other units"));
-    extra->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    extra->setTextFormat(Qt::PlainText);
     extra->setForegroundRole(QPalette::PlaceholderText);
     caption->setBuddy(value);
     grid->addWidget(caption, row, 0);

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "commands/run_acceptance.h"
+#include "explorer/nice_axis.h"
 
 namespace {
 
@@ -88,8 +89,10 @@ void MapChart::ShowCurve(const std::vector<BeamConditions>& curve) {
   }
   curve_->replace(points);
   zero_->replace(QList<QPointF>{{0, 0}, {kFluxMax, 0}});
-  chart()->setTitle(QStringLiteral("Critical angle against the flux"));
+  const QString title = QStringLiteral("Critical angle against the flux");
+  if (chart()->title() != title) chart()->setTitle(title);
   FitAngleAxis();
+  PlaceLabels();
 }
 
 void MapChart::ShowFailure(const QString& message) {
@@ -98,6 +101,7 @@ void MapChart::ShowFailure(const QString& message) {
   zero_->clear();
   case_->clear();
   chart()->setTitle(message);
+  PlaceLabels();
 }
 
 void MapChart::ShowCase(double JQ, double Teta) {
@@ -109,8 +113,9 @@ void MapChart::ShowCase(double JQ, double Teta) {
 // Room above the curve for the floor's region, and the current case always in sight.
 void MapChart::FitAngleAxis() {
   const double top = std::min(kAngleMax, std::max({curveMax_ * 1.3, caseAngle_ * 1.1, 0.5}));
-  angle_->setRange(0, top);
-  angle_->applyNiceNumbers();
+  const double before = angle_->max();
+  SetRoundRange(angle_, 0, top);
+  if (angle_->max() == before && top_->count() == 2) return;
   top_->replace(QList<QPointF>{{0, angle_->max()}, {kFluxMax, angle_->max()}});
   PlaceLabels();
 }

@@ -5,6 +5,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "explorer/nice_axis.h"
 #include "model/optical.h"
 #include "model/thermal.h"
 
@@ -13,11 +14,10 @@ namespace {
 constexpr double kMillimetresPerMetre = 1000;
 constexpr double kRefractivityScale = 1e6;  // n - 1 shown in millionths
 
-// Room around a range so its ends do not sit on the plot's frame; a flat range gets some too.
+// Room around a range so its ends do not sit on the plot's frame.
 void SetPaddedRange(QValueAxis* axis, double low, double high) {
-  const double pad = high > low ? (high - low) * 0.05 : std::max(std::abs(low) * 1e-6, 1e-9);
-  axis->setRange(low - pad, high + pad);
-  axis->applyNiceNumbers();
+  const double pad = (high - low) * 0.05;
+  SetRoundRange(axis, low - pad, high + pad);
 }
 
 }  // namespace
@@ -91,8 +91,7 @@ void ProfileChart::ShowProfile(const BeamStudy& study, const ModelParameters& pa
   }
   SetPaddedRange(temperature_, tLow, tHigh);
   SetPaddedRange(refractivity_, nLow * kRefractivityScale, nHigh * kRefractivityScale);
-  height_->setRange(0, zTop * kMillimetresPerMetre);
-  height_->applyNiceNumbers();
+  SetRoundRange(height_, 0, zTop * kMillimetresPerMetre);
   temperatureLine_->replace(temperatures);
   refractivityLine_->replace(refractivities);
   const double left = temperature_->min(), right = temperature_->max();
@@ -104,7 +103,8 @@ void ProfileChart::ShowProfile(const BeamStudy& study, const ModelParameters& pa
   } else {
     turningHeight_->clear();
   }
-  chart()->setTitle(QStringLiteral("Air above the floor"));
+  const QString title = QStringLiteral("Air above the floor");
+  if (chart()->title() != title) chart()->setTitle(title);
 }
 
 void ProfileChart::ShowFailure(const QString& message) {
