@@ -53,34 +53,45 @@ TEST(CriticalGridAngle, IsTheFirstGridAngleAtWhichARunSaysFloor) {
   }
 }
 
-// The flip checked with the window's own Run on a few of the grid's cases.
+// The flip checked with the window's own Run over the whole grid, with texts beyond the bounds,
+// and with a parameter set that bends beams so strongly that no grid angle reaches the floor.
 TEST(CriticalGridAngle, RunSaysWallOneStepBelowAndFloorAtIt) {
-  ModelParameters parameters;
-  LoadDefaults(parameters);
-  const auto sentence = [&](const Conditions& g, double Teta) {
+  ModelParameters defaults;
+  LoadDefaults(defaults);
+  ModelParameters strong = defaults;
+  strong.a = 1;
+  strong.b = 0.5;
+  const auto sentence = [](const Conditions& g, int k, const ModelParameters& parameters) {
     MemoryTextBoxes boxes = MainPageBoxes();
     boxes.SetText("Edit4", g.flux);
     boxes.SetText("Edit12", g.height);
     boxes.SetText("Edit16", g.pressure);
-    boxes.SetText("Edit17", FormatNumber(Teta, "."));
+    boxes.SetText("Edit17", FormatNumber(Extended(k) / 100000, "."));
     RunState run;
     RunCommand(boxes, parameters, run, ".");
     return run.ResultText;
   };
-  const Conditions cases[] = {{"0", "1", "1"},        {"1000", "0.002", "1"}, {"500", "0.005", "1"},
-                              {"100", "0.01", "0.3"}, {"1000", "2", "2"},     {"1", "0.001", "2"}};
-  for (const Conditions& g : cases) {
-    SCOPED_TRACE(Name(g));
-    const BeamConditions c = StudyConditions(g.flux, g.height, g.pressure, parameters);
-    if (!c.criticalGridAngle) {
-      EXPECT_EQ(sentence(g, 0.05), "Light Beam hits the wall");
-      continue;
-    }
-    EXPECT_EQ(sentence(g, *c.criticalGridAngle), "Light Beam hits the Floor");
-    if (*c.criticalGridAngle > 0) {
-      EXPECT_EQ(sentence(g, *c.criticalGridAngle - 1e-5), "Light Beam hits the wall");
+  std::vector<Conditions> grid = ConditionGrid();
+  grid.push_back({"-5", "0", "0.1"});  // every text below its range
+  grid.push_back({"2500", "9", "5"});  // every text above its range
+  grid.push_back({"1e3", "0.0025", "1.237"});
+  for (const ModelParameters* parameters : {&defaults, &strong}) {
+    for (const Conditions& g : grid) {
+      SCOPED_TRACE(Name(g) + (parameters == &strong ? ", strong refraction" : ""));
+      const BeamConditions c = StudyConditions(g.flux, g.height, g.pressure, *parameters);
+      if (!c.criticalGridAngle) {
+        EXPECT_EQ(sentence(g, kAngleGridSteps, *parameters), "Light Beam hits the wall");
+        continue;
+      }
+      const auto k = static_cast<int>(std::lround(*c.criticalGridAngle * 1e5));
+      EXPECT_EQ(sentence(g, k, *parameters), "Light Beam hits the Floor");
+      if (k > 0) {
+        EXPECT_EQ(sentence(g, k - 1, *parameters), "Light Beam hits the wall");
+      }
     }
   }
+  // The strong set reaches the "none" branch: A = 4 K makes theta_c about 0.12 rad at 2 m.
+  EXPECT_FALSE(StudyConditions("1000", "2", "2", strong).criticalGridAngle);
 }
 
 TEST(CriticalGridAngle, KnownCases) {
