@@ -6,6 +6,7 @@
 
 #include "cli/usage_error.h"
 #include "commands/number_text.h"
+#include "commands/rounding.h"
 
 namespace {
 
@@ -46,21 +47,25 @@ ValueRange ValueRange::Parse(std::string_view option, std::string_view text) {
   const Extended step = ReadPart(option, text, parts[2]);
   if (step == Extended(0)) throw refuse("the step is zero");
   // Extended arithmetic cannot overflow here: both ends and the step are doubles.
-  const long double steps = ((stop - start) / step).Value();
-  if (steps < 0) throw refuse("the step leads away from STOP");
-  if (steps >= static_cast<long double>(kMaxValues)) {
+  const Extended steps = (stop - start) / step;
+  if (steps < Extended(0)) throw refuse("the step leads away from STOP");
+  if (steps >= Extended(kMaxValues)) {
     throw refuse("more than " + std::to_string(kMaxValues) + " values");
   }
   // A value exactly half a step beyond STOP is left out; anything closer is STOP itself.
   range.isRange_ = true;
   range.start_ = start;
   range.step_ = step;
-  range.count_ = static_cast<int64_t>(std::ceil(steps - 0.5L)) + 1;
+  // ceil(steps - 0.5), exactly, in either arithmetic.
+  const Extended below = steps - 0.5;
+  int64_t ceiling = RoundToInteger(below);
+  if (Extended(ceiling) < below) ++ceiling;
+  range.count_ = ceiling + 1;
   if (range.count_ < 1) range.count_ = 1;
   return range;
 }
 
 std::string ValueRange::Text(int64_t i) const {
   if (!isRange_) return single_;
-  return FormatNumber(start_ + Extended(static_cast<long double>(i)) * step_, ".");
+  return FormatNumber(start_ + Extended(i) * step_, ".");
 }
