@@ -70,8 +70,9 @@ void ProfileChart::ShowProfile(const BeamStudy& study, const ModelParameters& pa
   const ThermalModel thermal(parameters);
   const OpticalModel optical(parameters);
   // The heights that matter: the floor to somewhat above the beam (and the turning point,
-  // which lies below it).
-  const double zTop = std::max(c.h * 1.25, 0.002);
+  // which lies below it), up to the axis's round top.
+  SetRoundRange(height_, 0, std::max(c.h * 1.25, 0.002) * kMillimetresPerMetre);
+  const double zTop = height_->max() / kMillimetresPerMetre;
   QList<QPointF> temperatures;
   QList<QPointF> refractivities;
   temperatures.reserve(kSamples + 1);
@@ -91,7 +92,6 @@ void ProfileChart::ShowProfile(const BeamStudy& study, const ModelParameters& pa
   }
   SetPaddedRange(temperature_, tLow, tHigh);
   SetPaddedRange(refractivity_, nLow * kRefractivityScale, nHigh * kRefractivityScale);
-  SetRoundRange(height_, 0, zTop * kMillimetresPerMetre);
   temperatureLine_->replace(temperatures);
   refractivityLine_->replace(refractivities);
   const double left = temperature_->min(), right = temperature_->max();
