@@ -86,5 +86,11 @@ std::optional<Extended> BeamShape::HeightAtDistance(Extended D) const {
   if (outcome_ == BeamOutcome::Floor) return std::nullopt;
   const Extended reach = D - falling;
   const BeamBranch rising = Rising(reach);
-  return rising.HeightAt(reach);
+  if (!(reach > rising.Distance())) return rising.HeightAt(reach);
+  // A wall further than the rising stretch reaches, however far up it was taken: up there the
+  // exponentials have died out and the beam goes on straight, at its slope at the top.
+  const IndexProfile::Sample top = profile_.At(rising.To());
+  if (!(top.excess > 0)) return rising.To();
+  const Extended slope = Sqrt(top.excess * (top.excess + profile_.C() * 2)) / profile_.C();
+  return rising.To() + (reach - rising.Distance()) * slope;
 }

@@ -422,3 +422,30 @@ TEST(BeamDistance, AgreesWithMpmathToFarBelowItsTolerance) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WallMeeting, GoesOnStraightFarAboveTheWarmLayer) {
+  // High above the floor the air is at T0, so a beam bent back climbs on a straight line whose
+  // slope follows from C and the index there: tan = sqrt(n^2 - C^2) / C, n = 1 + A / T0.
+  const ModelParameters p = Defaults();
+  const struct {
+    const char* flux;
+    const char* height;
+    const char* angle;
+  } cases[] = {{"500", "0.005", "0.002"}, {"1000", "0.002", "0.003"}, {"100", "0.01", "0.001"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.flux) + ", " + k.height + ", " + k.angle);
+    const BeamStudy near = StudyCase(k.flux, k.height, "1", k.angle, p, 1e6);
+    const BeamStudy far = StudyCase(k.flux, k.height, "1", k.angle, p, 1e300);
+    ASSERT_FALSE(near.wall->reachesFloorFirst);
+    ASSERT_FALSE(far.wall->reachesFloorFirst);
+    const long double n = 1 + (p.a + p.b) / static_cast<long double>(p.T0);
+    const long double C = static_cast<long double>(near.conditions.nh) * near.CosK;
+    const double slope = static_cast<double>(std::sqrt((n - C) * (n + C)) / C);
+    EXPECT_NEAR(far.wall->height / 1e300, slope, 1e-9 * slope);
+    EXPECT_NEAR(near.wall->height / 1e6, slope, 1e-3 * slope);  // the layer's part is small
+  }
+}
+
+}  // namespace
