@@ -22,6 +22,9 @@ class CaseSource {
   // number), with its message.
   virtual std::optional<std::string> EarlyError(int64_t) const { return std::nullopt; }
   virtual bool HasEarlyErrors() const { return false; }
+  // True when the cases are few enough to keep every study in memory before the first row is
+  // written; a sweep streams instead.
+  virtual bool StudyBeforeWriting() const { return false; }
 
   // How a message names a case ("line 4") or, when several cases share one failing triple
   // and it is named once, the triple ("flux 500, height 0.005, pressure 1").

@@ -17,6 +17,9 @@ constexpr int64_t kCasesPerChunk = 1024;
 struct ConditionsResult {
   std::optional<BeamConditions> conditions;
   std::string error;
+  // Every case on this triple fails: its flux, height or pressure was refused, or the
+  // arithmetic after them failed (which a case reports once its angle is read).
+  bool Fails() const { return !conditions || conditions->failure != nullptr; }
 };
 
 int64_t ChunkCount(int64_t count, int64_t perChunk) { return (count + perChunk - 1) / perChunk; }
@@ -53,48 +56,48 @@ int64_t StudyCases(const CaseSource& source, const ModelParameters& parameters,
                    std::optional<double> wallDistance, CaseWriter& writer, unsigned threads,
                    const std::function<void(const std::string&)>& report) {
   const std::vector<ConditionsResult> triples = StudyTriples(source, parameters, threads);
-  const bool withErrors = source.HasEarlyErrors() ||
-                          std::any_of(triples.begin(), triples.end(),
-                                      [](const auto& t) { return !t.conditions.has_value(); });
+  bool withErrors =
+      source.HasEarlyErrors() || std::any_of(triples.begin(), triples.end(),
+                                             [](const ConditionsResult& t) { return t.Fails(); });
 
-  // A chunk of rows, studied and formatted on one worker thread.
+  const auto studyRow = [&](int64_t i, CaseResult& row) {
+    row.study.reset();
+    const auto fail = [&](std::string message) {
+      row.inputs = source.InputTexts(i);
+      row.error = std::move(message);
+    };
+    // As in a Run, the flux, height and pressure are read before the angle: their refusal is
+    // the row's even when the angle is bad too.
+    const int64_t t = source.TripleOf(i);
+    const ConditionsResult* triple = t >= 0 ? &triples[static_cast<size_t>(t)] : nullptr;
+    if (triple != nullptr && !triple->conditions) {
+      fail(triple->error);
+    } else if (auto early = source.EarlyError(i)) {
+      fail(std::move(*early));
+    } else {
+      try {
+        row.study = StudyAngle(*triple->conditions, source.AngleText(i), parameters, wallDistance);
+      } catch (const Failure& failure) {
+        fail(failure.Message());
+      }
+    }
+  };
+
+  // A chunk of rows, formatted on one worker thread.
   struct Chunk {
     std::string text;
     int64_t rows = 0;
     std::vector<std::pair<int64_t, std::string>> failures;  // case index, message
   };
-  const auto compute = [&](int64_t chunk) {
-    Chunk result;
+  const int64_t chunks = ChunkCount(source.CaseCount(), kCasesPerChunk);
+  const auto chunkRange = [&](int64_t chunk) {
     const int64_t begin = chunk * kCasesPerChunk;
-    const int64_t end = std::min(source.CaseCount(), begin + kCasesPerChunk);
-    result.rows = end - begin;
-    CaseResult row;
-    for (int64_t i = begin; i < end; ++i) {
-      row.study.reset();
-      const auto fail = [&](std::string message) {
-        row.inputs = source.InputTexts(i);
-        row.error = std::move(message);
-      };
-      // As in a Run, the flux, height and pressure are read before the angle: their failure
-      // is the row's even when the angle is bad too.
-      const int64_t t = source.TripleOf(i);
-      const ConditionsResult* triple = t >= 0 ? &triples[static_cast<size_t>(t)] : nullptr;
-      if (triple != nullptr && !triple->conditions) {
-        fail(triple->error);
-      } else if (auto early = source.EarlyError(i)) {
-        fail(std::move(*early));
-      } else {
-        try {
-          row.study =
-              StudyAngle(*triple->conditions, source.AngleText(i), parameters, wallDistance);
-        } catch (const Failure& failure) {
-          fail(failure.Message());
-        }
-      }
-      writer.AppendRow(result.text, row, i == 0);
-      if (!row.study) result.failures.emplace_back(i, row.error);
-    }
-    return result;
+    return std::pair(begin, std::min(source.CaseCount(), begin + kCasesPerChunk));
+  };
+  const auto format = [&](Chunk& chunk, int64_t i, const CaseResult& row) {
+    writer.AppendRow(chunk.text, row, i == 0);
+    ++chunk.rows;
+    if (!row.study) chunk.failures.emplace_back(i, row.error);
   };
 
   // Each failing triple of a sweep is named once, not once per angle.
@@ -104,8 +107,8 @@ int64_t StudyCases(const CaseSource& source, const ModelParameters& parameters,
     for (const auto& [index, message] : chunk.failures) {
       ++failed;
       const int64_t t = source.TripleOf(index);
-      const bool tripleFailed = t >= 0 && !triples[static_cast<size_t>(t)].conditions;
-      if (source.NamesEachCase() || !tripleFailed) {
+      const bool tripleFails = t >= 0 && triples[static_cast<size_t>(t)].Fails();
+      if (source.NamesEachCase() || !tripleFails) {
         report(source.CaseName(index) + ": " + message);
       } else if (!tripleNamed[static_cast<size_t>(t)]) {
         tripleNamed[static_cast<size_t>(t)] = 1;
@@ -114,8 +117,41 @@ int64_t StudyCases(const CaseSource& source, const ModelParameters& parameters,
     }
     writer.WriteFormatted(chunk.text, chunk.rows);
   };
-  writer.Begin(withErrors);
-  RunOrdered<Chunk>(ChunkCount(source.CaseCount(), kCasesPerChunk), threads, compute, consume);
+
+  if (source.StudyBeforeWriting()) {
+    // Every row first, so the table has an error column exactly when some row failed, even
+    // one that only fails at its angle.
+    std::vector<CaseResult> rows(static_cast<size_t>(source.CaseCount()));
+    const auto study = [&](int64_t chunk) {
+      const auto [begin, end] = chunkRange(chunk);
+      for (int64_t i = begin; i < end; ++i) studyRow(i, rows[static_cast<size_t>(i)]);
+      return 0;
+    };
+    RunOrdered<int>(chunks, threads, study, [](int) {});
+    withErrors = withErrors || std::any_of(rows.begin(), rows.end(),
+                                           [](const CaseResult& row) { return !row.study; });
+    writer.Begin(withErrors);
+    const auto compute = [&](int64_t chunk) {
+      Chunk result;
+      const auto [begin, end] = chunkRange(chunk);
+      for (int64_t i = begin; i < end; ++i) format(result, i, rows[static_cast<size_t>(i)]);
+      return result;
+    };
+    RunOrdered<Chunk>(chunks, threads, compute, consume);
+  } else {
+    writer.Begin(withErrors);
+    const auto compute = [&](int64_t chunk) {
+      Chunk result;
+      CaseResult row;
+      const auto [begin, end] = chunkRange(chunk);
+      for (int64_t i = begin; i < end; ++i) {
+        studyRow(i, row);
+        format(result, i, row);
+      }
+      return result;
+    };
+    RunOrdered<Chunk>(chunks, threads, compute, consume);
+  }
   writer.End();
   return failed;
 }

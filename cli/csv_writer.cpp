@@ -31,8 +31,14 @@ void CsvWriter::AppendRow(std::string& text, const CaseResult& result, bool) con
       AppendCsvField(text, input);
       text += ',';
     }
-    text.append(kCaseColumnCount - result.inputs.size(), ',');
-    AppendCsvField(text, result.error);
+    // Without an error column (a sweep whose case failed only at its angle) the message is
+    // left to standard error, so every line keeps the header's fields.
+    if (withErrors_) {
+      text.append(kCaseColumnCount - result.inputs.size(), ',');
+      AppendCsvField(text, result.error);
+    } else {
+      text.append(kCaseColumnCount - result.inputs.size() - 1, ',');
+    }
   }
   text += '\n';
 }

@@ -4,7 +4,8 @@
 #include "cli/case_writer.h"
 
 // The case table as CSV: the header, then one line per case. A failed case keeps its input
-// texts and has its message in a last "error" column; the other fields stay empty.
+// texts and, when the table has one, its message in a last "error" column; the other fields
+// stay empty.
 class CsvWriter : public CaseWriter {
  public:
   using CaseWriter::CaseWriter;

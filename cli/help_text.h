@@ -61,7 +61,10 @@ Output:
   Floor; wall_height (m, with --wall) is the beam's height at the wall, or floor
   when it reaches the floor before the wall. A field that does not apply is
   empty. json writes an array of objects with the same keys, null for a field
-  that does not apply.
+  that does not apply. A sweep has an error column when some flux, height and
+  pressure fail; a case that fails only at its angle, which a sweep cannot
+  know before it writes, has its fields empty and its message on standard
+  error.
 
 Exit status:
   0 every case was computed; 1 some cases failed (their rows say why); 2 a

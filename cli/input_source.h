@@ -28,6 +28,8 @@ class InputSource : public CaseSource {
   std::array<std::string, 4> InputTexts(int64_t i) const override { return Row(i).texts; }
   std::optional<std::string> EarlyError(int64_t i) const override { return Row(i).error; }
   bool HasEarlyErrors() const override { return hasEarlyErrors_; }
+  // The file is in memory already, and its studies are of the same size.
+  bool StudyBeforeWriting() const override { return true; }
   std::string CaseName(int64_t i) const override;
   std::string TripleName(int64_t triple) const override;
   bool NamesEachCase() const override { return true; }
