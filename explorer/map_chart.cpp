@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kMilliradiansPerRadian = 1000;
 constexpr double kAngleMax = 50;  // mrad, the largest angle a Run accepts
+constexpr std::size_t kDenseBelow = 50;  // points of the curve drawn one by one
 
 }  // namespace
 
@@ -82,10 +83,13 @@ void MapChart::ShowCurve(const std::vector<BeamConditions>& curve) {
   QList<QPointF> points;
   points.reserve(static_cast<qsizetype>(curve.size()));
   curveMax_ = 0;
-  for (const BeamConditions& c : curve) {
-    const double mrad = c.criticalAngle * kMilliradiansPerRadian;
-    points.append({c.JQ, mrad});
+  for (std::size_t i = 0; i < curve.size(); ++i) {
+    const double mrad = curve[i].criticalAngle * kMilliradiansPerRadian;
     curveMax_ = std::max(curveMax_, mrad);
+    // Every point where the curve bends most, at low flux, then every fourth: a plot a few
+    // hundred pixels wide shows no difference, and each point drawn costs the two regions'
+    // outlines at every change.
+    if (i < kDenseBelow || i % 4 == 0 || i + 1 == curve.size()) points.append({curve[i].JQ, mrad});
   }
   curve_->replace(points);
   zero_->replace(QList<QPointF>{{0, 0}, {kFluxMax, 0}});

@@ -34,11 +34,18 @@ NiceRange RoundRange(double low, double high) {
   range.low = std::floor(low / step) * step;
   range.high = std::ceil(high / step) * step;
   range.ticks = static_cast<int>(std::lround((range.high - range.low) / step)) + 1;
+  range.step = step;
   return range;
 }
 
 void SetRoundRange(QValueAxis* axis, double low, double high) {
   const NiceRange range = RoundRange(low, high);
-  if (axis->tickCount() != range.ticks) axis->setTickCount(range.ticks);
+  // Ticks at the multiples of a step, which stays the same over most changes of the range,
+  // rather than a count of ticks, which changes with nearly every one.
+  if (axis->tickType() != QValueAxis::TicksDynamic) {
+    axis->setTickAnchor(0);
+    axis->setTickType(QValueAxis::TicksDynamic);
+  }
+  if (axis->tickInterval() != range.step) axis->setTickInterval(range.step);
   if (axis->min() != range.low || axis->max() != range.high) axis->setRange(range.low, range.high);
 }

@@ -22,7 +22,7 @@ class ProfileChart : public QChartView {
   void ShowProfile(const BeamStudy& study, const ModelParameters& parameters);
   void ShowFailure(const QString& message);
 
-  static constexpr int kSamples = 200;
+  static constexpr int kSamples = 100;
 
  private:
   QValueAxis* height_;
