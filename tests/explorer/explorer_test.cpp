@@ -25,6 +25,7 @@
 
 #include "explorer/explorer_window.h"
 #include "explorer/map_chart.h"
+#include "explorer/nice_axis.h"
 #include "study/beam_study.h"
 #include "study/case_table.h"
 #include "study/parameter_file.h"
@@ -157,6 +158,10 @@ class ExplorerTest : public QObject {
   void readoutsGoToTheClipboard();
   void lastStateComesBackAtStart();
   void screenUsesTheLocalesSeparatorAndFilesUseAPoint();
+  void failingParameterSetIsShownAndTheWindowGoesOn_data();
+  void failingParameterSetIsShownAndTheWindowGoesOn();
+  void axesGetRoundRanges_data();
+  void axesGetRoundRanges();
   void everyInputAndReadoutHasAnAccessibleName();
   void tabReachesEveryInput();
 
@@ -762,6 +767,75 @@ void ExplorerTest::screenUsesTheLocalesSeparatorAndFilesUseAPoint() {
   QString error;
   QVERIFY2(window_->ExportMapCsv(path, &error), qPrintable(error));
   QVERIFY(ReadAll(path).split('\n').value(1).startsWith("0,0.005,1,0.002,"));
+}
+
+void ExplorerTest::failingParameterSetIsShownAndTheWindowGoesOn_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("mapMessage");  // the map starts at flux 0
+  // exp(-z / 0) in the profile at every flux.
+  QTest::newRow("zero decay height") << "hDa" << "0" << "Floating point division by zero."
+                                     << "Floating point division by zero.";
+  // Ts = T0 + JQ / 0: a division by zero at 500 W/m^2, but 0 / 0 at the map's first flux.
+  QTest::newRow("zero heat-transfer coefficient")
+      << "alpha" << "0" << "Floating point division by zero."
+      << "Invalid floating point operation.";
+}
+
+void ExplorerTest::failingParameterSetIsShownAndTheWindowGoesOn() {
+  QFETCH(QString, name);
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  QFETCH(QString, mapMessage);
+  SetCase("500", "0.005", "1", "0.002");
+  const QString ts = Readout("ts");
+  TypeParameter(name.toLatin1().constData(), typed);
+  auto* failure = Find<QLabel>("failure");
+  QVERIFY(failure->isVisible());
+  QCOMPARE(failure->text(), message);
+  QVERIFY(!window_->Study().has_value());
+  QCOMPARE(Readout("ts"), QStringLiteral("–"));
+  QCOMPARE(window_->PlotView(ExplorerWindow::Plot::Map)->chart()->title(), mapMessage);
+  QString error;
+  QVERIFY(!window_->ExportPathCsv(files_.filePath("none.csv"), &error));
+  QCOMPARE(error, message);
+  // Inputs still move, and the defaults bring the case back.
+  Type("angle", "0.003");
+  QVERIFY(failure->isVisible());
+  Click("restore_defaults");
+  QVERIFY(!failure->isVisible());
+  Type("angle", "0.002");
+  QCOMPARE(Readout("ts"), ts);
+}
+
+void ExplorerTest::axesGetRoundRanges_data() {
+  QTest::addColumn<double>("low");
+  QTest::addColumn<double>("high");
+  QTest::addColumn<double>("roundLow");
+  QTest::addColumn<double>("roundHigh");
+  QTest::addColumn<int>("ticks");
+  // Steps of 1, 2 or 5 times a power of ten, the first at least a fifth of the span.
+  QTest::newRow("beam at 5 mm, with room above") << 0.0 << 6.25 << 0.0 << 8.0 << 5;
+  QTest::newRow("exactly five steps") << 0.0 << 5.0 << 0.0 << 5.0 << 6;
+  // 1.05 / 5 = 0.21 is above 0.2, so the step is 0.5.
+  QTest::newRow("a metre and a bit") << 0.0 << 1.05 << 0.0 << 1.5 << 4;
+  QTest::newRow("temperatures away from zero") << 471.3 << 501.2 << 470.0 << 510.0 << 5;
+  QTest::newRow("the map's angles") << 0.0 << 7.9 << 0.0 << 8.0 << 5;
+  QTest::newRow("a flat range at zero gets room") << 0.0 << 0.0 << -1.0 << 1.0 << 5;
+  QTest::newRow("negative to positive") << -3.0 << 7.0 << -4.0 << 8.0 << 7;
+}
+
+void ExplorerTest::axesGetRoundRanges() {
+  QFETCH(double, low);
+  QFETCH(double, high);
+  QFETCH(double, roundLow);
+  QFETCH(double, roundHigh);
+  QFETCH(int, ticks);
+  const NiceRange range = RoundRange(low, high);
+  QCOMPARE(range.low, roundLow);
+  QCOMPARE(range.high, roundHigh);
+  QCOMPARE(range.ticks, ticks);
 }
 
 void ExplorerTest::everyInputAndReadoutHasAnAccessibleName() {
