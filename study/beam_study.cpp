@@ -4,18 +4,16 @@
 #include <cmath>
 #include <exception>
 
-#include "commands/number_text.h"
 #include "commands/run_acceptance.h"
 #include "model/extended.h"
+#include "model/failure.h"
 #include "model/thermal.h"
 #include "study/beam_shape.h"
 #include "study/critical_angle.h"
 #include "study/index_profile.h"
+#include "study/text_reading.h"
 
 namespace {
-
-// A Run reads its boxes with the window's separator; the study's texts always use ".".
-double ReadText(std::string_view text) { return ToDouble(ParseNumber(text, ".")); }
 
 // Failure of the wall distance: it is given by the caller, not typed into a Run.
 class WallDistanceError : public Failure {

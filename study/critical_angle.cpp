@@ -7,6 +7,7 @@
 #include "commands/run_acceptance.h"
 #include "model/extended.h"
 #include "model/optical.h"
+#include "study/text_reading.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ AngleTable BuildAngleTable() {
   AngleTable table{};
   for (int k = 0; k <= kAngleGridSteps; ++k) {
     const std::string text = FormatNumber(Extended(k) / 100000, ".");
-    const double Teta = AcceptAngle(ToDouble(ParseNumber(text, ".")));
+    const double Teta = AcceptAngle(ReadText(text));
     table[static_cast<std::size_t>(k)] = {Teta, BeamCosine(Teta)};
   }
   return table;

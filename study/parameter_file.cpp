@@ -6,9 +6,9 @@
 #include <cstring>
 #include <utility>
 
-#include "commands/box_reading.h"
 #include "commands/calibration_table.h"
 #include "commands/number_text.h"
+#include "study/text_reading.h"
 
 namespace {
 
@@ -36,18 +36,8 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// A value read exactly as Change reads its box: through the box reading itself, with ".".
-class ValueBox : public TextBoxes {
- public:
-  explicit ValueBox(std::string_view text) : text_(text) {}
-  std::string Text(std::string_view) const override { return std::string(text_); }
-  void SetText(std::string_view, std::string_view) override {}
-
- private:
-  std::string_view text_;
-};
-
-double ReadValue(std::string_view value) { return ReadBox(ValueBox(value), "", "."); }
+// A value read exactly as Change reads its box.
+double ReadValue(std::string_view value) { return ReadText(value); }
 
 bool ReadsBack(const std::string& text, double value) {
   try {

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "commands/text_boxes.h"
+
+// A number text read as a command reads its box: through ReadBox itself, with "." as the
+// separator, so the study and the parameter files fail exactly where a Run or Change would.
+//   ReadText(" 12.5 ") -> 12.5;  ReadText("abc") -> ConversionError;  ReadText("1E400") ->
+//   OverflowError.
+double ReadText(std::string_view text);
+
+// One box holding a given text, for handing a text to a command's own reading.
+class OneTextBox : public TextBoxes {
+ public:
+  explicit OneTextBox(std::string_view text) : text_(text) {}
+  std::string Text(std::string_view) const override { return std::string(text_); }
+  void SetText(std::string_view, std::string_view text) override { text_ = text; }
+
+ private:
+  std::string_view text_;
+};
