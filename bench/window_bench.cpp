@@ -16,6 +16,7 @@
 
 #include "platform/TApplication.h"
 #include "ui/Unit2.h"
+#include "ui/program.h"
 
 extern char** environ;
 
@@ -84,20 +85,24 @@ void BM_RunClick(benchmark::State& state) {
   Application->CreateForm(Form2);
   Form2->show();
   QApplication::processEvents();
+  Form2->Edit12->SetText("0.005");
   const QString fluxes[] = {"500", "501"};
   int which = 0;
+  // Timed by hand: the library's pause and resume read the process's CPU clock through a system
+  // call each, which would cost more than the click. Each click gets another flux, so the
+  // surface temperature's box changes every time, as it does for a user.
   for (auto _ : state) {
-    state.PauseTiming();
     Form2->Edit4->SetText(fluxes[which ^= 1]);
-    Form2->Edit12->SetText("0.005");
-    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     Form2->BitBtn1->click();  // synchronous: the texts are in place when it returns
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   if (Form2->Label26->Caption().isEmpty()) state.SkipWithError("the run showed nothing");
   Application->DestroyMainForm();
   Form2 = nullptr;
 }
-BENCHMARK(BM_RunClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunClick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -105,7 +110,7 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   g_probeDir = std::string(argv[0]).substr(0, std::string(argv[0]).find_last_of('/'));
   TApplication application(argc, argv);
-  Application->Initialize();
+  PrepareApplication();  // as the program starts
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -134,8 +134,8 @@ TEST_F(RunCommandTest, PressureUsesTheCurrentBounds) {
 }
 
 // Bounds off the 0.01 grid: the clamped value is quantised afterwards, so the pressure shown can
-// lie outside the bounds. Expected values by hand from the bounds' exact binary values: 0.345 is
-// stored as 0.34499999999999997..., and 100 times it, kept extended, lies below 34.5.
+// lie outside the bounds. The rows come from tests/tools/make_reference_values.py; by hand, 0.345
+// is stored as 0.34499999999999997..., and 100 times it, kept extended, lies below 34.5.
 TEST_F(RunCommandTest, PressureBoundsOffTheGridAreQuantisedAfterClamping) {
   struct Case {
     const char* name;

@@ -13,10 +13,14 @@ double result stays the same under both nudges are kept. Each kept case must als
 different double when one rounding point is moved (the faults the table is meant to catch),
 computed here too.
 
-Run: python3 tests/tools/make_reference_values.py   (prints the C++ table rows)
+Run: python3 tests/tools/make_reference_values.py   (prints the C++ table rows; Debian's
+python3-mpmath). With --check FILE..., it prints nothing and fails unless every row it makes
+stands in one of the files, as the test reference_values_match_their_generator runs it.
 """
 
 import decimal
+import re
+import sys
 
 from mpmath import mp, mpf
 import mpmath
@@ -141,11 +145,14 @@ def Hex(value):
     return float(value).hex()
 
 
+REPORTS = []
+
+FAULTS = {"quotient": "caught if JQ / alpha were a double",
+          "partial": "caught if the partial sum were a double"}
+
+
 def Report(title, rows):
-    print("//", title)
-    for row in rows:
-        print("    " + row)
-    print()
+    REPORTS.append((title, rows))
 
 
 def main():
@@ -183,23 +190,27 @@ def main():
             for fault in ("quotient", "partial"):
                 bad = Robust(lambda: HeightTemperature(hd, jd, fault))
                 if bad is not None and bad != good:
-                    # "text" when even the 15 digits the test button shows differ
-                    shown = " text" if FormatNumber(bad) != FormatNumber(good) else ""
-                    catches.append(fault + shown)
+                    # also when even the 15 digits the test button shows differ
+                    shown = ", even in the text" if FormatNumber(bad) != FormatNumber(good) else ""
+                    catches.append(FAULTS[fault] + shown)
             if catches:
-                rows.append('{"flux %s at %s m (%s)", %s, %s, %s, "%s"},' %
-                            (JQ, h, ", ".join(catches), h, JQ, Hex(good), FormatNumber(good)))
-    Report("HeightTemperature: {name, h, JQ, expected, shown}", rows)
+                rows.append('{"flux %s at %s m", %s, %s, %s},  // %s; shows %s' %
+                            (JQ, h, h, JQ, Hex(good), "; ".join(catches), FormatNumber(good)))
+    Report("HeightTemperature: {name, h, JQ, expected}", rows)
 
     # What the test button shows for texts the Run would clamp or quantise.
     rows = []
-    for JQ, h in (("21", "0.0052"), ("21", "0.001"), ("2000", "0.0052"), ("100", "0.0005"),
-                  ("100", "-0.002"), ("-50", "0.01"), ("1500", "2.5")):
+    for name, JQ, h in (("height off the 1 mm grid", "21", "0.0052"),
+                        ("on the grid", "21", "0.001"),
+                        ("flux above 1000", "2000", "0.0052"),
+                        ("height below 1 mm", "100", "0.0005"),
+                        ("height below the floor", "100", "-0.002"),
+                        ("negative flux: the floor is as cold as the far air", "-50", "0.01"),
+                        ("both above the Run's bounds", "1500", "2.5")):
         hd, jd = TextToDouble(h), TextToDouble(JQ)
         good = Robust(lambda: HeightTemperature(hd, jd))
         if good is not None:
-            rows.append('{"flux %s at %s m", "%s", "%s", "%s"},' % (JQ, h, JQ, h,
-                                                                    FormatNumber(good)))
+            rows.append('{"%s", "%s", "%s", "%s"},' % (name, JQ, h, FormatNumber(good)))
     Report("Test button: {name, flux, height, shown}", rows)
 
     # The beam cosine, and the factor taken as a double.
@@ -216,6 +227,55 @@ def main():
             rows.append('{"angle %s", %s, %s},' % (Teta, Teta, Hex(good)))
     Report("BeamCosine: {name, Teta, expected}", rows)
 
+    # The Run's pressure with bounds off the 0.01 grid: clamped first, then quantised.
+    rows = []
+    for name, Pmin, Pmax, typed in (
+            ("Pmin just below a half step rounds down, under Pmin", "0.345", "2", "0.1"),
+            ("typed exactly Pmin: no clamp, the same rounding", "0.345", "2", "0.345"),
+            ("Pmin just above a half step rounds up", "0.335", "2", "0.1"),
+            ("Pmin 0.305 is stored below the half step", "0.305", "2", "0"),
+            ("Pmin a binary tie goes to the even 12", "0.125", "2", "0"),
+            ("Pmax a binary tie goes to the even 138", "0.3", "1.375", "3"),
+            ("Pmax 1.005 is stored below the half step", "0.3", "1.005", "1.2"),
+            ("Pmax 1.996 rounds up to 2", "0.3", "1.996", "1.9999"),
+            ("below an off-grid Pmax: not clamped", "0.3", "1.996", "1.994"),
+            ("Pmin above Pmax, both off the grid: Pmax wins", "1.375", "0.125", "1")):
+        P = mpf(TextToDouble(typed))
+        if P < mpf(TextToDouble(Pmin)):
+            P = mpf(TextToDouble(Pmin))
+        if P > mpf(TextToDouble(Pmax)):
+            P = mpf(TextToDouble(Pmax))
+        steps = mpmath.nint(Ext(P * 100))  # ties to even
+        stored = Dbl(Ext(steps / mpf(100)))
+        shown = FormatNumber(stored)
+        rows.append('{"%s", %s, %s, "%s", "%s", %s},' % (name, Pmin, Pmax, typed, shown, shown))
+    Report("Run pressure: {name, Pmin, Pmax, typed, shown, stored}", rows)
+
+
+def Normalised(text):
+    return re.sub(r"\s+", " ", text).strip()
+
+
+def Check(paths):
+    """0 when every row stands in one of the files (spacing aside), else 1 and the missing rows."""
+    sources = " ".join(Normalised(open(path, encoding="utf-8").read()) for path in paths)
+    missing = []
+    for title, rows in REPORTS:
+        for row in rows:
+            code = Normalised(row.split("//")[0])
+            if code not in sources:
+                missing.append("%s: %s" % (title, code))
+    for line in missing:
+        print("not in the tests:", line)
+    return 1 if missing else 0
+
 
 if __name__ == "__main__":
     main()
+    if len(sys.argv) > 2 and sys.argv[1] == "--check":
+        sys.exit(Check(sys.argv[2:]))
+    for title, rows in REPORTS:
+        print("//", title)
+        for row in rows:
+            print("    " + row)
+        print()
