@@ -2,7 +2,12 @@
 #include "cli_runner.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +16,11 @@
 #include <sstream>
 
 namespace {
+
+#ifndef _WIN32
+#ifndef CALDEOR_CLI_EMULATOR
+#define CALDEOR_CLI_EMULATOR ""
+#endif
 
 // Single quotes keep every byte but the quote itself, which is closed, escaped and reopened.
 std::string ShellQuoted(const std::string& text) {
@@ -24,6 +34,7 @@ std::string ShellQuoted(const std::string& text) {
   }
   return quoted + "'";
 }
+#endif
 
 std::string ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -48,13 +59,98 @@ std::string WriteTempFile(const std::string& name, const std::string& text) {
   return path;
 }
 
+#ifdef _WIN32
+namespace {
+
+// One argument as the Windows C runtime splits a command line: in quotes, with a backslash
+// before each quote and the backslashes before a quote or the closing quote doubled.
+std::string WindowsQuoted(const std::string& text) {
+  std::string quoted = "\"";
+  size_t backslashes = 0;
+  for (const char c : text) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  quoted.append(2 * backslashes, '\\');
+  return quoted + "\"";
+}
+
+HANDLE Inherited(const std::string& path, bool write) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  return CreateFileA(path.c_str(), write ? GENERIC_WRITE : GENERIC_READ,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                     write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// The program's exit status, or -1 when it could not be started.
+int Spawn(std::string commandLine, const std::string& in, const std::string& out,
+          const std::string& err) {
+  const HANDLE files[3] = {Inherited(in, false), Inherited(out, true), Inherited(err, true)};
+  int status = -1;
+  if (files[0] != INVALID_HANDLE_VALUE && files[1] != INVALID_HANDLE_VALUE &&
+      files[2] != INVALID_HANDLE_VALUE) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = files[0];
+    startup.hStdOutput = files[1];
+    startup.hStdError = files[2];
+    PROCESS_INFORMATION process{};
+    if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                       &startup, &process)) {
+      WaitForSingleObject(process.hProcess, INFINITE);
+      DWORD code = 0;
+      if (GetExitCodeProcess(process.hProcess, &code)) status = static_cast<int>(code);
+      CloseHandle(process.hThread);
+      CloseHandle(process.hProcess);
+    }
+  }
+  for (const HANDLE file : files) {
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  }
+  return status;
+}
+
+// The program's C runtime writes text-mode line ends; the tests expect the program's own.
+std::string WithoutCarriageReturns(std::string text) {
+  std::string::size_type kept = 0;
+  for (std::string::size_type i = 0; i < text.size(); ++i) {
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) text[kept++] = text[i];
+  }
+  text.resize(kept);
+  return text;
+}
+
+}  // namespace
+
 CliRun RunCli(const std::vector<std::string>& args, const std::string& stdinText,
               const std::string& stdoutPath) {
   const std::string in = WriteTempFile("stdin", stdinText);
   const std::string out = TempPath("stdout");
   std::remove(out.c_str());
   const std::string err = TempPath("stderr");
-  std::string command = ShellQuoted(CALDEOR_CLI_PROGRAM);
+  std::string command = WindowsQuoted(CALDEOR_CLI_PROGRAM);
+  for (const std::string& arg : args) command += " " + WindowsQuoted(arg);
+  CliRun run;
+  run.status = Spawn(command, in, stdoutPath.empty() ? out : stdoutPath, err);
+  run.out = WithoutCarriageReturns(ReadFile(out));
+  run.err = WithoutCarriageReturns(ReadFile(err));
+  return run;
+}
+#else
+CliRun RunCli(const std::vector<std::string>& args, const std::string& stdinText,
+              const std::string& stdoutPath) {
+  const std::string in = WriteTempFile("stdin", stdinText);
+  const std::string out = TempPath("stdout");
+  std::remove(out.c_str());
+  const std::string err = TempPath("stderr");
+  // A cross build's program runs under the emulator its tests run under.
+  std::string command = CALDEOR_CLI_EMULATOR + ShellQuoted(CALDEOR_CLI_PROGRAM);
   for (const std::string& arg : args) command += " " + ShellQuoted(arg);
   command += " <" + ShellQuoted(in) + " >" + ShellQuoted(stdoutPath.empty() ? out : stdoutPath) +
              " 2>" + ShellQuoted(err);
@@ -65,6 +161,7 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& stdinText
   run.err = ReadFile(err);
   return run;
 }
+#endif
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
