@@ -21,8 +21,9 @@ for path in ./usr/bin/caldeor ./usr/share/applications/org.caldeor.Caldeor.deskt
   ./usr/share/icons/hicolor/256x256/apps/caldeor.png; do
   grep -q " $path\$" <<<"$contents" || { echo "missing $path"; echo "$contents"; exit 1; }
 done
-# The licence and the changelog, where Debian's tools look for them.
-for path in ./usr/share/doc/caldeor/copyright ./usr/share/doc/caldeor/changelog.gz; do
+# The licence, the changelog and the window's man page, where Debian's tools look for them.
+for path in ./usr/share/doc/caldeor/copyright ./usr/share/doc/caldeor/changelog.gz \
+  ./usr/share/man/man1/caldeor.1.gz; do
   grep -q " $path\$" <<<"$contents" || { echo "missing $path"; echo "$contents"; exit 1; }
 done
 # The command-line program and its man page, when the build made them.
@@ -37,7 +38,8 @@ if [ -x "$build/explorer/caldeor-explorer" ]; then
     ./usr/share/applications/org.caldeor.Caldeor.Explorer.desktop \
     ./usr/share/metainfo/org.caldeor.Caldeor.Explorer.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/caldeor-explorer.svg \
-    ./usr/share/icons/hicolor/256x256/apps/caldeor-explorer.png; do
+    ./usr/share/icons/hicolor/256x256/apps/caldeor-explorer.png \
+    ./usr/share/man/man1/caldeor-explorer.1.gz; do
     grep -q " $path\$" <<<"$contents" || { echo "missing $path"; echo "$contents"; exit 1; }
   done
 fi
