@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // caldeor-cli: the beam study for scripts, sweeps and tables.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -31,10 +33,16 @@ std::string ReadWholeFile(const std::string& path) {
     return text.str();
   }
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw UsageError("cannot open '" + path + "'");
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) throw UsageError("cannot read '" + path + "'");
-  return text;
+  if (!file) throw UsageError("cannot open '" + path + "': " + std::strerror(errno));
+  // The library throws, rather than sets bad(), for some failures (a directory).
+  try {
+    errno = 0;
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!file.bad()) return text;
+  } catch (const std::exception&) {
+  }
+  throw UsageError("cannot read '" + path + "'" +
+                   (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string()));
 }
 
 // The parameter set: the start-up values, then the file, then each --param in order.

@@ -244,6 +244,10 @@ TEST(CliOptions, MalformedOptionsAreRefusedBeforeAnyOutput) {
       {"parameter file wall not a number", {"--params", badWall}, "wall"},
       {"parameter file missing", {"--params", missing}, missing},
       {"input file missing", {"--input", missing}, missing},
+      {"input file a folder",
+       {"--input", testing::TempDir()},
+       "cannot read '" + testing::TempDir()},
+      {"parameter file a folder", {"--params", testing::TempDir()}, "cannot read '"},
       {"both from standard input", {"--params", "-", "--input", "-"}, "standard input"},
       {"zero threads", {"--threads", "0"}, "--threads"},
   };
