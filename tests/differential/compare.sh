@@ -6,8 +6,11 @@
 # run again by the native build with MPFR's exp and cos in place of the C library's; it must then
 # agree with the software build byte for byte, which shows that the C library's functions, and
 # nothing else, made the difference. OUTDIR keeps both builds' lines of the differing cases
-# (native.differing, software.differing) for tests/differential/differences_table.sh.
+# (native.differing, software.differing); tests/differential/differences_table.sh turns them
+# into the rows of tests/differential/known_differences.md, whose case numbers are compared with
+# this run's (a mismatch is reported, not failed: the C library's version decides the set).
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 if [ $# -ne 5 ]; then
   echo "usage: compare.sh NATIVE SOFTWARE SEED COUNT OUTDIR" >&2
   exit 2
@@ -52,7 +55,7 @@ Pick "$out/software" >"$out/software.differing"
 
 differing=$(wc -l <"$out/differing")
 texts=$(awk -F'\t' -v other="$out/software.differing" '
-  { getline line < other; split(line, o, "\t"); if ($5 != o[5] || $6 != o[6]) n++ }
+  { getline line < other; split(line, o, "\t"); if ($3 != o[3] || $4 != o[4] || $5 != o[5]) n++ }
   END { print n + 0 }' "$out/native.differing")
 echo "seed $seed: $count cases, $differing differ between native and software" \
   "($texts in a text, the others only in a stored double)"
@@ -62,3 +65,11 @@ if ! cmp -s "$out/explained.differing" "$out/software.differing"; then
   exit 1
 fi
 echo "every difference goes away with MPFR's exp and cos in the native build"
+known=$(awk -F'|' -v seed="$seed" -v count="$count" '
+  /^\| *[0-9]+ *\| *[0-9]+ *\| *[0-9]+ *\|/ && $2 + 0 == seed && $3 + 0 == count { print $4 + 0 }' \
+  "$here/known_differences.md" 2>/dev/null | sort -n | uniq || true)
+if [ "$known" != "$(sort -n "$out/differing")" ]; then
+  echo "note: the differing cases are not those listed in known_differences.md for seed $seed and" \
+    "$count cases; the rows for this run:"
+  "$here/differences_table.sh" "$seed" "$count" "$out"
+fi
