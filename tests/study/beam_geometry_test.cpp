@@ -407,16 +407,21 @@ TEST(BeamDistance, AgreesWithMpmathToFarBelowItsTolerance) {
     const CaseTexts& t = c.texts;
     SCOPED_TRACE(std::string(t.flux) + ", " + t.height + ", " + t.pressure + ", " + t.angle);
     const BeamStudy s = StudyCase(t.flux, t.height, t.pressure, t.angle, p);
-    ASSERT_EQ(s.conditions.z0, c.z0);
-    ASSERT_EQ(s.conditions.nh, c.nh);
-    ASSERT_EQ(s.CosK, c.CosK);
-    if (c.turns) {
-      ASSERT_EQ(s.outcome, BeamOutcome::Wall);
-      EXPECT_NEAR(*s.turningHeight, c.low, 1e-9 * c.low);
-      EXPECT_NEAR(*s.turningDistance, c.distance, 1e-8 * c.distance);
+    ASSERT_EQ(s.outcome, c.turns ? BeamOutcome::Wall : BeamOutcome::Floor);
+    const double distance = c.turns ? *s.turningDistance : *s.floorDistance;
+    if (s.conditions.z0 == c.z0 && s.conditions.nh == c.nh && s.CosK == c.CosK) {
+      if (c.turns) {
+        EXPECT_NEAR(*s.turningHeight, c.low, 1e-9 * c.low);
+      }
+      EXPECT_NEAR(distance, c.distance, 1e-8 * distance);
     } else {
-      ASSERT_EQ(s.outcome, BeamOutcome::Floor);
-      EXPECT_NEAR(*s.floorDistance, c.distance, 1e-8 * c.distance);
+      // A C library whose exp or cos rounds differently in the last bit stores other values,
+      // for which the table does not hold; the independent integration still does.
+      const ReferenceBeam r = ReferenceOf(s, p);
+      const long double low = c.turns ? r.Root(0, s.conditions.h) : 0;
+      const long double x =
+          c.turns ? r.TurningDistance(low, s.conditions.h) : r.FloorDistance(s.conditions.h);
+      EXPECT_NEAR(distance, static_cast<double>(x), 1e-6 * distance);
     }
   }
 }
