@@ -94,6 +94,24 @@ TEST(CriticalGridAngle, RunSaysWallOneStepBelowAndFloorAtIt) {
   EXPECT_FALSE(StudyConditions("1000", "2", "2", strong).criticalGridAngle);
 }
 
+TEST(GridAngle, IsWhatARunStoresForTheTextOfEachStep) {
+  ModelParameters parameters;
+  LoadDefaults(parameters);
+  for (int k = 0; k <= kAngleGridSteps; ++k) {
+    // The text of k * 1E-5 written digit by digit, not through the number writer.
+    std::string digits = std::to_string(k);
+    digits.insert(0, 6 - std::min<size_t>(digits.size(), 6), '0');
+    const std::string text =
+        digits.substr(0, digits.size() - 5) + "." + digits.substr(digits.size() - 5);
+    MemoryTextBoxes boxes = MainPageBoxes();
+    boxes.SetText("Edit17", text);
+    RunState run;
+    RunCommand(boxes, parameters, run, ".");
+    ASSERT_EQ(GridAngle(k).Teta, run.Teta) << text;
+    ASSERT_EQ(GridAngle(k).CosK, run.CosK) << text;
+  }
+}
+
 TEST(CriticalGridAngle, KnownCases) {
   ModelParameters parameters;
   LoadDefaults(parameters);
