@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/text_writer.h"
 
+#include <cstdint>
+
 #include "commands/number_text.h"
 #include "commands/rounding.h"
 #include "model/optical.h"
 
 namespace {
 
-constexpr long double kShownTemperatureSteps = 10;  // per K: the window shows Ts to 0.1 K
+constexpr int64_t kShownTemperatureSteps = 10;  // per K: the window shows Ts to 0.1 K
 
 void Line(std::string& out, std::string_view label, std::string_view value,
           std::string_view unit = {}) {
