@@ -206,3 +206,23 @@ TEST(CriticalAngle, SolvesTheVerdictsEquation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Margin, IsPositiveExactlyWhenTheBeamReachesTheFloor) {
+  ModelParameters parameters;
+  LoadDefaults(parameters);
+  for (const Conditions& g : ConditionGrid()) {
+    SCOPED_TRACE(Name(g));
+    const BeamConditions c = StudyConditions(g.flux, g.height, g.pressure, parameters);
+    for (int k = 0; k <= kAngleGridSteps; k += 37) {
+      const BeamStudy s = StudyAngle(c, FormatNumber(Extended(k) / 100000, "."), parameters);
+      EXPECT_NEAR(s.margin, s.Teta - c.criticalAngle, 1e-18);
+      // Within a hair of the critical angle the rounding of CosK to double decides, as in a Run.
+      if (std::fabs(s.margin) < 1e-9) continue;
+      EXPECT_EQ(s.outcome == BeamOutcome::Floor, s.margin > 0) << "angle " << s.Teta;
+    }
+  }
+}
+
+}  // namespace
