@@ -36,8 +36,9 @@ for name, nh_text, ns_text in CASES:
 
 
 # Turning heights and distances of a few beams, from the stored values a Run leaves for the
-# texts (as hex; the tests check the study holds exactly these first): the turning point by bisection at 60
-# digits, the distance by mpmath's quadrature of C / sqrt(n^2 - C^2) with z = z_end + u^2.
+# texts (as hex; where the study holds exactly these, the tests compare with the table): the
+# turning point by bisection at 60 digits, the distance by mpmath's quadrature of
+# C / sqrt(n^2 - C^2) with z = z_end + u^2.
 T0, ALPHA, HDA, HAA, HDB, HAB, A_, B_ = (mpf(float(x)) for x in (
     "306.324", "2.5732", "0.032", "430", "0.193", "48", "0.1321", "0.03283"))
 
