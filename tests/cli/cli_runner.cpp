@@ -7,6 +7,7 @@
 #include <windows.h>
 #else
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include <cstdio>
@@ -41,6 +42,16 @@ std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// This process's number: runs of the tests from several build folders at once must not share
+// their files.
+std::string ProcessTag() {
+#ifdef _WIN32
+  return std::to_string(GetCurrentProcessId());
+#else
+  return std::to_string(getpid());
+#endif
+}
+
 std::string TempPath(const std::string& name) {
   const auto* info = testing::UnitTest::GetInstance()->current_test_info();
   std::string unique = info != nullptr ? std::string(info->test_suite_name()) + "." + info->name()
@@ -48,7 +59,7 @@ std::string TempPath(const std::string& name) {
   for (char& c : unique) {
     if (c == '/') c = '_';
   }
-  return testing::TempDir() + "caldeor_cli_" + unique + "_" + name;
+  return testing::TempDir() + "caldeor_cli_" + ProcessTag() + "_" + unique + "_" + name;
 }
 
 }  // namespace
