@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 
@@ -50,6 +51,10 @@ std::string ProcessTag() {
 #else
   return std::to_string(getpid());
 #endif
+}
+
+void RemoveRunFiles(std::initializer_list<std::string> paths) {
+  for (const std::string& path : paths) std::remove(path.c_str());
 }
 
 std::string TempPath(const std::string& name) {
@@ -151,6 +156,7 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& stdinText
   run.status = Spawn(command, in, stdoutPath.empty() ? out : stdoutPath, err);
   run.out = WithoutCarriageReturns(ReadFile(out));
   run.err = WithoutCarriageReturns(ReadFile(err));
+  RemoveRunFiles({in, out, err});
   return run;
 }
 #else
@@ -170,6 +176,7 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& stdinText
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   run.out = ReadFile(out);
   run.err = ReadFile(err);
+  RemoveRunFiles({in, out, err});
   return run;
 }
 #endif
