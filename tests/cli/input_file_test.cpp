@@ -84,6 +84,38 @@ TEST(CliInput, ColumnsInAnyOrderAndMissingOnesTakeTheStartValues) {
   }
 }
 
+TEST(CliInput, LargeFilesGiveTheSweepsRowsOnAnyNumberOfThreads) {
+  // Many chunks of rows, in an order unlike the sweep's, with one bad row among them.
+  const CliRun sweep = RunCli({"--flux", "0:1000:250", "--angle", "0:0.05:0.0001"});
+  ASSERT_EQ(sweep.status, 0) << sweep.err;
+  const auto sweepRows = Lines(sweep.out);
+  ASSERT_EQ(sweepRows.size(), 1u + 5 * 501);
+  std::string input = "angle,flux\n";
+  std::vector<std::string> expected;
+  for (size_t a = 0; a < 501; ++a) {
+    for (size_t f = 5; f-- > 0;) {
+      const std::string& row = sweepRows[1 + f * 501 + a];
+      const auto fields = CsvFields(row);
+      input += fields[3] + "," + fields[0] + "\n";
+      expected.push_back(row + ",");
+    }
+    if (a == 300) {
+      input += "0.01,warm\n";
+      expected.push_back("warm,1,1,0.01,,,,,,,,,,,,,'warm' is not a valid floating point value");
+    }
+  }
+  const std::string file = WriteTempFile("large.csv", input);
+  for (const char* threads : {"1", "3", "16"}) {
+    SCOPED_TRACE(std::string("threads ") + threads);
+    const CliRun cli = RunCli({"--input", file, "--threads", threads});
+    EXPECT_EQ(cli.status, 1);
+    const auto lines = Lines(cli.out);
+    ASSERT_EQ(lines.size(), expected.size() + 1);
+    EXPECT_EQ(lines[0], std::string(kCsvHeader) + ",error");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), expected);
+  }
+}
+
 TEST(CliInput, StandardInputWithDash) {
   const CliRun cli = RunCli({"--input", "-", "--format", "csv"}, "angle,flux\n0.002,500\n");
   ASSERT_EQ(cli.status, 0) << cli.err;
