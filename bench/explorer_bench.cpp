@@ -42,6 +42,16 @@ void BM_MapHeightTemperatureCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_MapHeightTemperatureCalls)->Unit(benchmark::kMillisecond);
 
+// The map's curve itself: the study's conditions at each of its fluxes.
+void BM_MapCurve(benchmark::State& state) {
+  ModelParameters parameters;
+  LoadDefaults(parameters);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(StudyCriticalAngleCurve("0.005", "1", parameters, kMapIntervals));
+  }
+}
+BENCHMARK(BM_MapCurve)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Each iteration moves one box between two values, so every one is a real change.
 void ChangeBox(benchmark::State& state, const char* box, double one, double other) {
   auto* input = g_window->findChild<QDoubleSpinBox*>(QString::fromLatin1(box));
