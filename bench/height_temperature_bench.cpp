@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// HeightTemperature(0.005 m, 500 W/m^2) with the defaults: the reference both benchmark programs
-// measure beside their own figures.
+// HeightTemperature(0.005 m, 500 W/m^2) with the defaults, and its floor, the 64 extended
+// exponentials one such call evaluates: the references both benchmark programs measure beside
+// their own figures.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "commands/calibration_table.h"
+#include "model/extended.h"
 #include "model/parameters.h"
 #include "model/thermal.h"
 
@@ -20,5 +24,35 @@ void BM_HeightTemperature(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HeightTemperature)->Unit(benchmark::kMicrosecond);
+
+// The exponents of the 32 profile evaluations of HeightTemperature(h, JQ): the midpoints the
+// model's own bisection visits, then the offset it returns, each over both decay heights as
+// AirTemperature divides them.
+std::vector<Extended> ExponentsOfOneRun(const ModelParameters& p, double h, double JQ) {
+  const ThermalModel model(p);
+  std::vector<Extended> exponents;
+  const auto add = [&](const Extended& s) {
+    exponents.push_back(-s / p.hDa);
+    exponents.push_back(-s / p.hDb);
+  };
+  const double z0 = model.ProfileOffset(JQ, [&](double mid) { add(Extended(0) + mid); });
+  add(Extended(h) + z0);
+  return exponents;
+}
+
+void BM_SixtyFourExponentials(benchmark::State& state) {
+  ModelParameters parameters;
+  LoadDefaults(parameters);
+  const std::vector<Extended> exponents = ExponentsOfOneRun(parameters, 0.005, 500);
+  for (auto _ : state) {
+    Extended sum(0);
+    for (const Extended& x : exponents) {
+      benchmark::DoNotOptimize(x);
+      sum = sum + Exp(x);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_SixtyFourExponentials)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

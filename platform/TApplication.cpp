@@ -28,6 +28,9 @@ void UseTahoma() {
   QFont font(QStringLiteral("Tahoma"));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
+  // Latin text drawn glyph by glyph, without kerning, as the classic controls draw it; and a
+  // changed box is laid out in a fraction of the time. Scripts that need shaping still get it.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   QApplication::setFont(font);
 }
 

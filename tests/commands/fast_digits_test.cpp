@@ -23,9 +23,8 @@ bool ExpectSameDigits(Extended x) {
   DecimalDigits fast;
   if (!FastDigits(Decompose(x), fast)) return false;
   const DecimalDigits general = GeneralDigits(x);
-  EXPECT_EQ(Describe(fast), Describe(general)) << "significand "
-                                               << Decompose(x).significand << ", exponent "
-                                               << Decompose(x).exponent;
+  EXPECT_EQ(Describe(fast), Describe(general))
+      << "significand " << Decompose(x).significand << ", exponent " << Decompose(x).exponent;
   return true;
 }
 
@@ -77,8 +76,8 @@ TEST(FastDigits, RoundsExactTiesToEven) {
     const std::uint64_t span = highest - lowest + 1;
     const int draws = span < 20000 ? static_cast<int>(span) : 20000;
     for (int i = 0; i < draws && !HasFailure(); ++i) {
-      std::uint64_t r = span < 20000 ? lowest + static_cast<std::uint64_t>(i)
-                                     : lowest + random() % span;
+      std::uint64_t r =
+          span < 20000 ? lowest + static_cast<std::uint64_t>(i) : lowest + random() % span;
       if (i == 0 && span >= 20000) r = highest;  // includes the top, where 999...9.5 carries
       if ((r & 1u) == 0) continue;
       const std::uint64_t q = (r * five - 1) / 2;
