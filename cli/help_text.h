@@ -46,9 +46,10 @@ Parameter files:
   repeated.
 
 Output:
-  text (the default for one case) is a block with units: the window's texts
-  (the stored inputs, Ts to 0.1 K, the outcome sentence), then every value of
-  the study. csv (the default otherwise) has the header
+  text (the default for one case given by the options) is a block with units:
+  the window's texts (the stored inputs, Ts to 0.1 K, the outcome sentence),
+  then every value of the study. csv (the default otherwise, and for --input)
+  has the header
     flux,height,pressure,angle,Ts,Th,nh,ns,outcome,critical_grid_angle,
     critical_angle,margin,turning_height,turning_distance,floor_distance,
     wall_height
