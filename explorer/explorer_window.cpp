@@ -191,8 +191,8 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   // The side as wide as the readouts of a case with the longest texts ask for, whatever the
   // font and scale; the plots take the rest.
   for (auto labels : std::as_const(readoutLabels_)) {
-    labels.first->setText(QStringLiteral("-0.00566860718006067 rad"));
-    labels.second->setText(QStringLiteral("-3.66861 mrad = -0.210196°"));
+    labels.first->setText(QStringLiteral("-0.000133807095586722 rad"));
+    labels.second->setText(QStringLiteral("-0.0133807 mrad = -0.000766658°"));
   }
   angleUnits_->setText(QStringLiteral("= 50 mrad = 2.86479°"));
   // The side's own layout caches its hints until it is shown, so ask each group.

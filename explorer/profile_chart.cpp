@@ -38,7 +38,7 @@ ProfileChart::ProfileChart(QWidget* parent) : QChartView(parent) {
   temperature_->setTitleText(QStringLiteral("air temperature (K)"));
   temperature_->setLabelFormat(QStringLiteral("%.4g"));
   refractivity_ = new QValueAxis(chart);
-  refractivity_->setTitleText(QStringLiteral("refractive index: (n − 1) × 10⁶"));
+  refractivity_->setTitleText(QStringLiteral("(n − 1) × 10⁶"));
   refractivity_->setLabelFormat(QStringLiteral("%.4g"));
   chart->addAxis(height_, Qt::AlignLeft);
   chart->addAxis(temperature_, Qt::AlignBottom);
