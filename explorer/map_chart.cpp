@@ -91,11 +91,12 @@ void MapChart::ShowCurve(const std::vector<BeamConditions>& curve) {
     // outlines at every change.
     if (i < kDenseBelow || i % 4 == 0 || i + 1 == curve.size()) points.append({curve[i].JQ, mrad});
   }
+  // The axis first, so the regions are laid out once, for their new range.
+  FitAngleAxis();
   curve_->replace(points);
-  zero_->replace(QList<QPointF>{{0, 0}, {kFluxMax, 0}});
+  if (zero_->count() == 0) zero_->replace(QList<QPointF>{{0, 0}, {kFluxMax, 0}});
   const QString title = QStringLiteral("Critical angle against the flux");
   if (chart()->title() != title) chart()->setTitle(title);
-  FitAngleAxis();
   PlaceLabels();
 }
 
