@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -64,10 +65,29 @@ void SetBoxValue(QDoubleSpinBox* box, double value) {
   box->setValue(value);
 }
 
+// A spin box that writes its value without trailing zeros, as the window writes numbers:
+// "500 W/m²" and "0.002 rad" rather than "500.000000 W/m²" and "0.00200 rad".
+class TrimmedSpinBox : public QDoubleSpinBox {
+ public:
+  using QDoubleSpinBox::QDoubleSpinBox;
+
+  QString textFromValue(double value) const override {
+    QLocale plain = locale();
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = plain.toString(value, 'f', decimals());
+    const QString point = plain.decimalPoint();
+    if (text.contains(point)) {
+      while (text.endsWith('0')) text.chop(1);
+      if (text.endsWith(point)) text.chop(point.size());
+    }
+    return text;
+  }
+};
+
 QDoubleSpinBox* NewSpinBox(QWidget* parent, const QString& name, const QString& accessibleName,
                            double low, double high, int decimals, double step,
                            const QString& suffix) {
-  auto* box = new QDoubleSpinBox(parent);
+  auto* box = new TrimmedSpinBox(parent);
   box->setObjectName(name);
   box->setAccessibleName(accessibleName);
   box->setDecimals(decimals);
@@ -212,8 +232,9 @@ ExplorerWindow::~ExplorerWindow() = default;
 QWidget* ExplorerWindow::CreateInputs() {
   auto* group = new QGroupBox(QStringLiteral("Inputs"));
   auto* form = new QFormLayout(group);
+  // The Run does not quantise the flux: six decimals keep what a set file holds.
   flux_ = NewSpinBox(group, QStringLiteral("flux"), QStringLiteral("Heat flux JQ, W/m²"), 0,
-                     kFluxMax, 2, 10, QStringLiteral(" W/m²"));
+                     kFluxMax, 6, 10, QStringLiteral(" W/m²"));
   height_ = NewSpinBox(group, QStringLiteral("height"), QStringLiteral("Beam height h, m"),
                        kHeightMin, kHeightMax, 3, 0.001, QStringLiteral(" m"));
   pressure_ = NewSpinBox(group, QStringLiteral("pressure"), QStringLiteral("Pressure P, atm"),

@@ -136,6 +136,8 @@ class ExplorerTest : public QObject {
   void readoutsEqualTheCommandLine();
   void boxesShowTheStoredValue_data();
   void boxesShowTheStoredValue();
+  void boxesWriteTheirValuesAsTheWindowDoes_data();
+  void boxesWriteTheirValuesAsTheWindowDoes();
   void angleIsShownInOtherUnits();
   void clickOnTheMapSetsFluxAndAngle_data();
   void clickOnTheMapSetsFluxAndAngle();
@@ -347,6 +349,39 @@ void ExplorerTest::boxesShowTheStoredValue() {
                          : box == "pressure" ? study.conditions.P
                                              : study.Teta;
   QCOMPARE(inStudy, stored);
+}
+
+void ExplorerTest::boxesWriteTheirValuesAsTheWindowDoes_data() {
+  QTest::addColumn<QByteArray>("set");
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<double>("value");
+  QTest::newRow("whole flux") << QByteArray("flux = 500\n") << "flux" << "500 W/m²" << 500.0;
+  // The Run does not quantise the flux, so a set's decimals are kept.
+  QTest::newRow("flux with decimals") << QByteArray("flux = 123.456\n") << "flux"
+                                      << "123.456 W/m²" << 123.456;
+  QTest::newRow("pressure of one") << QByteArray("pressure = 1\n") << "pressure" << "1 atm"
+                                   << 1.0;
+  QTest::newRow("angle") << QByteArray("angle = 0.002\n") << "angle" << "0.002 rad" << 0.002;
+  QTest::newRow("angle quantised") << QByteArray("angle = 0.012345678\n") << "angle"
+                                   << "0.01235 rad" << 0.01235;
+  QTest::newRow("height quantised") << QByteArray("height = 0.0025\n") << "height" << "0.003 m"
+                                    << 0.003;
+  QTest::newRow("flux clamped") << QByteArray("flux = 2500\n") << "flux" << "1000 W/m²"
+                                << 1000.0;
+}
+
+void ExplorerTest::boxesWriteTheirValuesAsTheWindowDoes() {
+  QFETCH(QByteArray, set);
+  QFETCH(QString, box);
+  QFETCH(QString, text);
+  QFETCH(double, value);
+  const QString path = files_.filePath("one-input.params");
+  WriteAll(path, set);
+  QString error;
+  QVERIFY2(window_->LoadSet(path, &error), qPrintable(error));
+  QCOMPARE(Find<QDoubleSpinBox>(box)->text(), text);
+  QCOMPARE(Find<QDoubleSpinBox>(box)->value(), value);
 }
 
 void ExplorerTest::angleIsShownInOtherUnits() {
