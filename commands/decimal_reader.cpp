@@ -232,3 +232,48 @@ bool ReadDecimalParts(std::string_view text, ExtendedParts& parts) {
   parts.exponent = static_cast<int>(lowest);
   return true;
 }
+
+bool ReadShortDecimal(std::string_view text, Extended& value) {
+  std::size_t i = 0;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (negative) ++i;
+  std::uint64_t digits = 0;
+  int count = 0;  // significant digits
+  int power = 0;
+  bool fraction = false;
+  for (; i < text.size() && text[i] != 'e'; ++i) {
+    const char c = text[i];
+    if (c == '.') {
+      fraction = true;
+      continue;
+    }
+    if (count == 0 && c == '0') {
+      if (fraction) --power;
+      continue;
+    }
+    if (++count > 19) return false;
+    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    if (fraction) --power;
+  }
+  if (i < text.size()) {
+    ++i;
+    const bool below = i < text.size() && text[i] == '-';
+    if (below) ++i;
+    int exponent = 0;
+    for (; i < text.size(); ++i) {
+      if (exponent > 1000) return false;
+      exponent = exponent * 10 + (text[i] - '0');
+    }
+    power += below ? -exponent : exponent;
+  }
+  if (digits == 0) return false;  // zeros keep their sign in ReadDecimalParts
+  if (power < -27 || power > 27) return false;
+  const int k = power < 0 ? -power : power;
+  std::uint64_t five = 1;
+  for (int j = 0; j < k; ++j) five *= 5;  // 5^27 < 2^64
+  const Extended ten = Extended::Scaled(five, k);  // 10^k = 5^k x 2^k, exactly
+  const Extended d = Extended::Scaled(digits, 0);
+  const Extended magnitude = power >= 0 ? d * ten : d / ten;
+  value = negative ? -magnitude : magnitude;
+  return true;
+}

@@ -12,3 +12,9 @@
 // Returns false for a value beyond the extended range. A zero keeps its sign.
 // Neither the C library nor the locale plays a part, so every platform reads the same bits.
 bool ReadDecimalParts(std::string_view text, ExtendedParts& parts);
+
+// The same value by a shortcut, for texts of at most 19 significant digits d and a power of ten
+// p within -27 ... 27 (value = d x 10^p): d and 10^|p| are exact in a 64-bit significand, so one
+// extended multiplication or division rounds the value correctly. Returns false for any other
+// text, which ReadDecimalParts then reads.
+bool ReadShortDecimal(std::string_view text, Extended& value);

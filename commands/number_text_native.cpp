@@ -12,6 +12,7 @@
 #include "commands/number_text_digits.h"
 
 bool ReadDecimal(const std::string& text, Extended& value) {
+  if (ReadShortDecimal(text, value)) return true;
   ExtendedParts parts;
   if (!ReadDecimalParts(text, parts)) return false;
   const Extended magnitude = Extended::Scaled(parts.significand, parts.exponent);

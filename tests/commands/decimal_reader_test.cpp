@@ -119,4 +119,38 @@ TEST(DecimalReader, LongTextsKeepEveryDigitThatDecides) {
   EXPECT_EQ(parts.exponent, -63);
 }
 
+// Two independent ways to the same bits: the shortcut's one extended operation and the
+// big-integer division, over digit strings of every length it takes and every power it takes.
+TEST(DecimalReader, ShortcutAgreesWithTheExactReader) {
+  std::uint64_t state = 0x9E3779B97F4A7C15u;
+  const auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int length = 1; length <= 19; ++length) {
+    for (int power = -27; power <= 27; ++power) {
+      std::string digits;
+      for (int i = 0; i < length; ++i) digits += static_cast<char>('0' + next() % 10);
+      if (digits[0] == '0') digits[0] = '7';
+      const std::string text = (next() % 2 ? "-" : "") + digits + "e" + std::to_string(power);
+      SCOPED_TRACE(text);
+      Extended quick;
+      ASSERT_TRUE(ReadShortDecimal(text, quick));
+      ExtendedParts exact;
+      ASSERT_TRUE(ReadDecimalParts(text, exact));
+      const ExtendedParts parts = Decompose(quick);
+      EXPECT_EQ(parts.negative, exact.negative);
+      EXPECT_EQ(parts.significand, exact.significand);
+      EXPECT_EQ(parts.exponent, exact.exponent);
+    }
+  }
+  Extended unused;
+  for (const char* text : {"12345678901234567890", "1e28", "1e-28", "0", "-0.000", "1e99999"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(ReadShortDecimal(text, unused));
+  }
+}
+
 }  // namespace
