@@ -23,11 +23,11 @@ QLineSeries* AddLine(QChart* chart, const QString& name, const QPen& pen) {
 
 }  // namespace
 
-BeamChart::BeamChart(QWidget* parent) : QChartView(parent) {
-  auto* chart = new QChart;
+// The view owns the chart it is built with; one set later would leave a default chart behind.
+BeamChart::BeamChart(QWidget* parent) : QChartView(new QChart, parent) {
+  QChart* chart = this->chart();
   chart->setTitle(QStringLiteral("Beam from its source"));
   chart->legend()->setAlignment(Qt::AlignBottom);
-  setChart(chart);
   setRenderHint(QPainter::Antialiasing);
   setAccessibleName(QStringLiteral("Beam plot"));
   setMinimumSize(320, 220);

@@ -21,11 +21,11 @@ constexpr std::size_t kDenseBelow = 50;  // points of the curve drawn one by one
 
 }  // namespace
 
-MapChart::MapChart(QWidget* parent) : QChartView(parent) {
-  auto* chart = new QChart;
+// The view owns the chart it is built with; one set later would leave a default chart behind.
+MapChart::MapChart(QWidget* parent) : QChartView(new QChart, parent) {
+  QChart* chart = this->chart();
   chart->setTitle(QStringLiteral("Critical angle against the flux"));
   chart->legend()->setAlignment(Qt::AlignBottom);
-  setChart(chart);
   setRenderHint(QPainter::Antialiasing);
   setAccessibleName(QStringLiteral("Map of the critical angle"));
   setAccessibleDescription(QStringLiteral("A click sets the flux and the angle"));

@@ -22,11 +22,11 @@ void SetPaddedRange(QValueAxis* axis, double low, double high) {
 
 }  // namespace
 
-ProfileChart::ProfileChart(QWidget* parent) : QChartView(parent) {
-  auto* chart = new QChart;
+// The view owns the chart it is built with; one set later would leave a default chart behind.
+ProfileChart::ProfileChart(QWidget* parent) : QChartView(new QChart, parent) {
+  QChart* chart = this->chart();
   chart->setTitle(QStringLiteral("Air above the floor"));
   chart->legend()->setAlignment(Qt::AlignBottom);
-  setChart(chart);
   setRenderHint(QPainter::Antialiasing);
   setAccessibleName(QStringLiteral("Profile plot"));
   setMinimumSize(280, 220);
