@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
   g_window = window.get();
   window->show();
   if (!QTest::qWaitForWindowExposed(window.get())) return 1;
-  for (auto [box, value] : {std::pair{"flux", 500.0}, {"height", 0.005}, {"pressure", 1.0},
-                            {"angle", 0.002}}) {
+  for (auto [box, value] :
+       {std::pair{"flux", 500.0}, {"height", 0.005}, {"pressure", 1.0}, {"angle", 0.002}}) {
     window->findChild<QDoubleSpinBox*>(QString::fromLatin1(box))->setValue(value);
   }
   PaintEverything();

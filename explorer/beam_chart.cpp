@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/beam_chart.h"
 
-#include "explorer/nice_axis.h"
-
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+
+#include "explorer/nice_axis.h"
 
 namespace {
 
@@ -90,8 +90,8 @@ void BeamChart::ShowBeam(const BeamStudy& study, const std::vector<PathPoint>& p
     wall_->clear();
   }
   if (study.turningHeight && study.turningDistance) {
-    turning_->replace(QList<QPointF>{
-        {*study.turningDistance, *study.turningHeight * kMillimetresPerMetre}});
+    turning_->replace(
+        QList<QPointF>{{*study.turningDistance, *study.turningHeight * kMillimetresPerMetre}});
   } else {
     turning_->clear();
   }

@@ -11,8 +11,8 @@
 #include <iterator>
 
 #include "commands/calibration_table.h"
-#include "explorer/failure_text.h"
 #include "commands/number_text.h"
+#include "explorer/failure_text.h"
 #include "explorer/screen_numbers.h"
 
 namespace {
@@ -46,8 +46,8 @@ CalibrationPanel::CalibrationPanel(QWidget* parent)
   auto* grid = new QGridLayout;
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
     const CalibrationEntry& entry = kCalibrationTable[i];
-    const QString meaning = QString::fromUtf8(kMeanings[i]) + QStringLiteral(", ") +
-                            QString::fromUtf8(entry.unit);
+    const QString meaning =
+        QString::fromUtf8(kMeanings[i]) + QStringLiteral(", ") + QString::fromUtf8(entry.unit);
     auto* label = new QLabel(QString::fromLatin1(entry.caption), this);
     auto* box = new QLineEdit(this);
     box->setObjectName(QStringLiteral("parameter_") + QLatin1String(entry.name));
@@ -83,8 +83,7 @@ CalibrationPanel::CalibrationPanel(QWidget* parent)
   dryAir->setToolTip(QStringLiteral(
       "a = 0.0800 K/atm, b = 0: dry air's refractivity, n − 1 ≈ 2.93·10⁻⁴ at 0 °C and 1 atm, "
       "visible light"));
-  connect(dryAir, &QPushButton::clicked, this,
-          [this] { ApplyRefractivity(kDryAirA, kDryAirB); });
+  connect(dryAir, &QPushButton::clicked, this, [this] { ApplyRefractivity(kDryAirA, kDryAirB); });
   auto* presets = new QHBoxLayout;
   presets->addWidget(new QLabel(QStringLiteral("a and b:"), this));
   presets->addWidget(windowPreset);

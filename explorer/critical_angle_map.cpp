@@ -16,8 +16,8 @@ struct CurvePoint {
   std::string failure;
 };
 
-CurvePoint StudyCurvePoint(int i, int intervals, std::string_view height,
-                           std::string_view pressure, const ModelParameters& parameters) {
+CurvePoint StudyCurvePoint(int i, int intervals, std::string_view height, std::string_view pressure,
+                           const ModelParameters& parameters) {
   CurvePoint point;
   try {
     // The flux goes to the study as text, as a Run would read it from its box.

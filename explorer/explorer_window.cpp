@@ -27,12 +27,12 @@
 #include <exception>
 
 #include "commands/calibration_table.h"
-#include "explorer/failure_text.h"
 #include "commands/number_text.h"
 #include "commands/run_acceptance.h"
 #include "explorer/beam_chart.h"
 #include "explorer/calibration_panel.h"
 #include "explorer/chart_export.h"
+#include "explorer/failure_text.h"
 #include "explorer/map_chart.h"
 #include "explorer/parameter_warnings.h"
 #include "explorer/profile_chart.h"
@@ -135,7 +135,8 @@ SetInputs ReadSetInputs(const ParameterFile& set, std::string_view text) {
     try {
       return ToDouble(ParseNumber(found->second, "."));
     } catch (const Failure& failure) {
-      throw ParameterFileError(LineOfName(text, name), std::string(name) + ": " + failure.Message());
+      throw ParameterFileError(LineOfName(text, name),
+                               std::string(name) + ": " + failure.Message());
     }
   };
   if (auto x = read("flux")) inputs.flux = *x;
@@ -189,8 +190,7 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   sideLayout->addWidget(CreateReadouts());
   calibration_ = new CalibrationPanel(side);
   calibration_->ShowParameters(parameters_);
-  connect(calibration_, &CalibrationPanel::ParametersChanged, this,
-          &ExplorerWindow::SetParameters);
+  connect(calibration_, &CalibrationPanel::ParametersChanged, this, &ExplorerWindow::SetParameters);
   sideLayout->addWidget(calibration_);
   sideLayout->addStretch();
   auto* scroll = new QScrollArea;
@@ -237,9 +237,9 @@ QWidget* ExplorerWindow::CreateInputs() {
                      kFluxMax, 6, 10, QStringLiteral(" W/m²"));
   height_ = NewSpinBox(group, QStringLiteral("height"), QStringLiteral("Beam height h, m"),
                        kHeightMin, kHeightMax, 3, 0.001, QStringLiteral(" m"));
-  pressure_ = NewSpinBox(group, QStringLiteral("pressure"), QStringLiteral("Pressure P, atm"),
-                         parameters_.Pmin, parameters_.Pmax, 2, kPressureStep,
-                         QStringLiteral(" atm"));
+  pressure_ =
+      NewSpinBox(group, QStringLiteral("pressure"), QStringLiteral("Pressure P, atm"),
+                 parameters_.Pmin, parameters_.Pmax, 2, kPressureStep, QStringLiteral(" atm"));
   angle_ = NewSpinBox(group, QStringLiteral("angle"), QStringLiteral("Beam angle Teta, rad"), 0,
                       kAngleMax, 5, 0.00001, QStringLiteral(" rad"));
   flux_->setValue(kStartFlux);
@@ -340,10 +340,9 @@ void ExplorerWindow::CreateMenus() {
     if (!path.isEmpty() && !LoadSet(path, &error)) ShowFileError(error);
   });
   file->addAction(QStringLiteral("&Save set…"), QKeySequence::Save, this, [this] {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save the parameter set"),
-                                     QStringLiteral("caldeor.params"),
-                                     QStringLiteral("Parameter sets (*.params *.txt)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save the parameter set"), QStringLiteral("caldeor.params"),
+        QStringLiteral("Parameter sets (*.params *.txt)"));
     QString error;
     if (!path.isEmpty() && !SaveSet(path, &error)) ShowFileError(error);
   });

@@ -22,10 +22,10 @@ int main(int argc, char* argv[]) {
       QStringLiteral("The beam, the air above the floor and where the beam flips."));
   options.addHelpOption();
   options.addVersionOption();
-  options.addPositionalArgument(
-      QStringLiteral("set"), QStringLiteral("A parameter set to open, as caldeor-cli --params "
-                                            "reads it (optional)."),
-      QStringLiteral("[set]"));
+  options.addPositionalArgument(QStringLiteral("set"),
+                                QStringLiteral("A parameter set to open, as caldeor-cli --params "
+                                               "reads it (optional)."),
+                                QStringLiteral("[set]"));
   options.process(application);
 
   ExplorerWindow window;

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr double kMilliradiansPerRadian = 1000;
-constexpr double kAngleMax = 50;  // mrad, the largest angle a Run accepts
+constexpr double kAngleMax = 50;         // mrad, the largest angle a Run accepts
 constexpr std::size_t kDenseBelow = 50;  // points of the curve drawn one by one
 
 }  // namespace
@@ -52,8 +52,8 @@ MapChart::MapChart(QWidget* parent) : QChartView(new QChart, parent) {
   chart->addSeries(wallRegion_);
   chart->addSeries(case_);
   // The regions are named inside the plot, where the eye already is.
-  for (QAbstractSeries* region : {static_cast<QAbstractSeries*>(floorRegion_),
-                                  static_cast<QAbstractSeries*>(wallRegion_)}) {
+  for (QAbstractSeries* region :
+       {static_cast<QAbstractSeries*>(floorRegion_), static_cast<QAbstractSeries*>(wallRegion_)}) {
     for (QLegendMarker* marker : chart->legend()->markers(region)) marker->setVisible(false);
   }
   floorLabel_ = new QGraphicsSimpleTextItem(QStringLiteral("reaches the floor"), chart);

@@ -50,6 +50,6 @@ class MapChart : public QChartView {
   QScatterSeries* case_;
   QGraphicsSimpleTextItem* floorLabel_;
   QGraphicsSimpleTextItem* wallLabel_;
-  double curveMax_ = 0;  // mrad
+  double curveMax_ = 0;   // mrad
   double caseAngle_ = 0;  // mrad
 };

@@ -35,8 +35,7 @@ void AddOffsetWarning(const ModelParameters& parameters, double JQ, const QLocal
 
 }  // namespace
 
-QStringList ParameterWarnings(const ModelParameters& parameters, double JQ,
-                              const QLocale& locale) {
+QStringList ParameterWarnings(const ModelParameters& parameters, double JQ, const QLocale& locale) {
   QStringList warnings;
   const struct {
     double value;
@@ -55,7 +54,8 @@ QStringList ParameterWarnings(const ModelParameters& parameters, double JQ,
   }
   if (parameters.Pmin > parameters.Pmax) {
     warnings << QStringLiteral("Pmin = %1 atm is above Pmax = %2 atm: every pressure becomes Pmax.")
-                    .arg(ShortNumber(parameters.Pmin, locale), ShortNumber(parameters.Pmax, locale));
+                    .arg(ShortNumber(parameters.Pmin, locale),
+                         ShortNumber(parameters.Pmax, locale));
   }
   try {
     AddOffsetWarning(parameters, JQ, locale, warnings);

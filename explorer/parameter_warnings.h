@@ -15,5 +15,4 @@
 // upper end every midpoint was at least as warm as Ts; that is the normal case when the profile
 // at the end equals Ts (at flux 0, Ts = T0 is the profile's asymptote), and nonsense only when
 // the profile there is still warmer than Ts, so it never comes down to it.
-QStringList ParameterWarnings(const ModelParameters& parameters, double JQ,
-                              const QLocale& locale);
+QStringList ParameterWarnings(const ModelParameters& parameters, double JQ, const QLocale& locale);

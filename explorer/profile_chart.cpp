@@ -53,14 +53,13 @@ ProfileChart::ProfileChart(QWidget* parent) : QChartView(new QChart, parent) {
     series->attachAxis(across);
     return series;
   };
-  temperatureLine_ =
-      add(QStringLiteral("T"), QPen(QColor(0xd0, 0x45, 0x10), 2.5), temperature_);
+  temperatureLine_ = add(QStringLiteral("T"), QPen(QColor(0xd0, 0x45, 0x10), 2.5), temperature_);
   refractivityLine_ =
       add(QStringLiteral("n − 1"), QPen(QColor(0x1f, 0x5f, 0xa8), 2.5), refractivity_);
-  beamHeight_ = add(QStringLiteral("beam"),
-                    QPen(QColor(0xe0, 0x9a, 0x00), 1.5, Qt::DashLine), temperature_);
-  turningHeight_ = add(QStringLiteral("turning"),
-                       QPen(QColor(0x40, 0x40, 0x40), 1.5, Qt::DotLine), temperature_);
+  beamHeight_ =
+      add(QStringLiteral("beam"), QPen(QColor(0xe0, 0x9a, 0x00), 1.5, Qt::DashLine), temperature_);
+  turningHeight_ = add(QStringLiteral("turning"), QPen(QColor(0x40, 0x40, 0x40), 1.5, Qt::DotLine),
+                       temperature_);
   temperature_->setLinePenColor(temperatureLine_->pen().color());
   refractivity_->setLinePenColor(refractivityLine_->pen().color());
 }

@@ -12,13 +12,11 @@ QString Kelvin(double T, const QLocale& locale) { return FullNumber(T, locale) +
 QString Celsius(double T, const QLocale& locale) {
   return ShortNumber(static_cast<double>(T - kKelvinAtZeroCelsius), locale) + " °C";
 }
-QString Radians(double angle, const QLocale& locale) {
-  return FullNumber(angle, locale) + " rad";
-}
+QString Radians(double angle, const QLocale& locale) { return FullNumber(angle, locale) + " rad"; }
 // Milliradians and degrees beside an angle.
 QString OtherAngleUnits(double angle, const QLocale& locale) {
-  return ShortNumber(angle * 1000.0, locale) + " mrad = " +
-         ShortNumber(static_cast<double>(angle * 180.0L / kPi), locale) + "°";
+  return ShortNumber(angle * 1000.0, locale) +
+         " mrad = " + ShortNumber(static_cast<double>(angle * 180.0L / kPi), locale) + "°";
 }
 QString Metres(const std::optional<double>& x, const QLocale& locale) {
   return x ? FullNumber(*x, locale) + " m" : kNotApplicable;
@@ -36,22 +34,24 @@ QList<Readout> StudyReadouts(const BeamStudy& study, const QLocale& locale) {
   readouts << Readout{"th", "Air at the beam (Th)", Kelvin(c.Th, locale), Celsius(c.Th, locale)};
   readouts << Readout{"nh", "nh", FullNumber(c.nh, locale), {}};
   readouts << Readout{"ns", "ns", FullNumber(c.ns, locale), {}};
-  readouts << Readout{"outcome", "Outcome", QString::fromStdString(OutcomeSentence(study.outcome)),
-                      {}};
-  readouts << Readout{"critical_grid_angle", "Critical grid angle",
-                      c.criticalGridAngle ? Radians(*c.criticalGridAngle, locale) : "none",
-                      c.criticalGridAngle ? OtherAngleUnits(*c.criticalGridAngle, locale)
-                                          : QString()};
+  readouts << Readout{
+      "outcome", "Outcome", QString::fromStdString(OutcomeSentence(study.outcome)), {}};
+  readouts << Readout{
+      "critical_grid_angle", "Critical grid angle",
+      c.criticalGridAngle ? Radians(*c.criticalGridAngle, locale) : "none",
+      c.criticalGridAngle ? OtherAngleUnits(*c.criticalGridAngle, locale) : QString()};
   readouts << Readout{"critical_angle", "Critical angle θc", Radians(c.criticalAngle, locale),
                       OtherAngleUnits(c.criticalAngle, locale)};
   readouts << Readout{"margin", "Margin (angle − θc)", Radians(study.margin, locale),
                       OtherAngleUnits(study.margin, locale)};
   readouts << Readout{"turning_height", "Turning height", Metres(study.turningHeight, locale),
                       Millimetres(study.turningHeight, locale)};
-  readouts << Readout{"turning_distance", "Distance to the turning point",
-                      Metres(study.turningDistance, locale), {}};
-  readouts << Readout{"floor_distance", "Distance to the floor",
-                      Metres(study.floorDistance, locale), {}};
+  readouts << Readout{"turning_distance",
+                      "Distance to the turning point",
+                      Metres(study.turningDistance, locale),
+                      {}};
+  readouts << Readout{
+      "floor_distance", "Distance to the floor", Metres(study.floorDistance, locale), {}};
   QString wall = "no wall set";
   QString wallExtra;
   if (study.wall) {

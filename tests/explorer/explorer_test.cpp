@@ -3,8 +3,8 @@
 // boxes, clicking the map and the buttons, opening and saving files.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QImage>
@@ -72,7 +72,7 @@ QMap<QString, QString> ExpectedRow(const QString& flux, const QString& height,
                                    const QString& wall) {
   QStringList header, fields;
 #ifdef CALDEOR_CLI
-  QStringList arguments{"--format", "csv",   "--flux",     flux,     "--height",
+  QStringList arguments{"--format", "csv",        "--flux", flux,      "--height",
                         height,     "--pressure", pressure, "--angle", angle};
   if (!wall.isEmpty()) arguments << "--wall" << wall;
   QProcess cli;
@@ -92,7 +92,8 @@ QMap<QString, QString> ExpectedRow(const QString& flux, const QString& height,
   const BeamStudy study =
       StudyCase(flux.toStdString(), height.toStdString(), pressure.toStdString(),
                 angle.toStdString(), defaults, wallDistance);
-  header = QString::fromUtf8(kCaseColumns.data(), static_cast<qsizetype>(kCaseColumns.size())).split(',');
+  header = QString::fromUtf8(kCaseColumns.data(), static_cast<qsizetype>(kCaseColumns.size()))
+               .split(',');
   fields = QString::fromStdString(CaseCsvRow(study)).split(',');
 #endif
   QMap<QString, QString> row;
@@ -264,19 +265,61 @@ void ExplorerTest::readoutsEqualTheCommandLine_data() {
   QTest::addColumn<QString>("pressure");
   QTest::addColumn<QString>("angle");
   QTest::addColumn<QString>("wall");
-  QTest::newRow("start values") << "0" << "1" << "1" << "0" << "";
-  QTest::newRow("bent back at 5 mm") << "500" << "0.005" << "1" << "0.002" << "";
-  QTest::newRow("just above the grid angle reaches the floor")
-      << "1000" << "0.002" << "1" << "0.004" << "";
-  QTest::newRow("one grid step lower is bent back") << "1000" << "0.002" << "1" << "0.003"
+  QTest::newRow("start values") << "0"
+                                << "1"
+                                << "1"
+                                << "0"
+                                << "";
+  QTest::newRow("bent back at 5 mm") << "500"
+                                     << "0.005"
+                                     << "1"
+                                     << "0.002"
+                                     << "";
+  QTest::newRow("just above the grid angle reaches the floor") << "1000"
+                                                               << "0.002"
+                                                               << "1"
+                                                               << "0.004"
+                                                               << "";
+  QTest::newRow("one grid step lower is bent back") << "1000"
+                                                    << "0.002"
+                                                    << "1"
+                                                    << "0.003"
                                                     << "";
-  QTest::newRow("steepest angle at the highest beam") << "250" << "2" << "1" << "0.05" << "";
-  QTest::newRow("lowest pressure") << "750" << "0.01" << "0.3" << "0.001" << "";
-  QTest::newRow("highest pressure") << "750" << "0.01" << "2" << "0.001" << "";
-  QTest::newRow("lowest beam, level") << "100" << "0.001" << "1" << "0" << "";
-  QTest::newRow("wall before the turning point") << "500" << "0.005" << "1" << "0.002" << "0.3";
-  QTest::newRow("wall after the turning point") << "500" << "0.005" << "1" << "0.002" << "1";
-  QTest::newRow("floor before the wall") << "1000" << "0.002" << "1" << "0.004" << "50";
+  QTest::newRow("steepest angle at the highest beam") << "250"
+                                                      << "2"
+                                                      << "1"
+                                                      << "0.05"
+                                                      << "";
+  QTest::newRow("lowest pressure") << "750"
+                                   << "0.01"
+                                   << "0.3"
+                                   << "0.001"
+                                   << "";
+  QTest::newRow("highest pressure") << "750"
+                                    << "0.01"
+                                    << "2"
+                                    << "0.001"
+                                    << "";
+  QTest::newRow("lowest beam, level") << "100"
+                                      << "0.001"
+                                      << "1"
+                                      << "0"
+                                      << "";
+  QTest::newRow("wall before the turning point") << "500"
+                                                 << "0.005"
+                                                 << "1"
+                                                 << "0.002"
+                                                 << "0.3";
+  QTest::newRow("wall after the turning point") << "500"
+                                                << "0.005"
+                                                << "1"
+                                                << "0.002"
+                                                << "1";
+  QTest::newRow("floor before the wall") << "1000"
+                                         << "0.002"
+                                         << "1"
+                                         << "0.004"
+                                         << "50";
 }
 
 void ExplorerTest::readoutsEqualTheCommandLine() {
@@ -298,16 +341,16 @@ void ExplorerTest::readoutsEqualTheCommandLine() {
   QCOMPARE(Readout("nh"), row["nh"]);
   QCOMPARE(Readout("ns"), row["ns"]);
   QCOMPARE(Readout("outcome"), "Light Beam hits the " + row["outcome"]);
-  QCOMPARE(Readout("critical_grid_angle"),
-           row["critical_grid_angle"] == "none" ? QStringLiteral("none")
-                                                : row["critical_grid_angle"] + " rad");
+  QCOMPARE(Readout("critical_grid_angle"), row["critical_grid_angle"] == "none"
+                                               ? QStringLiteral("none")
+                                               : row["critical_grid_angle"] + " rad");
   QCOMPARE(Readout("critical_angle"), number("critical_angle", " rad"));
   QCOMPARE(Readout("margin"), number("margin", " rad"));
   QCOMPARE(Readout("turning_height"), number("turning_height", " m"));
   QCOMPARE(Readout("turning_distance"), number("turning_distance", " m"));
   QCOMPARE(Readout("floor_distance"), number("floor_distance", " m"));
   const QString atWall = row["wall_height"];
-  QCOMPARE(Readout("wall_height"), atWall.isEmpty()     ? QStringLiteral("no wall set")
+  QCOMPARE(Readout("wall_height"), atWall.isEmpty()    ? QStringLiteral("no wall set")
                                    : atWall == "floor" ? QStringLiteral("reaches the floor first")
                                                        : atWall + " m");
   // The stored inputs are what the boxes show.
@@ -323,15 +366,33 @@ void ExplorerTest::boxesShowTheStoredValue_data() {
   QTest::addColumn<QString>("Pmin");  // the calibration's lowest pressure, typed first
   QTest::addColumn<double>("stored");
   // The pressure box lets one step past either bound through; the Run's clamp brings it back.
-  QTest::newRow("pressure one step below Pmin") << "pressure" << "0.29" << "" << 0.3;
-  QTest::newRow("pressure one step above Pmax") << "pressure" << "2.01" << "" << 2.0;
-  QTest::newRow("pressure below a raised Pmin") << "pressure" << "0.49" << "0.5" << 0.5;
-  QTest::newRow("pressure inside the range") << "pressure" << "1.37" << "" << 1.37;
-  QTest::newRow("height at its lower bound") << "height" << "0.001" << "" << 0.001;
-  QTest::newRow("height at its upper bound") << "height" << "2" << "" << 2.0;
-  QTest::newRow("angle at its upper bound") << "angle" << "0.05" << "" << 0.05;
-  QTest::newRow("smallest angle step") << "angle" << "0.00001" << "" << 0.00001;
-  QTest::newRow("flux at its upper bound") << "flux" << "1000" << "" << 1000.0;
+  QTest::newRow("pressure one step below Pmin") << "pressure"
+                                                << "0.29"
+                                                << "" << 0.3;
+  QTest::newRow("pressure one step above Pmax") << "pressure"
+                                                << "2.01"
+                                                << "" << 2.0;
+  QTest::newRow("pressure below a raised Pmin") << "pressure"
+                                                << "0.49"
+                                                << "0.5" << 0.5;
+  QTest::newRow("pressure inside the range") << "pressure"
+                                             << "1.37"
+                                             << "" << 1.37;
+  QTest::newRow("height at its lower bound") << "height"
+                                             << "0.001"
+                                             << "" << 0.001;
+  QTest::newRow("height at its upper bound") << "height"
+                                             << "2"
+                                             << "" << 2.0;
+  QTest::newRow("angle at its upper bound") << "angle"
+                                            << "0.05"
+                                            << "" << 0.05;
+  QTest::newRow("smallest angle step") << "angle"
+                                       << "0.00001"
+                                       << "" << 0.00001;
+  QTest::newRow("flux at its upper bound") << "flux"
+                                           << "1000"
+                                           << "" << 1000.0;
 }
 
 void ExplorerTest::boxesShowTheStoredValue() {
@@ -356,19 +417,21 @@ void ExplorerTest::boxesWriteTheirValuesAsTheWindowDoes_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<QString>("text");
   QTest::addColumn<double>("value");
-  QTest::newRow("whole flux") << QByteArray("flux = 500\n") << "flux" << "500 W/m²" << 500.0;
+  QTest::newRow("whole flux") << QByteArray("flux = 500\n") << "flux"
+                              << "500 W/m²" << 500.0;
   // The Run does not quantise the flux, so a set's decimals are kept.
   QTest::newRow("flux with decimals") << QByteArray("flux = 123.456\n") << "flux"
                                       << "123.456 W/m²" << 123.456;
-  QTest::newRow("pressure of one") << QByteArray("pressure = 1\n") << "pressure" << "1 atm"
-                                   << 1.0;
-  QTest::newRow("angle") << QByteArray("angle = 0.002\n") << "angle" << "0.002 rad" << 0.002;
+  QTest::newRow("pressure of one") << QByteArray("pressure = 1\n") << "pressure"
+                                   << "1 atm" << 1.0;
+  QTest::newRow("angle") << QByteArray("angle = 0.002\n") << "angle"
+                         << "0.002 rad" << 0.002;
   QTest::newRow("angle quantised") << QByteArray("angle = 0.012345678\n") << "angle"
                                    << "0.01235 rad" << 0.01235;
-  QTest::newRow("height quantised") << QByteArray("height = 0.0025\n") << "height" << "0.003 m"
-                                    << 0.003;
-  QTest::newRow("flux clamped") << QByteArray("flux = 2500\n") << "flux" << "1000 W/m²"
-                                << 1000.0;
+  QTest::newRow("height quantised") << QByteArray("height = 0.0025\n") << "height"
+                                    << "0.003 m" << 0.003;
+  QTest::newRow("flux clamped") << QByteArray("flux = 2500\n") << "flux"
+                                << "1000 W/m²" << 1000.0;
 }
 
 void ExplorerTest::boxesWriteTheirValuesAsTheWindowDoes() {
@@ -540,13 +603,22 @@ void ExplorerTest::badParameterIsRefusedWithItsMessage_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("message");
-  QTest::newRow("letters") << "T0" << "abc" << "'abc' is not a valid floating point value.";
-  QTest::newRow("empty box") << "alpha" << "" << "'' is not a valid floating point value.";
+  QTest::newRow("letters") << "T0"
+                           << "abc"
+                           << "'abc' is not a valid floating point value.";
+  QTest::newRow("empty box") << "alpha"
+                             << ""
+                             << "'' is not a valid floating point value.";
   QTest::newRow("comma where the separator is a point")
-      << "a" << "0,08" << "'0,08' is not a valid floating point value.";
-  QTest::newRow("two separators") << "Pmax" << "2.0.1"
+      << "a"
+      << "0,08"
+      << "'0,08' is not a valid floating point value.";
+  QTest::newRow("two separators") << "Pmax"
+                                  << "2.0.1"
                                   << "'2.0.1' is not a valid floating point value.";
-  QTest::newRow("beyond the double range") << "hDa" << "1E400" << "Floating point overflow.";
+  QTest::newRow("beyond the double range") << "hDa"
+                                           << "1E400"
+                                           << "Floating point overflow.";
 }
 
 void ExplorerTest::badParameterIsRefusedWithItsMessage() {
@@ -605,9 +677,8 @@ void ExplorerTest::restoreDefaultsBringsBackTheWindowsValues() {
   const struct {
     const char* name;
     const char* typed;
-  } changes[] = {{"T0", "290"},  {"alpha", "3"}, {"hDa", "0.05"}, {"hAa", "400"},
-                 {"hDb", "0.1"}, {"hAb", "40"},  {"a", "0.09"},   {"b", "0.01"},
-                 {"Pmin", "0.5"}, {"Pmax", "1.5"}};
+  } changes[] = {{"T0", "290"}, {"alpha", "3"}, {"hDa", "0.05"}, {"hAa", "400"},  {"hDb", "0.1"},
+                 {"hAb", "40"}, {"a", "0.09"},  {"b", "0.01"},   {"Pmin", "0.5"}, {"Pmax", "1.5"}};
   for (const auto& change : changes) TypeParameter(change.name, change.typed);
   QVERIFY(!Same(window_->Parameters(), WindowDefaults()));
   Click("restore_defaults");
@@ -628,9 +699,12 @@ void ExplorerTest::nonsenseParametersAreNamed_data() {
   QTest::addColumn<QStringList>("typed");  // "name=value", in this order
   QTest::addColumn<QString>("flux");
   QTest::addColumn<QString>("warning");  // a part of the sentence, or empty for none
-  QTest::newRow("defaults at 500 W/m^2") << QStringList{"T0=306.324"} << "500" << "";
-  QTest::newRow("defaults at flux 0") << QStringList{"T0=306.324"} << "0" << "";
-  QTest::newRow("defaults at 1000 W/m^2") << QStringList{"T0=306.324"} << "1000" << "";
+  QTest::newRow("defaults at 500 W/m^2") << QStringList{"T0=306.324"} << "500"
+                                         << "";
+  QTest::newRow("defaults at flux 0") << QStringList{"T0=306.324"} << "0"
+                                      << "";
+  QTest::newRow("defaults at 1000 W/m^2") << QStringList{"T0=306.324"} << "1000"
+                                          << "";
   QTest::newRow("negative first amplitude") << QStringList{"hAa=-1"} << "500"
                                             << "hAa = -1 is a negative amplitude";
   QTest::newRow("negative second decay height") << QStringList{"hDb=-0.1"} << "500"
@@ -652,8 +726,7 @@ void ExplorerTest::nonsenseParametersAreNamed() {
   QFETCH(QString, warning);
   Type("flux", flux);
   for (const QString& assignment : typed) {
-    TypeParameter(assignment.section('=', 0, 0).toLatin1().constData(),
-                  assignment.section('=', 1));
+    TypeParameter(assignment.section('=', 0, 0).toLatin1().constData(), assignment.section('=', 1));
   }
   auto* warnings = Find<QLabel>("parameter_warnings");
   if (warning.isEmpty()) {
@@ -746,7 +819,9 @@ void ExplorerTest::beamPathExportsAsCsv() {
   QVERIFY2(window_->ExportPathCsv(path, &error), qPrintable(error));
   const QStringList lines = ReadAll(path).split('\n', Qt::SkipEmptyParts);
   QVERIFY(lines.size() > 10);
-  QCOMPARE(lines[0], QString::fromUtf8(kCaseColumns.data(), static_cast<qsizetype>(kCaseColumns.size())) + ",x,z");
+  QCOMPARE(
+      lines[0],
+      QString::fromUtf8(kCaseColumns.data(), static_cast<qsizetype>(kCaseColumns.size())) + ",x,z");
   const QString caseRow = lines[1].section(',', 0, 15);
   QCOMPARE(caseRow.section(',', 0, 3), QStringLiteral("500,0.005,1,0.002"));
   // From the source at the beam's height, down to the turning point and back up again.
@@ -810,12 +885,15 @@ void ExplorerTest::failingParameterSetIsShownAndTheWindowGoesOn_data() {
   QTest::addColumn<QString>("message");
   QTest::addColumn<QString>("mapMessage");  // the map starts at flux 0
   // exp(-z / 0) in the profile at every flux.
-  QTest::newRow("zero decay height") << "hDa" << "0" << "Floating point division by zero."
+  QTest::newRow("zero decay height") << "hDa"
+                                     << "0"
+                                     << "Floating point division by zero."
                                      << "Floating point division by zero.";
   // Ts = T0 + JQ / 0: a division by zero at 500 W/m^2, but 0 / 0 at the map's first flux.
-  QTest::newRow("zero heat-transfer coefficient")
-      << "alpha" << "0" << "Floating point division by zero."
-      << "Invalid floating point operation.";
+  QTest::newRow("zero heat-transfer coefficient") << "alpha"
+                                                  << "0"
+                                                  << "Floating point division by zero."
+                                                  << "Invalid floating point operation.";
 }
 
 void ExplorerTest::failingParameterSetIsShownAndTheWindowGoesOn() {
@@ -896,8 +974,9 @@ void ExplorerTest::everyInputAndReadoutHasAnAccessibleName() {
 }
 
 void ExplorerTest::tabReachesEveryInput() {
-  QStringList wanted{"flux", "height", "pressure", "angle", "wall_enabled", "parameter_T0",
-                     "parameter_Pmax", "restore_defaults", "preset_window", "preset_dry_air"};
+  QStringList wanted{"flux",          "height",        "pressure",       "angle",
+                     "wall_enabled",  "parameter_T0",  "parameter_Pmax", "restore_defaults",
+                     "preset_window", "preset_dry_air"};
   Find<QDoubleSpinBox>("flux")->setFocus();
   QApplication::setActiveWindow(window_.get());
   QStringList reached;
