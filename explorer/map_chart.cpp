@@ -3,6 +3,7 @@
 
 #include <QAreaSeries>
 #include <QGraphicsSimpleTextItem>
+#include <QKeyEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -28,8 +29,9 @@ MapChart::MapChart(QWidget* parent) : QChartView(new QChart, parent) {
   chart->legend()->setAlignment(Qt::AlignBottom);
   setRenderHint(QPainter::Antialiasing);
   setAccessibleName(QStringLiteral("Map of the critical angle"));
-  setAccessibleDescription(QStringLiteral("A click sets the flux and the angle"));
-  setToolTip(QStringLiteral("Click to set the flux and the angle"));
+  setAccessibleDescription(QStringLiteral("A click or the arrow keys set the flux and the angle"));
+  setToolTip(QStringLiteral("Click, or use the arrow keys, to set the flux and the angle"));
+  setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::CrossCursor);
   setMinimumSize(280, 220);
 
@@ -110,6 +112,7 @@ void MapChart::ShowFailure(const QString& message) {
 }
 
 void MapChart::ShowCase(double JQ, double Teta) {
+  caseFlux_ = JQ;
   caseAngle_ = Teta * kMilliradiansPerRadian;
   case_->replace(QList<QPointF>{{JQ, caseAngle_}});
   FitAngleAxis();
@@ -143,6 +146,30 @@ void MapChart::PlaceLabels() {
 QPoint MapChart::PositionOf(double JQ, double Teta) const {
   const QPointF inChart = chart()->mapToPosition({JQ, Teta * kMilliradiansPerRadian}, case_);
   return mapFromScene(chart()->mapToScene(inChart));
+}
+
+void MapChart::keyPressEvent(QKeyEvent* event) {
+  const double scale = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+  double JQ = caseFlux_, mrad = caseAngle_;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      JQ -= 10 * scale;
+      break;
+    case Qt::Key_Right:
+      JQ += 10 * scale;
+      break;
+    case Qt::Key_Down:
+      mrad -= 0.1 * scale;
+      break;
+    case Qt::Key_Up:
+      mrad += 0.1 * scale;
+      break;
+    default:
+      QChartView::keyPressEvent(event);
+      return;
+  }
+  event->accept();
+  emit Picked(JQ, mrad / kMilliradiansPerRadian);
 }
 
 void MapChart::mousePressEvent(QMouseEvent* event) {

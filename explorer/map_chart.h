@@ -35,6 +35,9 @@ class MapChart : public QChartView {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  // The arrow keys move the point as a click would: left and right by 10 W/m^2, up and down
+  // by 0.1 mrad (with Shift, ten times as far).
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FitAngleAxis();
@@ -52,4 +55,5 @@ class MapChart : public QChartView {
   QGraphicsSimpleTextItem* wallLabel_;
   double curveMax_ = 0;   // mrad
   double caseAngle_ = 0;  // mrad
+  double caseFlux_ = 0;   // W/m^2
 };

@@ -142,6 +142,8 @@ class ExplorerTest : public QObject {
   void angleIsShownInOtherUnits();
   void clickOnTheMapSetsFluxAndAngle_data();
   void clickOnTheMapSetsFluxAndAngle();
+  void arrowKeysOnTheMapMoveFluxAndAngle_data();
+  void arrowKeysOnTheMapMoveFluxAndAngle();
   void mapCurveFollowsOnlyHeightPressureAndParameters();
   void savedSetLoadsBackIdentically();
   void savedSetIsReadByTheCommandLine();
@@ -487,6 +489,33 @@ void ExplorerTest::clickOnTheMapSetsFluxAndAngle() {
   QCOMPARE(window_->Study()->conditions.JQ, setFlux);
   QCOMPARE(window_->Study()->Teta, setAngle);
   QCOMPARE(window_->CurveComputations(), curves);
+}
+
+void ExplorerTest::arrowKeysOnTheMapMoveFluxAndAngle_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<bool>("shift");
+  QTest::addColumn<double>("flux");
+  QTest::addColumn<double>("angle");
+  // From 500 W/m^2 and 2 mrad: 10 W/m^2 or 0.1 mrad a key, ten times that with Shift.
+  QTest::newRow("right") << int(Qt::Key_Right) << false << 510.0 << 0.002;
+  QTest::newRow("left") << int(Qt::Key_Left) << false << 490.0 << 0.002;
+  QTest::newRow("up") << int(Qt::Key_Up) << false << 500.0 << 0.0021;
+  QTest::newRow("down") << int(Qt::Key_Down) << false << 500.0 << 0.0019;
+  QTest::newRow("shift right") << int(Qt::Key_Right) << true << 600.0 << 0.002;
+  QTest::newRow("shift down") << int(Qt::Key_Down) << true << 500.0 << 0.001;
+}
+
+void ExplorerTest::arrowKeysOnTheMapMoveFluxAndAngle() {
+  QFETCH(int, key);
+  QFETCH(bool, shift);
+  QFETCH(double, flux);
+  QFETCH(double, angle);
+  SetCase("500", "0.005", "1", "0.002");
+  auto* map = Find<MapChart>("map_plot");
+  map->setFocus();
+  QTest::keyClick(map, static_cast<Qt::Key>(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+  QCOMPARE(Find<QDoubleSpinBox>("flux")->value(), flux);
+  QCOMPARE(Find<QDoubleSpinBox>("angle")->value(), angle);
 }
 
 void ExplorerTest::mapCurveFollowsOnlyHeightPressureAndParameters() {
