@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <mpfr.h>
+#include "model/extended.h"
 
 #include <cmath>
 #include <cstdint>
-
-#include "model/extended.h"
 
 namespace {
 

@@ -6,10 +6,11 @@
 // asin and log are correctly rounded. Include model/extended.h.
 
 // <cstdint> first: MPFR declares its intmax_t functions only after it.
+#include <cstdint>
+
 #include <mpfr.h>
 
 #include <concepts>
-#include <cstdint>
 
 #include "model/failure.h"
 
