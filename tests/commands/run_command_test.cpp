@@ -50,6 +50,9 @@ TEST_F(RunCommandTest, ShowsTheAcceptedInputsAndTheResults) {
       {"flux text kept when not clamped", "1e3", "1", "1", "0", "1e3", "1", "1", "0", "694.9",
        kWall},
       {"flux at the upper bound", "1000", "1", "1", "0", "1000", "1", "1", "0", "694.9", kWall},
+      // zero is not below the lower bound, however it is typed
+      {"flux 0.0 kept as typed", "0.0", "1", "1", "0", "0.0", "1", "1", "0", "306.3", kWall},
+      {"flux -0 kept as typed", "-0", "1", "1", "0", "-0", "1", "1", "0", "306.3", kWall},
       {"flux 100", "100", "1", "1", "0", "100", "1", "1", "0", "345.2", kWall},
       {"height below range", "0", "0", "1", "0", "0", "0.001", "1", "0", "306.3", kWall},
       {"height above range", "0", "5", "1", "0", "0", "2", "1", "0", "306.3", kWall},

@@ -2,8 +2,9 @@
 // Where the model rounds to double. Every expected value below comes from a second computation
 // of the same formulas, tests/tools/make_reference_values.py (mpmath at 64-bit precision), and
 // each row was chosen there because moving one rounding point changes the double it gives: a
-// quotient JQ / alpha stored as a double, the profile's partial sum stored as a double, or the
-// grazing factor held as a double instead of an extended constant.
+// quotient JQ / alpha stored as a double, the profile's partial sum or height sum stored as a
+// double, its terms summed in another order, a step of the refractive index stored as a double,
+// or the grazing factor held as a double instead of an extended constant.
 #include <gtest/gtest.h>
 
 #include "commands/calibration_table.h"
@@ -57,6 +58,56 @@ TEST_F(RoundingPointsTest, AirTemperatureKeepsThePartialSumExtended) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(model.AirTemperature(c.h, c.z0), c.expected);
+  }
+}
+
+// Rare cases, found by a search in the generator: the height sum stored as a double, or the two
+// exponentials summed before T0, changes the last bit only here.
+TEST_F(RoundingPointsTest, AirTemperatureKeepsTheHeightSumExtendedAndSumsInOrder) {
+  struct Case {
+    const char* name;
+    double h;
+    double z0;
+    double expected;
+  };
+  const Case cases[] = {
+      // caught if h + z0 were a double
+      {"h 0.003 above -0.0456789123", 0.003, -0.0456789123, 0x1.f386ba6cbf59ap+10},
+      {"h 0.004 above -0.0456789123", 0.004, -0.0456789123, 0x1.e6e596ffba861p+10},
+      {"h 0.006 above 0.0123456789", 0.006, 0.0123456789, 0x1.282c3ee01223cp+9},
+      // caught if the exponentials were summed first
+      {"h 1.167 above 0.0163919371", 1.167, 0.0163919371, 0x1.326da5e476138p+8},
+      {"h 0.766 above -0.0085239732", 0.766, -0.0085239732, 0x1.334598d19b1c4p+8},
+      {"h 1.214 above 0.2130867230", 1.214, 0.2130867230, 0x1.325a7f9f56afcp+8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(model.AirTemperature(c.h, c.z0), c.expected);
+  }
+}
+
+// ((a P) + (b P) P) / T + 1 with every step extended; rare cases again, from the generator.
+TEST_F(RoundingPointsTest, RefractiveIndexKeepsEachStepExtended) {
+  struct Case {
+    const char* name;
+    double T;
+    double P;
+    double expected;
+  };
+  const Case cases[] = {
+      // caught if the numerator were a double
+      {"T 387.655 at 0.6 atm", 387.655, 0.6, 0x1.000f65c657b10p+0},
+      {"T 698.655 at 1.86 atm", 698.655, 1.86, 0x1.0021b3b7225dbp+0},
+      {"T 310.373 at 1.69 atm", 310.373, 1.69, 0x1.0042f03c90156p+0},
+      // caught if the quotient were a double
+      {"T 686.86 at 0.71 atm", 686.86, 0.71, 0x1.000a872ce2b51p+0},
+      {"T 678.544 at 0.93 atm", 678.544, 0.93, 0x1.000e9ba589249p+0},
+      {"T 438.763 at 0.82 atm", 438.763, 0.82, 0x1.00137a0e4c2bbp+0},
+  };
+  const OpticalModel optical(parameters);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(optical.RefractiveIndex(c.T, c.P), c.expected);
   }
 }
 

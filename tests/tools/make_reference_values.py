@@ -83,11 +83,15 @@ def SurfaceTemperature(JQ, fault=None):
 def AirTemperature(h, z0, fault=None):
     p = Defaults
     s = mpf(h) + mpf(z0)
+    if fault == "sum":
+        s = Dbl(s)
     first = p.hAa * Exp(-s / p.hDa)
     partial = first + p.T0
     if fault == "partial":
         partial = Dbl(partial)
     second = p.hAb * Exp(-s / p.hDb)
+    if fault == "order":
+        return Dbl((first + second) + p.T0)
     return Dbl(partial + second)
 
 
@@ -106,6 +110,19 @@ def ProfileOffset(JQ, fault=None):
 
 def HeightTemperature(h, JQ, fault=None):
     return AirTemperature(h, ProfileOffset(JQ, fault), fault)
+
+
+def RefractiveIndex(T, P, fault=None):
+    a, b = mpf(0.1321), mpf(0.03283)
+    T, P = mpf(T), mpf(P)
+    square = b * (P * P) if fault == "b(PP)" else (b * P) * P
+    numerator = a * P + square
+    if fault == "numerator":
+        numerator = Dbl(numerator)
+    quotient = numerator / T
+    if fault == "quotient":
+        quotient = Dbl(quotient)
+    return Dbl(quotient + 1)
 
 
 def BeamCosine(Teta, fault=None):
@@ -148,7 +165,12 @@ def Hex(value):
 REPORTS = []
 
 FAULTS = {"quotient": "caught if JQ / alpha were a double",
-          "partial": "caught if the partial sum were a double"}
+          "partial": "caught if the partial sum were a double",
+          "sum": "caught if h + z0 were a double",
+          "order": "caught if the exponentials were summed first",
+          "numerator": "caught if the numerator were a double",
+          "b(PP)": "caught if b were multiplied by P squared",
+          "index quotient": "caught if the quotient were a double"}
 
 
 def Report(title, rows):
@@ -177,6 +199,40 @@ def main():
             if good is not None and bad is not None and good != bad:
                 rows.append('{"h %s above %s", %s, %s, %s},' % (h, z0, h, z0, Hex(good)))
     Report("AirTemperature: {name, h, z0, expected}", rows)
+
+    # The profile's other rounding points: the height sum, and the order of the three terms.
+    # Cases where either fault shows are rare (about 1 in 500 and 1 in 10,000 of random heights
+    # and offsets); these were found by such a search, and are kept only while they still show.
+    rows = []
+    for fault, cases in (("sum", (("0.003", "-0.0456789123"), ("0.004", "-0.0456789123"),
+                                  ("0.006", "0.0123456789"))),
+                         ("order", (("1.167", "0.0163919371"), ("0.766", "-0.0085239732"),
+                                    ("1.214", "0.2130867230")))):
+        for h, z0 in cases:
+            hd, zd = TextToDouble(h), TextToDouble(z0)
+            good = Robust(lambda: AirTemperature(hd, zd))
+            bad = Robust(lambda: AirTemperature(hd, zd, fault))
+            if good is not None and bad is not None and good != bad:
+                rows.append('{"h %s above %s", %s, %s, %s},  // %s' %
+                            (h, z0, h, z0, Hex(good), FAULTS[fault]))
+    Report("AirTemperature, the sum and the order: {name, h, z0, expected}", rows)
+
+    # The refractive index: a fault in its rounding points shows in about 1 in 100,000 of the
+    # Run's temperatures and pressures (b times P squared in none of 300,000); found by a search.
+    rows = []
+    for fault, cases in (("numerator", (("387.655", "0.6"), ("698.655", "1.86"),
+                                        ("310.373", "1.69"))),
+                         ("quotient", (("686.86", "0.71"), ("678.544", "0.93"),
+                                       ("438.763", "0.82")))):
+        for T, P in cases:
+            Td, Pd = TextToDouble(T), TextToDouble(P)
+            good = float(RefractiveIndex(Td, Pd))
+            bad = float(RefractiveIndex(Td, Pd, fault))
+            if good != bad:
+                name = "index quotient" if fault == "quotient" else fault
+                rows.append('{"T %s at %s atm", %s, %s, %s},  // %s' %
+                            (T, P, T, P, Hex(good), FAULTS[name]))
+    Report("RefractiveIndex: {name, T, P, expected}", rows)
 
     # The whole chain; which rounding point each case catches.
     rows = []
