@@ -129,6 +129,7 @@ class ExplorerTest : public QObject {
 
  private slots:
   void initTestCase();
+  void cleanupTestCase();
   void init();
   void cleanup();
 
@@ -193,8 +194,15 @@ void ExplorerTest::initTestCase() {
   // The user's own state stays untouched: settings go to a test location, emptied first.
   QStandardPaths::setTestModeEnabled(true);
   QApplication::setOrganizationName(QStringLiteral("Caldeor"));
-  QApplication::setApplicationName(QStringLiteral("Caldeor Explorer tests"));
+  // A settings file of this process's own: the scales' runs may go at once.
+  QApplication::setApplicationName(
+      QStringLiteral("Caldeor Explorer tests %1").arg(QCoreApplication::applicationPid()));
   QVERIFY(files_.isValid());
+}
+
+void ExplorerTest::cleanupTestCase() {
+  const QString path = QSettings().fileName();
+  QFile::remove(path);
 }
 
 void ExplorerTest::init() {
