@@ -613,6 +613,7 @@ void ExplorerTest::badFileIsRefusedWithItsLineAndChangesNothing_data() {
   QTest::newRow("no equals sign") << QByteArray("\n\nhDa 0.032\n") << "line 3";
   QTest::newRow("input that is not a number")
       << QByteArray("a = 0.08\nflux = lots\n") << "line 2: flux: 'lots' is not a valid";
+  QTest::newRow("binary bytes") << QByteArray("\x00\xff\xfe = \x01\n", 9) << "line 1";
   QTest::newRow("wall at a negative distance") << QByteArray("wall = -1\n") << "line 1: wall";
   QTest::newRow("input beyond the double range")
       << QByteArray("T0 = 300\n\nheight = 1e400\n") << "line 3: height: Floating point overflow";
