@@ -67,6 +67,7 @@ class WindowTest : public QObject {
   void readOnlyBoxRefusesAssistiveTechnology();
   void hiddenPageIsOutOfReach();
   void pagesHaveTheSheetSizeFromCreation();
+  void runLeavesABoxThatKeepsItsTextAlone();
 
  private:
   template <class Control>
@@ -845,6 +846,22 @@ void WindowTest::pagesHaveTheSheetSizeFromCreation() {
   if (QTest::currentTestFailed()) return;
   check(*Form2);
   QCOMPARE(Form2->page1->mapTo(Form2, QPoint(0, 0)), QPoint(4, 24));
+}
+
+void WindowTest::runLeavesABoxThatKeepsItsTextAlone() {
+  // Run writes back "1" into the pressure box the user typed "1" into: the box is not touched,
+  // so the user's undo history stays; the height box gets a new text and loses it, as any box
+  // whose text the program sets.
+  Type("Edit16", "1");
+  Type("Edit12", "0.0050");
+  QVERIFY(Find<TEdit>("Edit16")->isUndoAvailable());
+  QVERIFY(Find<TEdit>("Edit12")->isUndoAvailable());
+  ClickRun();
+  ExpectNoBox();
+  QCOMPARE(TextOf("Edit16"), QString("1"));
+  QCOMPARE(TextOf("Edit12"), QString("0.005"));
+  QVERIFY(Find<TEdit>("Edit16")->isUndoAvailable());
+  QVERIFY(!Find<TEdit>("Edit12")->isUndoAvailable());
 }
 
 int main(int argc, char* argv[]) {
