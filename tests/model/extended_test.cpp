@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 
 #include "model/failure.h"
 
@@ -197,6 +198,25 @@ TEST(Extended, FunctionsFaultAsTheFloatingPointUnitDoes) {
   }
   EXPECT_EQ(Sqrt(-Extended(0)), Extended(0));
   EXPECT_GT(Exp(Extended(11356)), Extended(1));  // e^11356 ~ 1.0E4932 stays inside
+}
+
+// The extended range must hold on every thread (caldeor-cli computes on several), not only on
+// the one that first used it: MPFR keeps its exponent range per thread.
+TEST(Extended, RangeAndSubnormalsHoldOnANewThread) {
+  bool overflowed = false;
+  ExtendedParts tiny;
+  std::thread worker([&] {
+    try {
+      (void)(kLargest * 2);
+    } catch (const OverflowError&) {
+      overflowed = true;
+    }
+    tiny = Decompose(Extended::Scaled(3, -16446));
+  });
+  worker.join();
+  EXPECT_TRUE(overflowed);
+  EXPECT_EQ(tiny.significand, 0x8000000000000000u);
+  EXPECT_EQ(tiny.exponent, -16507);
 }
 
 }  // namespace
