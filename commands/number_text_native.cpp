@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The native backend's number text. Reading goes through the project's own exact reader: the
-// standard library's from_chars for long double is not correctly rounded everywhere (MinGW's
-// reads through double) and refuses subnormals. Writing uses to_chars, which rounds correctly
-// from the extended value and ignores the locale.
+// The native backend's number text. Reading is the project's own (commands/decimal_reader.h):
+// the standard library's from_chars for long double is not correctly rounded everywhere
+// (MinGW's reads through double) and refuses subnormals. Writing uses to_chars, which rounds
+// correctly from the extended value and ignores the locale.
 #include <charconv>
 #include <cmath>
 #include <string>
