@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form_text_boxes.h"
 
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -8,30 +9,37 @@
 
 namespace {
 
-struct EditEntry {
-  std::string_view name;
-  TEdit* TForm2::*member;
+// The controls whose texts the commands read or write, by their serial numbers: "Edit12" is
+// kEdits[12].
+constexpr TEdit* TForm2::*kEdits[] = {
+    nullptr,         &TForm2::Edit1,  &TForm2::Edit2,  &TForm2::Edit3,  &TForm2::Edit4,
+    &TForm2::Edit5,  &TForm2::Edit6,  &TForm2::Edit7,  &TForm2::Edit8,  &TForm2::Edit9,
+    &TForm2::Edit10, &TForm2::Edit11, &TForm2::Edit12, &TForm2::Edit13, &TForm2::Edit14,
+    &TForm2::Edit15, &TForm2::Edit16, &TForm2::Edit17, &TForm2::Edit18,
 };
-
 struct LabelEntry {
-  std::string_view name;
+  int number;
   TLabel* TForm2::*member;
 };
-
-// The controls whose texts the commands read or write.
-constexpr EditEntry kEdits[] = {
-    {"Edit1", &TForm2::Edit1},   {"Edit2", &TForm2::Edit2},   {"Edit3", &TForm2::Edit3},
-    {"Edit4", &TForm2::Edit4},   {"Edit5", &TForm2::Edit5},   {"Edit6", &TForm2::Edit6},
-    {"Edit7", &TForm2::Edit7},   {"Edit8", &TForm2::Edit8},   {"Edit9", &TForm2::Edit9},
-    {"Edit10", &TForm2::Edit10}, {"Edit11", &TForm2::Edit11}, {"Edit12", &TForm2::Edit12},
-    {"Edit13", &TForm2::Edit13}, {"Edit14", &TForm2::Edit14}, {"Edit15", &TForm2::Edit15},
-    {"Edit16", &TForm2::Edit16}, {"Edit17", &TForm2::Edit17}, {"Edit18", &TForm2::Edit18},
-};
 constexpr LabelEntry kLabels[] = {
-    {"Label22", &TForm2::Label22},
-    {"Label23", &TForm2::Label23},
-    {"Label26", &TForm2::Label26},
+    {22, &TForm2::Label22},
+    {23, &TForm2::Label23},
+    {26, &TForm2::Label26},
 };
+
+// The serial number after the class part of a control's name: ("Edit12", "Edit") -> 12, or 0.
+int SerialNumber(std::string_view control, std::string_view kind) {
+  if (control.size() <= kind.size() || control.size() > kind.size() + 2 ||
+      control.substr(0, kind.size()) != kind || control[kind.size()] == '0') {
+    return 0;
+  }
+  int number = 0;
+  for (char c : control.substr(kind.size())) {
+    if (c < '0' || c > '9') return 0;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -44,15 +52,15 @@ QString FromUtf8(std::string_view text) {
 }  // namespace
 
 TEdit* FormTextBoxes::Edit(std::string_view control) const {
-  for (const EditEntry& entry : kEdits) {
-    if (entry.name == control) return form_->*entry.member;
-  }
-  return nullptr;
+  const int number = SerialNumber(control, "Edit");
+  if (number <= 0 || number >= static_cast<int>(std::size(kEdits))) return nullptr;
+  return form_->*kEdits[number];
 }
 
 TLabel* FormTextBoxes::Label(std::string_view control) const {
+  const int number = SerialNumber(control, "Label");
   for (const LabelEntry& entry : kLabels) {
-    if (entry.name == control) return form_->*entry.member;
+    if (entry.number == number) return form_->*entry.member;
   }
   return nullptr;
 }

@@ -17,6 +17,7 @@
 #include "platform/error_box.h"
 #include "quiet_offscreen.h"
 #include "ui/Unit2.h"
+#include "ui/form_text_boxes.h"
 #include "ui/program.h"
 
 namespace {
@@ -68,6 +69,7 @@ class WindowTest : public QObject {
   void hiddenPageIsOutOfReach();
   void pagesHaveTheSheetSizeFromCreation();
   void runLeavesABoxThatKeepsItsTextAlone();
+  void commandsReachControlsByTheirNames();
 
  private:
   template <class Control>
@@ -862,6 +864,22 @@ void WindowTest::runLeavesABoxThatKeepsItsTextAlone() {
   QCOMPARE(TextOf("Edit12"), QString("0.005"));
   QVERIFY(Find<TEdit>("Edit16")->isUndoAvailable());
   QVERIFY(!Find<TEdit>("Edit12")->isUndoAvailable());
+}
+
+void WindowTest::commandsReachControlsByTheirNames() {
+  FormTextBoxes boxes(Form2);
+  for (const char* name : {"Edit1", "Edit4", "Edit9", "Edit10", "Edit18", "Label22", "Label23",
+                           "Label26"}) {
+    boxes.SetText(name, "7\xc3\xa9");
+    QCOMPARE(TextOf(name), QString("7\u00e9"));
+    QCOMPARE(boxes.Text(name), std::string("7\xc3\xa9"));
+  }
+  // Names the commands never use are a programming fault, not some other control.
+  for (const char* name : {"Edit0", "Edit19", "Edit01", "Edit", "Edit4x", "edit4", "Label21",
+                           "Label260", "Label", "BitBtn1", ""}) {
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, boxes.Text(name));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, boxes.SetText(name, "1"));
+  }
 }
 
 int main(int argc, char* argv[]) {
