@@ -20,8 +20,9 @@ bool ReadDecimal(const std::string& text, Extended& value);
 // The backend's exact conversion: the digits of |x| for a nonzero x.
 DecimalDigits GeneralDigits(Extended x);
 
-// The same digits from the bits alone, for magnitudes from 1E-4 up to 1E15 (every number the
-// window shows lies there); returns false elsewhere. Integer arithmetic, no C library.
+// The same digits from the bits alone, for magnitudes from 1E-4 up to 1E15 (nearly every number
+// the window shows; smaller angles such as 1E-5 take the general path); returns false elsewhere.
+// Integer arithmetic, no C library.
 bool FastDigits(const ExtendedParts& parts, DecimalDigits& out);
 
 // Fills out from the 15-digit integer q (10^14 <= q < 10^15) for the given exponent.
