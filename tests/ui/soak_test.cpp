@@ -281,8 +281,10 @@ void SoakTest::CheckChange(const Texts& before, bool failed) {
              qPrintable(where_ + " " + label));
   }
   if (!failed) {
-    QVERIFY2(Parameters.T0 == Number(after.at("Edit1")), qPrintable(where_));
-    QVERIFY2(Parameters.Pmax == Number(after.at("Edit15")), qPrintable(where_));
+    for (const CalibrationEntry& entry : kCalibrationTable) {
+      QVERIFY2(Parameters.*entry.member == Number(after.at(entry.control)),
+               qPrintable(where_ + " " + entry.control));
+    }
   }
 }
 
