@@ -19,6 +19,7 @@ set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgco
 set(ENV{PKG_CONFIG_PATH} "")
 
 # qemu finds the dynamic loader under -L, the multiarch libraries through LD_LIBRARY_PATH, which
-# reaches only the emulated program.
+# reaches only the emulated program. The cross C library comes first: the multiarch one is
+# another build of glibc, and mixed with the cross loader it hangs in pthread_create.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu
-  -E LD_LIBRARY_PATH=/usr/lib/aarch64-linux-gnu)
+  -E LD_LIBRARY_PATH=/usr/aarch64-linux-gnu/lib:/usr/lib/aarch64-linux-gnu)
