@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/parameters.h"
-#include "model/run_state.h"
+#include "commands/run_command.h"
 #include "platform/TBitBtn.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"

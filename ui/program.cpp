@@ -3,21 +3,10 @@
 
 #include <cstdio>
 
-#include "model/failure.h"
+#include "commands/failure_message.h"
 #include "platform/TApplication.h"
 #include "platform/display.h"
 #include "ui/Unit2.h"
-
-namespace {
-
-// The core's failures keep every byte of their message, a NUL the user typed included, where
-// what() stops at the first NUL.
-std::string FailureMessage(const std::exception& failure) {
-  if (const auto* ours = dynamic_cast<const Failure*>(&failure)) return ours->Message();
-  return failure.what();
-}
-
-}  // namespace
 
 void PrepareApplication() {
   Application->Initialize();
