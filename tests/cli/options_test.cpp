@@ -227,6 +227,12 @@ TEST(CliOptions, MalformedOptionsAreRefusedBeforeAnyOutput) {
     std::vector<std::string> args;
     std::string message;
   };
+#ifdef _WIN32
+  // Windows will not open a folder as a file; elsewhere it opens and cannot be read.
+  const std::string kFolderRefused = "cannot open '";
+#else
+  const std::string kFolderRefused = "cannot read '";
+#endif
   const Case cases[] = {
       {"unknown option", {"--fluxx", "5"}, "--fluxx"},
       {"an argument without an option", {"500"}, "500"},
@@ -244,10 +250,8 @@ TEST(CliOptions, MalformedOptionsAreRefusedBeforeAnyOutput) {
       {"parameter file wall not a number", {"--params", badWall}, "wall"},
       {"parameter file missing", {"--params", missing}, missing},
       {"input file missing", {"--input", missing}, missing},
-      {"input file a folder",
-       {"--input", testing::TempDir()},
-       "cannot read '" + testing::TempDir()},
-      {"parameter file a folder", {"--params", testing::TempDir()}, "cannot read '"},
+      {"input file a folder", {"--input", testing::TempDir()}, kFolderRefused + testing::TempDir()},
+      {"parameter file a folder", {"--params", testing::TempDir()}, kFolderRefused},
       {"both from standard input", {"--params", "-", "--input", "-"}, "standard input"},
       {"zero threads", {"--threads", "0"}, "--threads"},
   };
