@@ -3,31 +3,12 @@
 
 #include <cstdint>
 
+#include "commands/powers_of_ten.h"
+
 namespace {
 
-constexpr std::uint64_t kPowersOfTen[] = {1u,
-                                          10u,
-                                          100u,
-                                          1000u,
-                                          10000u,
-                                          100000u,
-                                          1000000u,
-                                          10000000u,
-                                          100000000u,
-                                          1000000000u,
-                                          10000000000u,
-                                          100000000000u,
-                                          1000000000000u,
-                                          10000000000000u,
-                                          100000000000000u,
-                                          1000000000000000u,
-                                          10000000000000000u,
-                                          100000000000000000u,
-                                          1000000000000000000u,
-                                          10000000000000000000u};
-constexpr int kLargestPower = 19;
-constexpr std::uint64_t kLow = 100000000000000u;    // 10^14
-constexpr std::uint64_t kHigh = 1000000000000000u;  // 10^15
+constexpr std::uint64_t kLow = PowerOfTen(14);
+constexpr std::uint64_t kHigh = PowerOfTen(15);
 
 // An unsigned 128-bit integer, high and low halves.
 struct Wide {
@@ -78,8 +59,8 @@ bool FastDigits(const ExtendedParts& parts, DecimalDigits& out) {
   int exponent = ((parts.exponent + 64) * 78913 >> 18) + 1;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = 15 - exponent;
-    if (k < 0 || k > kLargestPower) return false;
-    const Wide scaled = Multiply(parts.significand, kPowersOfTen[k]);
+    if (k < 0 || k > kLargestPowerOfTen) return false;
+    const Wide scaled = Multiply(parts.significand, PowerOfTen(k));
     const Wide truncated = ShiftRight(scaled, shift);
     if (truncated.high != 0 || truncated.low >= kHigh) {
       ++exponent;

@@ -3,30 +3,11 @@
 
 #include <cstdint>
 
+#include "commands/powers_of_ten.h"
+
 namespace {
 
-constexpr int kMostDigits = 19;  // 10^19 - 1 < 2^64
-
-constexpr std::uint64_t kPowersOfTen[kMostDigits + 1] = {1u,
-                                                         10u,
-                                                         100u,
-                                                         1000u,
-                                                         10000u,
-                                                         100000u,
-                                                         1000000u,
-                                                         10000000u,
-                                                         100000000u,
-                                                         1000000000u,
-                                                         10000000000u,
-                                                         100000000000u,
-                                                         1000000000000u,
-                                                         10000000000000u,
-                                                         100000000000000u,
-                                                         1000000000000000u,
-                                                         10000000000000000u,
-                                                         100000000000000000u,
-                                                         1000000000000000000u,
-                                                         10000000000000000000u};
+constexpr int kMostDigits = kLargestPowerOfTen;  // 10^19 - 1 < 2^64
 
 }  // namespace
 
@@ -60,7 +41,7 @@ bool ReadPlainDecimal(std::string_view text, std::string_view separator, Extende
   // A quotient of these can never lie half-way between two extended values (that would need
   // 65 significant bits), so the division's rounding is the correct rounding of the decimal.
   Extended magnitude = Extended::Scaled(digits, 0);
-  if (afterSeparator > 0) magnitude = magnitude / Extended::Scaled(kPowersOfTen[afterSeparator], 0);
+  if (afterSeparator > 0) magnitude = magnitude / Extended::Scaled(PowerOfTen(afterSeparator), 0);
   value = negative ? -magnitude : magnitude;
   return true;
 }
