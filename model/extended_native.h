@@ -74,6 +74,7 @@ class Extended {
   }
 
   friend Extended Exp(Extended x);
+  friend Extended ExpComputed(Extended x, long double computed);
   friend Extended Cos(Extended x);
   friend Extended Sqrt(Extended x);
   friend Extended Asin(Extended x);
@@ -87,6 +88,11 @@ class Extended {
 // The extended-precision exponential and cosine of the C library.
 inline Extended Exp(Extended x) { return Extended::Checked(std::exp(x.value_)); }
 inline Extended Cos(Extended x) { return Extended::Checked(std::cos(x.value_)); }
+// Exp(x) given std::exp(x.Value()) computed ahead, so that independent exponentials overlap:
+// the result is checked here, where Exp(x) would check it.
+inline Extended ExpComputed(Extended /*x*/, long double computed) {
+  return Extended::Checked(computed);
+}
 
 // The study's further functions, with the floating-point unit's faults: the root of a negative
 // number and the arcsine beyond [-1, 1] are invalid, the logarithm of 0 divides by zero.

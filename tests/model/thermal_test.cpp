@@ -81,4 +81,46 @@ TEST_F(ThermalModelTest, FirstFaultInTheProfileIsTheOneReported) {
   EXPECT_THROW(model.AirTemperature(0, 0), InvalidOperationError);
 }
 
+// Both exponentials may be evaluated together, yet a fault of the first term must still win over
+// one of the second, and a fault of the second must still be met. Arguments: -(h + z0) / hD.
+TEST_F(ThermalModelTest, EachTermsFaultIsMetInTheOrderOfTheTerms) {
+  enum Fault { kDivisionByZero, kInvalid, kOverflow };
+  struct Case {
+    const char* what;
+    double h, hDa, hAa, hDb, hAb;
+    Fault expected;
+  };
+  const Case cases[] = {
+      // -1 / -1e-10 = 1e10: exp overflows before hDb = 0 is divided by.
+      {"first exponential overflows, second divides by zero", 1, -1e-10, 430, 0, 48, kOverflow},
+      // -1 / (-1 / 11000) = 11000: exp is about 1e4777, times 1e308 is beyond 1.19e4932.
+      {"first product overflows, second divides by zero", 1, -1.0 / 11000, 1e308, 0, 48,
+       kOverflow},
+      {"first term fine, second divides by zero", 0.01, 0.032, 430, 0, 48, kDivisionByZero},
+      {"first term fine, second divides 0 by 0", 0, 0.032, 430, 0, 48, kInvalid},
+      {"first term fine, second exponential overflows", 1, 0.032, 430, -1e-10, 48, kOverflow},
+      {"first term fine, second product overflows", 1, 0.032, 430, -1.0 / 11000, 1e308,
+       kOverflow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadDefaults(parameters);
+    parameters.hDa = c.hDa;
+    parameters.hAa = c.hAa;
+    parameters.hDb = c.hDb;
+    parameters.hAb = c.hAb;
+    switch (c.expected) {
+      case kDivisionByZero:
+        EXPECT_THROW(model.AirTemperature(c.h, 0), DivisionByZeroError);
+        break;
+      case kInvalid:
+        EXPECT_THROW(model.AirTemperature(c.h, 0), InvalidOperationError);
+        break;
+      case kOverflow:
+        EXPECT_THROW(model.AirTemperature(c.h, 0), OverflowError);
+        break;
+    }
+  }
+}
+
 }  // namespace
