@@ -45,6 +45,30 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A box's text in UTF-8. Boxes almost always hold ASCII, which is copied as it is, without the
+// intermediate byte array of QString::toStdString.
+std::string ToUtf8(const QString& text) {
+  std::string bytes(static_cast<std::size_t>(text.size()), '\0');
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i].unicode();
+    if (unit >= 0x80) return text.toStdString();
+    bytes[static_cast<std::size_t>(i)] = static_cast<char>(unit);
+  }
+  return bytes;
+}
+
+// Whether an ASCII text is already the box's text, decided without building a QString; false
+// for any other text, which then takes the general path (where an equal text changes nothing
+// either).
+bool HoldsAscii(const QString& current, std::string_view text) {
+  if (current.size() != static_cast<qsizetype>(text.size())) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x80 || current[static_cast<qsizetype>(i)].unicode() != byte) return false;
+  }
+  return true;
+}
+
 [[noreturn]] void NoSuchBox(std::string_view control) {
   throw std::logic_error("the window has no text box " + std::string(control));
 }
@@ -66,16 +90,16 @@ TLabel* FormTextBoxes::Label(std::string_view control) const {
 }
 
 std::string FormTextBoxes::Text(std::string_view control) const {
-  if (TEdit* edit = Edit(control)) return edit->Text().toStdString();
-  if (TLabel* label = Label(control)) return label->Caption().toStdString();
+  if (TEdit* edit = Edit(control)) return ToUtf8(edit->Text());
+  if (TLabel* label = Label(control)) return ToUtf8(label->Caption());
   NoSuchBox(control);
 }
 
 void FormTextBoxes::SetText(std::string_view control, std::string_view text) {
   if (TEdit* edit = Edit(control)) {
-    edit->SetText(FromUtf8(text));
+    if (!HoldsAscii(edit->Text(), text)) edit->SetText(FromUtf8(text));
   } else if (TLabel* label = Label(control)) {
-    label->SetCaption(FromUtf8(text));
+    if (!HoldsAscii(label->Caption(), text)) label->SetCaption(FromUtf8(text));
   } else {
     NoSuchBox(control);
   }

@@ -70,6 +70,7 @@ class WindowTest : public QObject {
   void pagesHaveTheSheetSizeFromCreation();
   void runLeavesABoxThatKeepsItsTextAlone();
   void commandsReachControlsByTheirNames();
+  void textsPassThroughTheBoxesUnchanged();
 
  private:
   template <class Control>
@@ -879,6 +880,23 @@ void WindowTest::commandsReachControlsByTheirNames() {
                            "Label260", "Label", "BitBtn1", ""}) {
     QVERIFY_THROWS_EXCEPTION(std::logic_error, boxes.Text(name));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, boxes.SetText(name, "1"));
+  }
+}
+
+// One box and one label given texts in turn, ASCII and not, each one equal to, a prefix of or
+// longer than the one before: each reads back as written, in UTF-8 and as the control shows it.
+void WindowTest::textsPassThroughTheBoxesUnchanged() {
+  FormTextBoxes boxes(Form2);
+  const char* const texts[] = {
+      "12.5", "12.5", "12.50", "12.5", "", "", "0", "\xc3\xa9", "e", "\xc3\xa9",
+      "7\xc3\xa9", "7e", "1,5", "\xe2\x88\x92" "1", "-1", "-1",
+  };
+  for (const char* name : {"Edit12", "Label26"}) {
+    for (const char* text : texts) {
+      boxes.SetText(name, text);
+      QCOMPARE(boxes.Text(name), std::string(text));
+      QCOMPARE(TextOf(name), QString::fromUtf8(text));
+    }
   }
 }
 
