@@ -22,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -74,13 +75,8 @@ class TrimmedSpinBox : public QDoubleSpinBox {
   QString textFromValue(double value) const override {
     QLocale plain = locale();
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = plain.toString(value, 'f', decimals());
-    const QString point = plain.decimalPoint();
-    if (text.contains(point)) {
-      while (text.endsWith('0')) text.chop(1);
-      if (text.endsWith(point)) text.chop(point.size());
-    }
-    return text;
+    // The shortest digits that give the value back, never in exponent form ("0.00001").
+    return plain.toString(value, 'f', QLocale::FloatingPointShortest);
   }
 };
 
@@ -232,9 +228,11 @@ ExplorerWindow::~ExplorerWindow() = default;
 QWidget* ExplorerWindow::CreateInputs() {
   auto* group = new QGroupBox(QStringLiteral("Inputs"));
   auto* form = new QFormLayout(group);
-  // The Run does not quantise the flux: six decimals keep what a set file holds.
+  // The Run does not quantise the flux: the box keeps every digit a set file holds, with as
+  // many decimals as a spin box allows.
+  constexpr int kEveryDecimal = DBL_MAX_10_EXP + DBL_DIG;
   flux_ = NewSpinBox(group, QStringLiteral("flux"), QStringLiteral("Heat flux JQ, W/m²"), 0,
-                     kFluxMax, 6, 10, QStringLiteral(" W/m²"));
+                     kFluxMax, kEveryDecimal, 10, QStringLiteral(" W/m²"));
   height_ = NewSpinBox(group, QStringLiteral("height"), QStringLiteral("Beam height h, m"),
                        kHeightMin, kHeightMax, 3, 0.001, QStringLiteral(" m"));
   pressure_ =

@@ -432,6 +432,11 @@ void ExplorerTest::boxesWriteTheirValuesAsTheWindowDoes_data() {
   // The Run does not quantise the flux, so a set's decimals are kept.
   QTest::newRow("flux with decimals") << QByteArray("flux = 123.456\n") << "flux"
                                       << "123.456 W/m²" << 123.456;
+  QTest::newRow("flux with the fifteen digits a Run keeps")
+      << QByteArray("flux = 123.456789012345\n") << "flux"
+      << "123.456789012345 W/m²" << 123.456789012345;
+  QTest::newRow("tiny flux") << QByteArray("flux = 1e-9\n") << "flux"
+                             << "0.000000001 W/m²" << 1e-9;
   QTest::newRow("pressure of one") << QByteArray("pressure = 1\n") << "pressure"
                                    << "1 atm" << 1.0;
   QTest::newRow("angle") << QByteArray("angle = 0.002\n") << "angle"
