@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "platform/TApplication.h"
@@ -82,12 +81,6 @@ BENCHMARK_CAPTURE(StartUp, caldeor, std::string("caldeor_startup"))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 void BM_RunClick(benchmark::State& state) {
   Application->CreateForm(Form2);
   Form2->show();
@@ -95,15 +88,16 @@ void BM_RunClick(benchmark::State& state) {
   Form2->Edit12->SetText("0.005");
   const QString fluxes[] = {"500", "501"};
   int which = 0;
-  // Timed by hand on the thread's CPU clock, which a busy machine's scheduling does not stretch
-  // (compare the references' CPU column): pausing the library's clocks would cost more than the
-  // click. Each click gets another flux, so the surface temperature's box changes every time,
-  // as it does for a user.
+  // Timed by hand on the steady clock, like the references: pausing the library's clocks would
+  // cost more than the click, and the thread's CPU clock is a system call that adds about a
+  // microsecond to every reading here. Each click gets another flux, so the surface
+  // temperature's box changes every time, as it does for a user.
   for (auto _ : state) {
     Form2->Edit4->SetText(fluxes[which ^= 1]);
-    const double start = ThreadSeconds();
+    const auto start = std::chrono::steady_clock::now();
     Form2->BitBtn1->click();  // synchronous: the texts are in place when it returns
-    state.SetIterationTime(ThreadSeconds() - start);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   if (Form2->Label26->Caption().isEmpty()) state.SkipWithError("the run showed nothing");
   Application->DestroyMainForm();

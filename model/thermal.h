@@ -3,6 +3,7 @@
 
 #include "model/extended.h"
 #include "model/parameters.h"
+#include "model/profile_filter.h"
 
 // The thermal model over one parameter set, read at each call; it keeps no state of its own.
 // With the defaults: SurfaceTemperature(100) -> 345.1861172081455 K.
@@ -21,6 +22,8 @@ class ThermalModel {
 
   // The height in the reference profile where it equals SurfaceTemperature(JQ), in m: the last
   // midpoint of 31 bisection steps over the fixed bracket -5 ... 10 m, with no early stop.
+  // Each step's comparison is the extended one; FloorProfileFilter answers it beforehand
+  // wherever a double evaluation leaves no doubt, so most steps take no extended exponential.
   double ProfileOffset(double JQ) const;
   // The same, calling visit(mid) with each midpoint before the profile is evaluated there, so a
   // benchmark can replay the very exponentials the bisection takes.
@@ -41,6 +44,7 @@ class ThermalModel {
 template <class Visit>
 double ThermalModel::ProfileOffset(double JQ, Visit&& visit) const {
   const double target = SurfaceTemperature(JQ);
+  const FloorProfileFilter filter(parameters_, target);
   double lo = kBracketLow;
   double hi = kBracketHigh;
   double mid = 0;
@@ -48,7 +52,11 @@ double ThermalModel::ProfileOffset(double JQ, Visit&& visit) const {
     mid = ToDouble((Extended(lo) + hi) / 2);
     visit(mid);
     // The profile falls with height, so a temperature at or above the target lies below it.
-    if (AirTemperature(0, mid) >= target) {
+    const FloorProfileFilter::Verdict sure = filter.Judge(mid);
+    const bool atOrAbove = sure == FloorProfileFilter::Verdict::kUnsure
+                               ? AirTemperature(0, mid) >= target
+                               : sure == FloorProfileFilter::Verdict::kAtOrAbove;
+    if (atOrAbove) {
       lo = mid;
     } else {
       hi = mid;
