@@ -38,6 +38,12 @@ class FloorProfileFilter {
         minusInverseDb_(-1 / p.hDb),
         target_(target),
         targetGap_(std::fabs(target) * 0x1p-50 + 0x1p-1000),
+        // Terms that cannot be negative keep every rounded sum at or above T0, and terms that
+        // cannot be positive keep it at or below, however small the terms are: high above the
+        // floor, where the profile differs from T0 by less than any margin, a target on the far
+        // side of T0 is still met or missed for sure (flux 0 puts the target at T0 itself).
+        atOrAboveBySign_(target <= p.T0 && p.hAa >= 0 && p.hAb >= 0),
+        belowBySign_(target > p.T0 && p.hAa <= 0 && p.hAb <= 0),
         usable_(std::isfinite(p.T0) && std::isfinite(p.hAa) && std::isfinite(p.hAb) &&
                 std::isfinite(p.hDa) && std::isfinite(p.hDb) && p.hDa != 0 && p.hDb != 0 &&
                 std::isfinite(target)) {}
@@ -54,6 +60,8 @@ class FloorProfileFilter {
     const double profile = (first + T0_) + second;
     const double magnitude = std::fabs(first) + std::fabs(T0_) + std::fabs(second);
     if (!(magnitude < kLargestMagnitude)) return Verdict::kUnsure;
+    if (atOrAboveBySign_) return Verdict::kAtOrAbove;
+    if (belowBySign_) return Verdict::kBelow;
     const double margin = magnitude * (largest * 0x1p-50 + 0x1p-38) + targetGap_;
     if (profile - target_ > margin) return Verdict::kAtOrAbove;
     if (target_ - profile > margin) return Verdict::kBelow;
@@ -67,5 +75,6 @@ class FloorProfileFilter {
   double T0_, hAa_, hAb_;
   double minusInverseDa_, minusInverseDb_;
   double target_, targetGap_;
+  bool atOrAboveBySign_, belowBySign_;
   bool usable_;
 };

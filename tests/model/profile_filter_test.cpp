@@ -106,7 +106,10 @@ TEST(FloorProfileFilter, SureVerdictsAreTheExtendedComparisonsAnswer) {
       const double z0 = i == 0 ? 0.0 : i == 1 ? 5e-324 : i % 4 == 0 ? beyond(random) : inBracket(random);
       const std::optional<double> profile = ExtendedFloorProfile(model, z0);
       const double around = profile.value_or(std::uniform_real_distribution<double>(0, 500)(random));
-      for (double target : TargetsAround(around, random)) {
+      std::vector<double> targets = TargetsAround(around, random);
+      targets.insert(targets.end(), {p.T0, std::nextafter(p.T0, kInfinity),
+                                     std::nextafter(p.T0, -kInfinity)});
+      for (double target : targets) {
         const Verdict verdict = FloorProfileFilter(p, target).Judge(z0);
         if (verdict == Verdict::kUnsure) continue;
         ASSERT_TRUE(profile.has_value()) << "sure at z0 = " << z0 << " where the profile faults";
