@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The numeric core: HeightTemperature beside its floor, the 64 extended exponentials it cannot
-// avoid (both in height_temperature_bench.cpp, shared with the window's benchmark), and the
-// number text conversions.
+// The numeric core: HeightTemperature beside the reference of the 64 extended exponentials a
+// bisection evaluated wholly in extended would take (both in height_temperature_bench.cpp,
+// shared with the window's benchmark), and the number text conversions.
 #include <benchmark/benchmark.h>
 
 #include "commands/number_text.h"

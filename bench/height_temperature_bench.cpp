@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// HeightTemperature(0.005 m, 500 W/m^2) with the defaults, and its floor, the 64 extended
-// exponentials one such call evaluates: the references both benchmark programs measure beside
-// their own figures.
+// HeightTemperature(0.005 m, 500 W/m^2) with the defaults, and the 64 extended exponentials
+// the same call takes when every step is evaluated in extended (the filter answers most steps
+// in double precision instead): the references both benchmark programs measure beside their
+// own figures.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -25,9 +26,9 @@ void BM_HeightTemperature(benchmark::State& state) {
 }
 BENCHMARK(BM_HeightTemperature)->Unit(benchmark::kMicrosecond);
 
-// The exponents of the 32 profile evaluations of HeightTemperature(h, JQ): the midpoints the
-// model's own bisection visits, then the offset it returns, each over both decay heights as
-// AirTemperature divides them.
+// The exponents of the 32 profile evaluations of HeightTemperature(h, JQ) evaluated wholly in
+// extended: the midpoints the model's own bisection visits, then the offset it returns, each
+// over both decay heights as AirTemperature divides them.
 std::vector<Extended> ExponentsOfOneRun(const ModelParameters& p, double h, double JQ) {
   const ThermalModel model(p);
   std::vector<Extended> exponents;
