@@ -3,7 +3,9 @@
 # Makes the section 1 man page of a program from its --help and --version with help2man, so the
 # two cannot drift apart, and installs it gzipped. The program runs on Qt's offscreen platform,
 # as a window program needs no display to answer --help. A cross build cannot run the program at
-# build time, and makes no man page.
+# build time, and makes no man page. The page is dated with the release, not the build.
+include(CaldeorChangelogDate)
+
 function(caldeor_man_page_from_help target summary)
   cmake_parse_arguments(PARSE_ARGV 2 man "" "" "HELP2MAN_ARGS")
   if(CMAKE_CROSSCOMPILING)
@@ -12,8 +14,9 @@ function(caldeor_man_page_from_help target summary)
   find_program(CALDEOR_HELP2MAN help2man REQUIRED)
   find_program(CALDEOR_GZIP gzip REQUIRED)
   set(page "${CMAKE_CURRENT_BINARY_DIR}/${target}.1")
+  caldeor_release_epoch(${CALDEOR_RELEASE_DATE} released)
   add_custom_command(OUTPUT "${page}.gz"
-    COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen
+    COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen SOURCE_DATE_EPOCH=${released} LC_ALL=C
       "${CALDEOR_HELP2MAN}" --no-info --section=1 "--name=${summary}" ${man_HELP2MAN_ARGS}
       --output=${page} $<TARGET_FILE:${target}>
     COMMAND "${CALDEOR_GZIP}" -9nf "${page}"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build folder and checks what it installs and depends on.
-# Usage: check_package.sh BUILD_DIR VERSION [LINTIAN]
+# Usage: check_package.sh BUILD_DIR VERSION RELEASE_DATE [LINTIAN]
 set -euo pipefail
 build=$1
 version=$2
-lintian=${3:-lintian}
+released=$3
+lintian=${4:-lintian}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -43,6 +44,16 @@ if [ -x "$build/explorer/caldeor-explorer" ]; then
     grep -q " $path\$" <<<"$contents" || { echo "missing $path"; echo "$contents"; exit 1; }
   done
 fi
+
+# Man pages made from --help carry the release's month, as help2man writes it, not the build's.
+release_month=$(LC_ALL=C date -u -d "$released" '+%B %Y')
+for page in caldeor-cli caldeor-explorer; do
+  path=./usr/share/man/man1/$page.1.gz
+  grep -q " $path\$" <<<"$contents" || continue
+  heading=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "$path" | gzip -dc | grep -m1 '^\.TH')
+  grep -qF "\"$release_month\"" <<<"$heading" ||
+    { echo "$page's man page is not dated $release_month: $heading"; exit 1; }
+done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
