@@ -1,14 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# caldeor_changelog_date(ISO OUT): the release date as a Debian changelog writes it:
-#   caldeor_changelog_date(2026-12-22 d) -> d = "Tue, 22 Dec 2026 00:00:00 +0000".
-function(caldeor_changelog_date iso out)
-  if(NOT iso MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+
+# Sets year, month and day (without leading zeros) and day2 (two digits) from a YYYY-MM-DD date.
+macro(caldeor_split_iso_date iso)
+  if(NOT "${iso}" MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
     message(FATAL_ERROR "release date '${iso}' is not YYYY-MM-DD")
   endif()
   set(year ${CMAKE_MATCH_1})
   set(day2 ${CMAKE_MATCH_3})
   string(REGEX REPLACE "^0" "" month "${CMAKE_MATCH_2}")
   string(REGEX REPLACE "^0" "" day "${day2}")
+endmacro()
+
+# caldeor_changelog_date(ISO OUT): the release date as a Debian changelog writes it:
+#   caldeor_changelog_date(2026-12-22 d) -> d = "Tue, 22 Dec 2026 00:00:00 +0000".
+function(caldeor_changelog_date iso out)
+  caldeor_split_iso_date(${iso})
   # Sakamoto's day of the week, 0 for Sunday.
   set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
   math(EXPR index "${month} - 1")
@@ -29,14 +35,8 @@ endfunction()
 # tools that date their output from SOURCE_DATE_EPOCH:
 #   caldeor_release_epoch(2026-12-22 e) -> e = 1797897600.
 function(caldeor_release_epoch iso out)
-  if(NOT iso MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
-    message(FATAL_ERROR "release date '${iso}' is not YYYY-MM-DD")
-  endif()
-  set(y ${CMAKE_MATCH_1})
-  set(month2 ${CMAKE_MATCH_2})
-  set(day2 ${CMAKE_MATCH_3})
-  string(REGEX REPLACE "^0" "" month "${month2}")
-  string(REGEX REPLACE "^0" "" day "${day2}")
+  caldeor_split_iso_date(${iso})
+  set(y ${year})
   # Days from the civil date, counting years from March so that the leap day comes last.
   if(month LESS 3)
     math(EXPR y "${y} - 1")
