@@ -4,7 +4,7 @@
 # two cannot drift apart, and installs it gzipped. The program runs on Qt's offscreen platform,
 # as a window program needs no display to answer --help. A cross build cannot run the program at
 # build time, and makes no man page. The page is dated with the release, not the build.
-include(CaldeorChangelogDate)
+include(CaldeorReleaseDate)
 
 function(caldeor_man_page_from_help target summary)
   cmake_parse_arguments(PARSE_ARGV 2 man "" "" "HELP2MAN_ARGS")

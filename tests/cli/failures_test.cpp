@@ -27,11 +27,7 @@ const std::vector<std::string> kRunawayProfile = {"--param",   "alpha=0.0025732"
 
 std::string RunMessage(const char* flux, const char* height, const char* pressure,
                        const char* angle, const ModelParameters& parameters) {
-  MemoryTextBoxes boxes = MainPageBoxes();
-  boxes.SetText("Edit4", flux);
-  boxes.SetText("Edit12", height);
-  boxes.SetText("Edit16", pressure);
-  boxes.SetText("Edit17", angle);
+  MemoryTextBoxes boxes = MainPageBoxes(flux, height, pressure, angle);
   RunState run;
   try {
     RunCommand(boxes, parameters, run, ".");

@@ -66,10 +66,7 @@ struct RunResult {
 
 RunResult WindowRun(const Texts& texts, const ModelParameters& parameters) {
   RunResult result;
-  result.boxes.SetText("Edit4", texts.flux);
-  result.boxes.SetText("Edit12", texts.height);
-  result.boxes.SetText("Edit16", texts.pressure);
-  result.boxes.SetText("Edit17", texts.angle);
+  result.boxes = MainPageBoxes(texts.flux, texts.height, texts.pressure, texts.angle);
   try {
     RunCommand(result.boxes, parameters, result.run, ".");
   } catch (const Failure& failure) {

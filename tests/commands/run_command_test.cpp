@@ -80,11 +80,7 @@ TEST_F(RunCommandTest, ShowsTheAcceptedInputsAndTheResults) {
   };
   for (const RunCase& c : cases) {
     SCOPED_TRACE(c.name);
-    boxes = MainPageBoxes();
-    boxes.SetText("Edit4", c.JQ);
-    boxes.SetText("Edit12", c.h);
-    boxes.SetText("Edit16", c.P);
-    boxes.SetText("Edit17", c.Teta);
+    boxes = MainPageBoxes(c.JQ, c.h, c.P, c.Teta);
     Run();
     EXPECT_EQ(boxes.Text("Edit4"), c.shownJQ);
     EXPECT_EQ(boxes.Text("Edit12"), c.shownH);

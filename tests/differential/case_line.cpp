@@ -47,11 +47,7 @@ std::string CaseLine(uint64_t index, const RandomCase& c) {
   ModelParameters parameters;
   const std::string changed = Outcome([&] { ChangeCommand(calibration, parameters, "."); });
 
-  MemoryTextBoxes main = MainPageBoxes();
-  main.SetText("Edit4", c.flux);
-  main.SetText("Edit12", c.height);
-  main.SetText("Edit16", c.pressure);
-  main.SetText("Edit17", c.angle);
+  MemoryTextBoxes main = MainPageBoxes(c.flux, c.height, c.pressure, c.angle);
   RunState run;
   const std::string ran = Outcome([&] { RunCommand(main, parameters, run, "."); });
 

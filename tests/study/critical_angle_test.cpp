@@ -62,11 +62,8 @@ TEST(CriticalGridAngle, RunSaysWallOneStepBelowAndFloorAtIt) {
   strong.a = 1;
   strong.b = 0.5;
   const auto sentence = [](const Conditions& g, int k, const ModelParameters& parameters) {
-    MemoryTextBoxes boxes = MainPageBoxes();
-    boxes.SetText("Edit4", g.flux);
-    boxes.SetText("Edit12", g.height);
-    boxes.SetText("Edit16", g.pressure);
-    boxes.SetText("Edit17", FormatNumber(Extended(k) / 100000, "."));
+    MemoryTextBoxes boxes =
+        MainPageBoxes(g.flux, g.height, g.pressure, FormatNumber(Extended(k) / 100000, "."));
     RunState run;
     RunCommand(boxes, parameters, run, ".");
     return run.ResultText;

@@ -52,11 +52,7 @@ TEST(StudyConditions, StoresBitForBitWhatARunStores) {
   LoadDefaults(parameters);
   for (const Texts& t : kTexts) {
     SCOPED_TRACE(t.name);
-    MemoryTextBoxes boxes = MainPageBoxes();
-    boxes.SetText("Edit4", t.flux);
-    boxes.SetText("Edit12", t.height);
-    boxes.SetText("Edit16", t.pressure);
-    boxes.SetText("Edit17", t.angle);
+    MemoryTextBoxes boxes = MainPageBoxes(t.flux, t.height, t.pressure, t.angle);
     RunState run;
     RunCommand(boxes, parameters, run, ".");
 
@@ -77,11 +73,7 @@ TEST(StudyConditions, StoresBitForBitWhatARunStores) {
 
 // What a Run reports for the same texts, or "" when it succeeds.
 std::string RunFailure(const Texts& t, const ModelParameters& parameters) {
-  MemoryTextBoxes boxes = MainPageBoxes();
-  boxes.SetText("Edit4", t.flux);
-  boxes.SetText("Edit12", t.height);
-  boxes.SetText("Edit16", t.pressure);
-  boxes.SetText("Edit17", t.angle);
+  MemoryTextBoxes boxes = MainPageBoxes(t.flux, t.height, t.pressure, t.angle);
   RunState run;
   try {
     RunCommand(boxes, parameters, run, ".");

@@ -31,6 +31,16 @@ MemoryTextBoxes MainPageBoxes() {
           {"Edit17", "0"}, {"Edit5", ""},   {"Label26", ""}};
 }
 
+MemoryTextBoxes MainPageBoxes(std::string_view flux, std::string_view height,
+                              std::string_view pressure, std::string_view angle) {
+  MemoryTextBoxes boxes = MainPageBoxes();
+  boxes.SetText("Edit4", flux);
+  boxes.SetText("Edit12", height);
+  boxes.SetText("Edit16", pressure);
+  boxes.SetText("Edit17", angle);
+  return boxes;
+}
+
 MemoryTextBoxes CalibrationBoxes(const std::string& T0, const std::string& alpha,
                                  const std::string& hDa, const std::string& hAa,
                                  const std::string& hDb, const std::string& hAb,

@@ -28,6 +28,9 @@ class MemoryTextBoxes : public TextBoxes {
 
 // The boxes of the main page as the window first shows them.
 MemoryTextBoxes MainPageBoxes();
+// The same boxes, with the four inputs holding the given texts.
+MemoryTextBoxes MainPageBoxes(std::string_view flux, std::string_view height,
+                              std::string_view pressure, std::string_view angle);
 
 // The calibration page's boxes holding the given texts, in the order of kCalibrationTable, with
 // the two pressure-bound labels holding "old".

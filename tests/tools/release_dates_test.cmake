@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The release date as the Debian changelog and SOURCE_DATE_EPOCH write it, against GNU date's
 # answers for the same days (cmake -P tests/tools/release_dates_test.cmake).
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/CaldeorChangelogDate.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/CaldeorReleaseDate.cmake")
 
 # ISO date | changelog date | seconds since 1970 at midnight UTC
 set(cases
