@@ -53,52 +53,50 @@ inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
   const int kShift = 50 - e;
   const U128 kProduct = static_cast<U128>(m) * tables::k4096OverLn2;
   const std::uint64_t kMagnitude = kShift >= 128 ? 0 : Low64((kProduct >> (kShift - 1)) + 1) >> 1;
-  // |x| 2^128 - k (ln 2 / 4096) 2^128 modulo 2^128, exact but for under one unit: the true
-  // difference is |r| 2^128 < 2^115, so the wrapped products do not matter.
-  const U128 xFixed = static_cast<U128>(m) << (e + 128);
-  const U128 kTimesStep = kMagnitude * tables::kLn2Over4096High +
-                          ((static_cast<U128>(kMagnitude) * tables::kLn2Over4096Low) >> 64);
-  const U128 difference = xFixed - kTimesStep;
+  // |x| 2^140 - k (ln 2 / 4096) 2^140 modulo 2^128, where ln 2 / 4096 is kept to 2^-141: the true
+  // difference is +-|r| 2^140 < 2^126.5, so the wrapped products do not matter.
+  const U128 xFixed = static_cast<U128>(m) << (e + 140);
+  const U128 difference = xFixed - kMagnitude * tables::kLn2Over4096;
   // Signs by masks, not branches: the sign of r is as good as random.
   const std::uint64_t differenceSign = 0 - (High64(difference) >> 63);
-  const U128 differenceMask = MakeU128(differenceSign, differenceSign);
-  const U128 t = (difference ^ differenceMask) - differenceMask;  // |r| 2^128
-  const bool rNegative = (differenceMask != 0) != x.negative;
+  const U128 differenceMask = WideMask(differenceSign);
+  const U128 a = (difference ^ differenceMask) - differenceMask;  // |r| 2^140
+  const bool rNegative = (differenceSign != 0) != x.negative;
   const std::uint64_t mask = rNegative ? ~std::uint64_t{0} : 0;
-  const U128 wideMask = MakeU128(mask, mask);
+  const U128 wideMask = WideMask(mask);
   const std::int64_t k =
       x.negative ? -static_cast<std::int64_t>(kMagnitude) : static_cast<std::int64_t>(kMagnitude);
 
-  // e^r - 1 - r = r^2 (1/2 + r (1/6 + r (1/24 + r P(r)))), P(r) = 1/120 + r/720 + r^2/5040,
-  // by Horner's rule in |r| with every partial value positive, in 64 bits up to the bracket
-  // 1/6 + ... (|r| at 2^-77; P at 2^-70, 1/24 + r P at 2^-68, 1/6 + ... at 2^-66), which the
-  // result needs only to 2^-65 as it is multiplied by r^3 < 2^-40; 1/2 + ... and the rest in 128
-  // (2^-128 based).
-  const auto combine = [mask, wideMask](auto a, auto b) {
-    if constexpr (sizeof(a) == 8) {
-      return a + ((b ^ mask) - mask);
+  // e^r - 1 = r + r^2/2 + r^2 q, q = r/6 + r^2 a4, a4 = (1/24 + r^2/720) + r (1/120 + r^2/5040):
+  // even parts and odd parts apart, so that only three terms take the sign of r, every partial
+  // value positive. r^2/2 and r are exact to 2^-140; q is needed only to 2^-78 (r^2 < 2^-27), so
+  // it is 64-bit arithmetic (|r| at 2^-77, r^2 at 2^-91, a4 at 2^-68, q at 2^-80).
+  const auto combine = [mask, wideMask](auto first, auto second) {
+    if constexpr (sizeof(first) == 8) {
+      return first + ((second ^ mask) - mask);
     } else {
-      return a + ((b ^ wideMask) - wideMask);
+      return first + ((second ^ wideMask) - wideMask);
     }
   };
+  const auto high = [](std::uint64_t u, std::uint64_t v) { return High64(static_cast<U128>(u) * v); };
+  const std::uint64_t aHigh = High64(a);
+  const U128 square = (static_cast<U128>(aHigh) * aHigh << 3) +
+                      ((static_cast<U128>(aHigh) * Low64(a)) >> 60);  // r^2 2^155
+  const std::uint64_t w = High64(square);                             // r^2 2^91
+  const std::uint64_t rTop = Low64(a >> 63);                          // |r| 2^77
   const std::uint64_t* tail = tables::kExpTailCoefficients;
-  const std::uint64_t t77 = Low64(t >> 51);
-  const auto times = [t77](std::uint64_t v, int shift) {
-    return High64(static_cast<U128>(t77) * v) >> shift;
-  };
-  const std::uint64_t p7 = times(tail[4], 13);
-  const std::uint64_t p6 = times(combine(tail[3], p7), 13);
-  const std::uint64_t p5 = combine(tail[2], p6);
-  const std::uint64_t a4 = combine(tail[1], times(p5, 15));
-  const std::uint64_t a3 = combine(tail[0], times(a4, 15));
-  const U128 a2 = combine(static_cast<U128>(1) << 127, (static_cast<U128>(t77) * a3) >> 15);
-  const U128 square = MulHighFast(MulHighFast(t, t), a2);  // r^2 (e^r - 1 - r) / r^2, 2^128
-  const U128 delta = combine(t, square);                   // |e^r - 1| 2^128
+  const std::uint64_t odd = tail[2] + (high(w, tail[4]) >> 33);   // 1/120 + r^2/5040, 2^70
+  const std::uint64_t even = tail[1] + (high(w, tail[3]) >> 32);  // 1/24 + r^2/720, 2^68
+  const std::uint64_t a4 = combine(even, high(rTop, odd) >> 15);   // 2^68
+  const U128 q = combine(static_cast<U128>(rTop) * tail[0], (static_cast<U128>(w) * a4) >> 16);
+  const std::uint64_t q80 = Low64(q >> 63);                          // |q| 2^80
+  const U128 cubic = (static_cast<U128>(w) * q80) >> 31;             // r^2 |q| 2^140
+  const U128 delta = combine(a + cubic, square >> 16);               // |e^r - 1| 2^140
   const std::int64_t kHigh = k >> 12;                      // floor(k / 4096)
   const auto j = static_cast<unsigned>((k >> 6) & 63);
   const auto i = static_cast<unsigned>(k & 63);
   const U128 table = MulHighFast(tables::kExp2Coarse[j], tables::kExp2Fine[i]) << 1;  // 2^-127
-  const U128 product = MulHighFast(table, delta);
+  const U128 product = MulHighFast(table, delta) >> 12;
   U128 approximation = combine(table, product);
   // e^x = approximation 2^(kHigh - 127), within kFastErrorUnits of its last bit.
   int exponent = static_cast<int>(kHigh) - 127;

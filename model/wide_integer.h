@@ -9,12 +9,19 @@
 #include <cstdint>
 
 __extension__ typedef unsigned __int128 U128;
+__extension__ typedef __int128 I128;
 
 constexpr U128 MakeU128(std::uint64_t high, std::uint64_t low) {
   return static_cast<U128>(high) << 64 | low;
 }
 constexpr std::uint64_t High64(U128 x) { return static_cast<std::uint64_t>(x >> 64); }
 constexpr std::uint64_t Low64(U128 x) { return static_cast<std::uint64_t>(x); }
+
+// A mask of 0 or all ones, widened to both words by sign extension (MakeU128(mask, mask) would
+// cost the compiler a multiplication).
+constexpr U128 WideMask(std::uint64_t mask) {
+  return static_cast<U128>(static_cast<I128>(static_cast<std::int64_t>(mask)));
+}
 
 // floor(a b / 2^128), exactly.
 inline U128 MulHigh(U128 a, U128 b) {
