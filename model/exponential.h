@@ -67,10 +67,11 @@ inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
   const std::int64_t k =
       x.negative ? -static_cast<std::int64_t>(kMagnitude) : static_cast<std::int64_t>(kMagnitude);
 
-  // e^r - 1 = r + r^2/2 + r^2 q, q = r/6 + r^2 a4, a4 = (1/24 + r^2/720) + r (1/120 + r^2/5040):
-  // even parts and odd parts apart, so that only three terms take the sign of r, every partial
-  // value positive. r^2/2 and r are exact to 2^-140; q is needed only to 2^-78 (r^2 < 2^-27), so
-  // it is 64-bit arithmetic (|r| at 2^-77, r^2 at 2^-91, a4 at 2^-68, q at 2^-80).
+  // e^r - 1 = r + r^2/2 + r^3/6 + r^4 a4, a4 = (1/24 + r/120) + r^2 (1/720 + r/5040), with
+  // |r| = rho: |e^r - 1| = (rho + rho^3/6) +- (rho^2/2 + rho^4 a4), every part positive, so that
+  // one sign by mask decides. rho and rho^2/2 are exact to 2^-140; rho^3/6 needs 2^-112, rho^4
+  // a4 much less, so both are 64-bit products (rho at 2^-77, rho/6 at 2^-80, rho^2 at 2^-91,
+  // rho^4 at 2^-118, a4 at 2^-68). The brackets of a4 wait only for rho, not for rho^2.
   const auto combine = [mask, wideMask](auto first, auto second) {
     if constexpr (sizeof(first) == 8) {
       return first + ((second ^ mask) - mask);
@@ -78,20 +79,24 @@ inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
       return first + ((second ^ wideMask) - wideMask);
     }
   };
-  const auto high = [](std::uint64_t u, std::uint64_t v) { return High64(static_cast<U128>(u) * v); };
-  const std::uint64_t aHigh = High64(a);
-  const U128 square = (static_cast<U128>(aHigh) * aHigh << 3) +
-                      ((static_cast<U128>(aHigh) * Low64(a)) >> 60);  // r^2 2^155
-  const std::uint64_t w = High64(square);                             // r^2 2^91
-  const std::uint64_t rTop = Low64(a >> 63);                          // |r| 2^77
+  const auto high = [](std::uint64_t u, std::uint64_t v) {
+    return High64(static_cast<U128>(u) * v);
+  };
   const std::uint64_t* tail = tables::kExpTailCoefficients;
-  const std::uint64_t odd = tail[2] + (high(w, tail[4]) >> 33);   // 1/120 + r^2/5040, 2^70
-  const std::uint64_t even = tail[1] + (high(w, tail[3]) >> 32);  // 1/24 + r^2/720, 2^68
-  const std::uint64_t a4 = combine(even, high(rTop, odd) >> 15);   // 2^68
-  const U128 q = combine(static_cast<U128>(rTop) * tail[0], (static_cast<U128>(w) * a4) >> 16);
-  const std::uint64_t q80 = Low64(q >> 63);                          // |q| 2^80
-  const U128 cubic = (static_cast<U128>(w) * q80) >> 31;             // r^2 |q| 2^140
-  const U128 delta = combine(a + cubic, square >> 16);               // |e^r - 1| 2^140
+  const std::uint64_t aHigh = High64(a);
+  const std::uint64_t rTop = Low64(a >> 63);                             // rho 2^77
+  const std::uint64_t a4Low = combine(tail[1], high(rTop, tail[2]) >> 15);   // 1/24 +- rho/120, 2^68
+  const std::uint64_t a4High = combine(tail[3], high(rTop, tail[4]) >> 16);  // 1/720 +- rho/5040, 2^73
+  const std::uint64_t sixth =
+      Low64((static_cast<U128>(aHigh) * tail[0] + high(Low64(a), tail[0])) >> 62);  // rho/6 2^80
+  const U128 square = (static_cast<U128>(aHigh) * aHigh << 3) +
+                      ((static_cast<U128>(aHigh) * Low64(a)) >> 60);  // rho^2 2^155
+  const std::uint64_t w = High64(square);                             // rho^2 2^91
+  const std::uint64_t fourth = high(w, w);                            // rho^4 2^118
+  const std::uint64_t a4 = a4Low + (high(w, a4High) >> 32);          // 2^68
+  const U128 odd = a + ((static_cast<U128>(w) * sixth) >> 31);        // rho + rho^3/6, 2^140
+  const U128 even = (square >> 16) + ((static_cast<U128>(fourth) * a4) >> 46);  // rho^2/2 + ...
+  const U128 delta = combine(odd, even);                              // |e^r - 1| 2^140
   const std::int64_t kHigh = k >> 12;                      // floor(k / 4096)
   const auto j = static_cast<unsigned>((k >> 6) & 63);
   const auto i = static_cast<unsigned>(k & 63);
