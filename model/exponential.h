@@ -61,8 +61,7 @@ inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
   const std::uint64_t differenceSign = 0 - (High64(difference) >> 63);
   const U128 differenceMask = WideMask(differenceSign);
   const U128 a = (difference ^ differenceMask) - differenceMask;  // |r| 2^140
-  const bool rNegative = (differenceSign != 0) != x.negative;
-  const std::uint64_t mask = rNegative ? ~std::uint64_t{0} : 0;
+  const std::uint64_t mask = differenceSign ^ (0 - static_cast<std::uint64_t>(x.negative));  // r < 0
   const U128 wideMask = WideMask(mask);
   const std::int64_t k =
       x.negative ? -static_cast<std::int64_t>(kMagnitude) : static_cast<std::int64_t>(kMagnitude);
@@ -100,8 +99,8 @@ inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
   const std::int64_t kHigh = k >> 12;                      // floor(k / 4096)
   const auto j = static_cast<unsigned>((k >> 6) & 63);
   const auto i = static_cast<unsigned>(k & 63);
-  const U128 table = MulHighFast(tables::kExp2Coarse[j], tables::kExp2Fine[i]) << 1;  // 2^-127
-  const U128 product = MulHighFast(table, delta) >> 12;
+  const U128 table = MulHighApproximate(tables::kExp2Coarse[j], tables::kExp2Fine[i]) << 1;  // 2^-127
+  const U128 product = MulHighApproximate(table, delta) >> 12;
   U128 approximation = combine(table, product);
   // e^x = approximation 2^(kHigh - 127), within kFastErrorUnits of its last bit.
   int exponent = static_cast<int>(kHigh) - 127;

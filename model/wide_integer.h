@@ -43,6 +43,14 @@ inline U128 MulHighFast(U128 a, U128 b) {
   return high + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64);
 }
 
+// Under 3 below a b / 2^128: without the product of the low words and without the carry of the
+// middle ones, where a few units do not matter.
+inline U128 MulHighApproximate(U128 a, U128 b) {
+  return static_cast<U128>(High64(a)) * High64(b) +
+         ((static_cast<U128>(High64(a)) * Low64(b)) >> 64) +
+         ((static_cast<U128>(Low64(a)) * High64(b)) >> 64);
+}
+
 // floor(a m / 2^(64 + shift)) for 0 <= shift < 64, where that fits in 128 bits.
 inline U128 MulSmallShift(U128 a, std::uint64_t m, int shift) {
   const U128 high = static_cast<U128>(High64(a)) * m;
