@@ -52,7 +52,9 @@ inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
   // unit, 100 <= 50 - e <= 178.
   const int kShift = 50 - e;
   const U128 kProduct = static_cast<U128>(m) * tables::k4096OverLn2;
-  const std::uint64_t kMagnitude = kShift >= 128 ? 0 : Low64((kProduct >> (kShift - 1)) + 1) >> 1;
+  // The product is below 2^126.6, so a shift by 63 leaves 0, as for every unit beyond 2^127.
+  const int kHighShift = kShift - 65 < 63 ? kShift - 65 : 63;
+  const std::uint64_t kMagnitude = ((High64(kProduct) >> kHighShift) + 1) >> 1;
   // |x| 2^140 - k (ln 2 / 4096) 2^140 modulo 2^128, where ln 2 / 4096 is kept to 2^-141: the true
   // difference is +-|r| 2^140 < 2^126.5, so the wrapped products do not matter.
   const U128 xFixed = static_cast<U128>(m) << (e + 140);
@@ -100,7 +102,7 @@ inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
   const auto j = static_cast<unsigned>((k >> 6) & 63);
   const auto i = static_cast<unsigned>(k & 63);
   const U128 table = MulHighApproximate(tables::kExp2Coarse[j], tables::kExp2Fine[i]) << 1;  // 2^-127
-  const U128 product = MulHighApproximate(table, delta) >> 12;
+  const U128 product = MulHighApproximate(table >> 12, delta);  // T |e^r - 1| 2^127
   U128 approximation = combine(table, product);
   // e^x = approximation 2^(kHigh - 127), within kFastErrorUnits of its last bit.
   int exponent = static_cast<int>(kHigh) - 127;
