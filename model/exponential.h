@@ -93,17 +93,20 @@ inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
   const U128 square = (static_cast<U128>(aHigh) * aHigh << 3) +
                       ((static_cast<U128>(aHigh) * Low64(a)) >> 60);  // rho^2 2^155
   const std::uint64_t w = High64(square);                             // rho^2 2^91
-  const std::uint64_t fourth = high(w, w);                            // rho^4 2^118
-  const std::uint64_t a4 = a4Low + (high(w, a4High) >> 32);          // 2^68
+  const std::uint64_t wShort = high(rTop, rTop);                      // rho^2 2^90, for a4's part
+  const std::uint64_t fourth = high(wShort, wShort);                  // rho^4 2^116
+  const std::uint64_t a4 = a4Low + (high(wShort, a4High) >> 31);     // 2^68
   const U128 odd = a + ((static_cast<U128>(w) * sixth) >> 31);        // rho + rho^3/6, 2^140
-  const U128 even = (square >> 16) + ((static_cast<U128>(fourth) * a4) >> 46);  // rho^2/2 + ...
-  const U128 delta = combine(odd, even);                              // |e^r - 1| 2^140
+  const U128 even = (square >> 16) + ((static_cast<U128>(fourth) * a4) >> 44);  // rho^2/2 + ...
+  // e^r - 1 = even +- odd, 2^140, in two's complement; e^r at 2^-127.
+  const U128 deltaSigned = even + ((odd ^ wideMask) - wideMask);
+  const U128 exponential =
+      static_cast<U128>(static_cast<I128>(deltaSigned) >> 13) + (static_cast<U128>(1) << 127);
   const std::int64_t kHigh = k >> 12;                      // floor(k / 4096)
   const auto j = static_cast<unsigned>((k >> 6) & 63);
   const auto i = static_cast<unsigned>(k & 63);
   const U128 table = MulHighApproximate(tables::kExp2Coarse[j], tables::kExp2Fine[i]) << 1;  // 2^-127
-  const U128 product = MulHighApproximate(table >> 12, delta);  // T |e^r - 1| 2^127
-  U128 approximation = combine(table, product);
+  U128 approximation = MulHighApproximate(table, exponential) << 1;  // T e^r 2^127
   // e^x = approximation 2^(kHigh - 127), within kFastErrorUnits of its last bit.
   int exponent = static_cast<int>(kHigh) - 127;
   U128 error = static_cast<U128>(kFastErrorUnits) << widening;
