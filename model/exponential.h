@@ -73,8 +73,8 @@ inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
   // e^r - 1 = r + r^2/2 + r^3/6 + r^4 a4, a4 = (1/24 + r/120) + r^2 (1/720 + r/5040). With
   // rho = |r|: e^r - 1 = +-(rho + rho^3/6) + (rho^2/2 + rho^4 a4), both brackets positive, and a4's
   // two brackets wait only for rho. rho and rho^2/2 are exact to 2^-140; rho^3/6 is needed to
-  // about 2^-112 and rho^4 a4 to far less, so both are 64-bit products (rho at 2^-77, rho/6 at
-  // 2^-80, rho^2 at 2^-91 and, for a4's part, 2^-90, rho^4 at 2^-116, a4 at 2^-68).
+  // about 2^-112 and rho^4 a4 to far less, so both are 64-bit products (rho/6 at 2^-80, rho^2 at
+  // 2^-91; for a4's part rho at 2^-76, rho^2 at 2^-88, rho^4 at 2^-112 and a4 at 2^-68).
   const auto combine = [mask](std::uint64_t first, std::uint64_t second) {
     return first + ((second ^ mask) - mask);  // first +- second, by the sign of r
   };
@@ -83,20 +83,20 @@ inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
   };
   const std::uint64_t* tail = tables::kExpTailCoefficients;
   const std::uint64_t aHigh = High64(a);
-  const std::uint64_t rTop = Low64(a >> 63);                                // rho 2^77
-  const std::uint64_t a4Low = combine(tail[1], high(rTop, tail[2]) >> 15);  // 1/24 +- rho/120, 2^68
+  const std::uint64_t a4Low =
+      combine(tail[1], high(aHigh, tail[2]) >> 14);  // 1/24 +- rho/120, 2^68
   const std::uint64_t a4High =
-      combine(tail[3], high(rTop, tail[4]) >> 16);  // 1/720 +- rho/5040, 2^73
+      combine(tail[3], high(aHigh, tail[4]) >> 15);  // 1/720 +- rho/5040, 2^73
   const std::uint64_t sixth =
       Low64((static_cast<U128>(aHigh) * tail[0] + high(Low64(a), tail[0])) >> 62);  // rho/6 2^80
   const U128 square = (static_cast<U128>(aHigh) * aHigh << 3) +
                       ((static_cast<U128>(aHigh) * Low64(a)) >> 60);  // rho^2 2^155
   const std::uint64_t w = High64(square);                             // rho^2 2^91
-  const std::uint64_t wShort = high(rTop, rTop);                      // rho^2 2^90, for a4's part
-  const std::uint64_t fourth = high(wShort, wShort);                  // rho^4 2^116
-  const std::uint64_t a4 = a4Low + (high(wShort, a4High) >> 31);      // 2^68
+  const std::uint64_t wShort = high(aHigh, aHigh);                    // rho^2 2^88, for a4's part
+  const std::uint64_t fourth = high(wShort, wShort);                  // rho^4 2^112
+  const std::uint64_t a4 = a4Low + (high(wShort, a4High) >> 29);      // 2^68
   const U128 odd = a + ((static_cast<U128>(w) * sixth) >> 31);        // rho + rho^3/6, 2^140
-  const U128 even = (square >> 16) + ((static_cast<U128>(fourth) * a4) >> 44);  // rho^2/2 + ...
+  const U128 even = (square >> 16) + ((static_cast<U128>(fourth) * a4) >> 40);  // rho^2/2 + ...
   // e^r - 1 = even +- odd at 2^-140 in two's complement, and e^r at 2^-127: the sign is applied
   // once, before the last product.
   const U128 deltaSigned = even + ((odd ^ wideMask) - wideMask);
