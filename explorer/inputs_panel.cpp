@@ -182,6 +182,8 @@ InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Inputs"), 
   });
 }
 
+InputsPanel::~InputsPanel() = default;
+
 InputsPanel::Texts InputsPanel::CaseTexts() const {
   return {BoxText(flux_), BoxText(height_), BoxText(pressure_), BoxText(angle_)};
 }
@@ -214,13 +216,15 @@ void InputsPanel::ShowValues(const Values& values, const ModelParameters& parame
 
 std::optional<QString> InputsPanel::Unheld(const Values& values,
                                            const ModelParameters& parameters) const {
-  // A box of the same range and decimals, given the value as the real one would be.
-  const auto holds = [](const QDoubleSpinBox* box, double low, double high, double value) {
-    QDoubleSpinBox probe;
-    probe.setDecimals(box->decimals());
-    probe.setRange(low, high);
-    probe.setValue(value);
-    return probe.value() == value;
+  // A box of the same range and decimals, given the value as the real one would be. One box,
+  // made at the first check, serves every check: making one is most of the time a set takes
+  // to be read.
+  if (!probe_) probe_ = std::make_unique<QDoubleSpinBox>();
+  const auto holds = [this](const QDoubleSpinBox* box, double low, double high, double value) {
+    probe_->setDecimals(box->decimals());
+    probe_->setRange(low, high);
+    probe_->setValue(value);
+    return probe_->value() == value;
   };
   const auto [pressureLow, pressureHigh] = PressureRange(parameters);
   const struct {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@ class InputsPanel : public QGroupBox {
 
  public:
   explicit InputsPanel(QWidget* parent = nullptr);
+  ~InputsPanel() override;
 
   // The four boxes as the study reads them: the program's number text with ".".
   struct Texts {
@@ -75,4 +77,5 @@ class InputsPanel : public QGroupBox {
   QComboBox* pressureUnit_ = nullptr;
   QCheckBox* wallEnabled_ = nullptr;
   QDoubleSpinBox* wall_ = nullptr;
+  mutable std::unique_ptr<QDoubleSpinBox> probe_;  // never shown: see Unheld
 };

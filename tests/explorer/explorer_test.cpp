@@ -1411,6 +1411,13 @@ void ExplorerTest::recentSetsAreInTheFileMenu() {
   QCOMPARE(Find<QDoubleSpinBox>("flux")->value(), 100.0);
   QCOMPARE(window_->SetPath(), first);
   QCOMPARE(window_->Files()->RecentSets(), (QStringList{first, second}));
+  // The list is written while the window draws the set: an open just before the window goes
+  // is still kept, in its place, for the next start.
+  QVERIFY(window_->OpenSet(second, &error));
+  window_.reset();
+  QCOMPARE(QSettings().value("recentSets").toStringList(), (QStringList{second, first}));
+  window_ = std::make_unique<ExplorerWindow>();
+  QCOMPARE(window_->Files()->RecentSets(), (QStringList{second, first}));
 }
 
 void ExplorerTest::droppedSetOpens() {
