@@ -262,9 +262,12 @@ void InputsPanel::ShowFluxAndAngle(double JQ, double Teta) {
 void InputsPanel::ClearAngleUnits() { angleUnits_->clear(); }
 
 void InputsPanel::FitPressureRange(const ModelParameters& parameters) {
+  const std::pair<double, double> range = PressureRange(parameters);
+  // A range set again redraws the box and the panel around it, though nothing changed.
+  if (range == pressureRange_) return;
+  pressureRange_ = range;
   const QSignalBlocker blocker(pressure_);
-  const auto [low, high] = PressureRange(parameters);
-  pressure_->setRange(low, high);
+  pressure_->setRange(range.first, range.second);
 }
 
 void InputsPanel::ShowLongestTexts() { angleUnits_->setText(AngleUnitsText(kAngleMax, locale())); }

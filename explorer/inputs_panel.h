@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/parameters.h"
 
@@ -77,5 +78,6 @@ class InputsPanel : public QGroupBox {
   QComboBox* pressureUnit_ = nullptr;
   QCheckBox* wallEnabled_ = nullptr;
   QDoubleSpinBox* wall_ = nullptr;
-  mutable std::unique_ptr<QDoubleSpinBox> probe_;  // never shown: see Unheld
+  std::optional<std::pair<double, double>> pressureRange_;  // atm, as last fitted
+  mutable std::unique_ptr<QDoubleSpinBox> probe_;           // never shown: see Unheld
 };

@@ -78,9 +78,11 @@ MapChart::MapChart(QWidget* parent) : ThemedChartView(parent) {
 
 // Each item of the plot drawn once into a pixmap of its own and then copied: a new flux or
 // angle only moves the point, and the regions and the grid, most of the painting, come from
-// their pixmaps until the curve or the range changes them.
+// their pixmaps until the curve or the range changes them. A new curve draws its regions anew
+// in any case; they are then drawn straight into the view, which spares filling and copying
+// their pixmaps, and are cached again once only the point moves.
 void MapChart::CacheItems() {
-  if (!caching_) return;
+  if (!caching_ || !cached_) return;
   for (QGraphicsItem* item : scene()->items()) {
     // Texts are left to draw themselves: a cached text item whose text and place change
     // together (the title, the legend) can keep an empty pixmap.
@@ -99,6 +101,10 @@ void MapChart::SetCaching(bool on) {
     CacheItems();
     return;
   }
+  UncacheItems();
+}
+
+void MapChart::UncacheItems() {
   for (QGraphicsItem* item : scene()->items()) item->setCacheMode(QGraphicsItem::NoCache);
 }
 
@@ -135,6 +141,9 @@ void MapChart::ShowCurve(const std::vector<BeamConditions>& curve) {
     // outlines at every change.
     if (i < kDenseBelow || i % 4 == 0 || i + 1 == curve.size()) points.append({curve[i].JQ, mrad});
   }
+  cached_ = false;
+  newCurve_ = true;
+  UncacheItems();
   // The axis first, so the regions are laid out once, for their new range.
   FitAngleAxis();
   curve_->replace(points);
@@ -158,6 +167,12 @@ void MapChart::ShowCase(double JQ, double Teta) {
   caseAngle_ = Teta * kMilliradiansPerRadian;
   case_->replace(QList<QPointF>{{JQ, caseAngle_}});
   FitAngleAxis();
+  if (newCurve_) {
+    newCurve_ = false;
+  } else if (!cached_) {
+    cached_ = true;
+    CacheItems();
+  }
 }
 
 // Room above the curve for the floor's region, and the current case always in sight.
