@@ -2,6 +2,7 @@
 #include "explorer/map_chart.h"
 
 #include <QAreaSeries>
+#include <QGraphicsEllipseItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -101,11 +102,28 @@ void MapChart::SetCaching(bool on) {
     CacheItems();
     return;
   }
-  UncacheItems();
+  for (QGraphicsItem* item : scene()->items()) item->setCacheMode(QGraphicsItem::NoCache);
 }
 
+// The point's marker stays cached, so it sits where it always does: a cached item is drawn at
+// whole pixels.
 void MapChart::UncacheItems() {
-  for (QGraphicsItem* item : scene()->items()) item->setCacheMode(QGraphicsItem::NoCache);
+  for (QGraphicsItem* item : scene()->items()) {
+    if (dynamic_cast<QGraphicsEllipseItem*>(item) == nullptr) {
+      item->setCacheMode(QGraphicsItem::NoCache);
+    }
+  }
+  CacheMarkers();
+}
+
+void MapChart::CacheMarkers() {
+  if (!caching_) return;
+  for (QGraphicsItem* item : scene()->items()) {
+    if (dynamic_cast<QGraphicsEllipseItem*>(item) != nullptr &&
+        item->cacheMode() == QGraphicsItem::NoCache) {
+      item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
+  }
 }
 
 void MapChart::showEvent(QShowEvent* event) {
@@ -169,6 +187,7 @@ void MapChart::ShowCase(double JQ, double Teta) {
   FitAngleAxis();
   if (newCurve_) {
     newCurve_ = false;
+    CacheMarkers();  // the first point's marker is made only now
   } else if (!cached_) {
     cached_ = true;
     CacheItems();

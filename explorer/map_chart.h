@@ -49,6 +49,7 @@ class MapChart : public ThemedChartView {
   void FitAngleAxis();
   void CacheItems();
   void UncacheItems();
+  void CacheMarkers();
   void PlaceLabels();
 
   QValueAxis* flux_;
