@@ -182,8 +182,6 @@ InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Inputs"), 
   });
 }
 
-InputsPanel::~InputsPanel() = default;
-
 InputsPanel::Texts InputsPanel::CaseTexts() const {
   return {BoxText(flux_), BoxText(height_), BoxText(pressure_), BoxText(angle_)};
 }
@@ -216,15 +214,17 @@ void InputsPanel::ShowValues(const Values& values, const ModelParameters& parame
 
 std::optional<QString> InputsPanel::Unheld(const Values& values,
                                            const ModelParameters& parameters) const {
-  // A box of the same range and decimals, given the value as the real one would be. One box,
-  // made at the first check, serves every check: making one is most of the time a set takes
-  // to be read.
-  if (!probe_) probe_ = std::make_unique<QDoubleSpinBox>();
-  const auto holds = [this](const QDoubleSpinBox* box, double low, double high, double value) {
-    probe_->setDecimals(box->decimals());
-    probe_->setRange(low, high);
-    probe_->setValue(value);
-    return probe_->value() == value;
+  // What a box of the same range and decimals would hold, given the value as the real one
+  // would be: the value rounded to the box's decimals as it shows it, then kept within its
+  // range, whose ends are rounded the same way. Asking a box itself would lay out a text of
+  // hundreds of digits for every value, most of the time a set takes to be read.
+  const auto holds = [](const QDoubleSpinBox* box, double low, double high, double value) {
+    const auto shown = [decimals = box->decimals()](double x) {
+      return QString::number(x, 'f', decimals).toDouble();
+    };
+    const double minimum = shown(low);
+    const double maximum = std::max(minimum, shown(high));
+    return std::clamp(shown(value), minimum, maximum) == value;
   };
   const auto [pressureLow, pressureHigh] = PressureRange(parameters);
   const struct {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QGroupBox>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,7 +22,6 @@ class InputsPanel : public QGroupBox {
 
  public:
   explicit InputsPanel(QWidget* parent = nullptr);
-  ~InputsPanel() override;
 
   // The four boxes as the study reads them: the program's number text with ".".
   struct Texts {
@@ -79,5 +77,4 @@ class InputsPanel : public QGroupBox {
   QCheckBox* wallEnabled_ = nullptr;
   QDoubleSpinBox* wall_ = nullptr;
   std::optional<std::pair<double, double>> pressureRange_;  // atm, as last fitted
-  mutable std::unique_ptr<QDoubleSpinBox> probe_;           // never shown: see Unheld
 };
