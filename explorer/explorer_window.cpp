@@ -321,17 +321,12 @@ void ExplorerWindow::Recompute() {
   const std::optional<double> wallDistance = inputs_->WallDistance();
   failure_.clear();
 
-  // The map depends on height, pressure and parameters only.
+  // The map depends on height, pressure and parameters only. Its curve is studied on the
+  // study's threads while this one studies the case and draws the beam and the profile.
+  std::optional<CriticalAngleCurveStudy> curve;
   if (!curveKey_ || curveKey_->height != height || curveKey_->pressure != pressure ||
       !SameParameters(curveKey_->parameters, parameters_)) {
-    curve_ = StudyCriticalAngleCurve(height, pressure, parameters_, kMapIntervals);
-    curveKey_ = ConditionsKey{{}, height, pressure, parameters_};
-    ++curveComputations_;
-    if (curve_.failure.empty()) {
-      mapChart_->ShowCurve(curve_.points);
-    } else {
-      mapChart_->ShowFailure(FailureText(curve_.failure));
-    }
+    curve.emplace(height, pressure, parameters_, kMapIntervals);
   }
 
   try {
@@ -360,7 +355,6 @@ void ExplorerWindow::Recompute() {
     } catch (const Failure& failure) {
       profileChart_->ShowFailure(FailureText(failure.Message()));
     }
-    mapChart_->ShowCase(c.JQ, study_->Teta);
   } else {
     study_.reset();
     path_.clear();
@@ -368,6 +362,17 @@ void ExplorerWindow::Recompute() {
     beamChart_->ShowFailure(failure_);
     profileChart_->ShowFailure(failure_);
   }
+  if (curve) {
+    curve_ = curve->Take();
+    curveKey_ = ConditionsKey{{}, height, pressure, parameters_};
+    ++curveComputations_;
+    if (curve_.failure.empty()) {
+      mapChart_->ShowCurve(curve_.points);
+    } else {
+      mapChart_->ShowFailure(FailureText(curve_.failure));
+    }
+  }
+  if (study_) mapChart_->ShowCase(study_->conditions.JQ, study_->Teta);
   ShowReadouts();
   const double JQ = study_ ? study_->conditions.JQ : AcceptFlux(inputs_->Flux());
   calibration_->ShowWarnings(WarningTexts(ParameterWarnings(parameters_, JQ), locale()));

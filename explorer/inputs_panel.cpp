@@ -214,13 +214,17 @@ void InputsPanel::ShowValues(const Values& values, const ModelParameters& parame
 
 std::optional<QString> InputsPanel::Unheld(const Values& values,
                                            const ModelParameters& parameters) const {
-  // A box of the same range and decimals, given the value as the real one would be.
+  // What a box of the same range and decimals would hold, given the value as the real one
+  // would be: the value rounded to the box's decimals as it shows it, then kept within its
+  // range, whose ends are rounded the same way. Asking a box itself would lay out a text of
+  // hundreds of digits for every value, most of the time a set takes to be read.
   const auto holds = [](const QDoubleSpinBox* box, double low, double high, double value) {
-    QDoubleSpinBox probe;
-    probe.setDecimals(box->decimals());
-    probe.setRange(low, high);
-    probe.setValue(value);
-    return probe.value() == value;
+    const auto shown = [decimals = box->decimals()](double x) {
+      return QString::number(x, 'f', decimals).toDouble();
+    };
+    const double minimum = shown(low);
+    const double maximum = std::max(minimum, shown(high));
+    return std::clamp(shown(value), minimum, maximum) == value;
   };
   const auto [pressureLow, pressureHigh] = PressureRange(parameters);
   const struct {
@@ -258,9 +262,12 @@ void InputsPanel::ShowFluxAndAngle(double JQ, double Teta) {
 void InputsPanel::ClearAngleUnits() { angleUnits_->clear(); }
 
 void InputsPanel::FitPressureRange(const ModelParameters& parameters) {
+  const std::pair<double, double> range = PressureRange(parameters);
+  // A range set again redraws the box and the panel around it, though nothing changed.
+  if (range == pressureRange_) return;
+  pressureRange_ = range;
   const QSignalBlocker blocker(pressure_);
-  const auto [low, high] = PressureRange(parameters);
-  pressure_->setRange(low, high);
+  pressure_->setRange(range.first, range.second);
 }
 
 void InputsPanel::ShowLongestTexts() { angleUnits_->setText(AngleUnitsText(kAngleMax, locale())); }

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/parameters.h"
 
@@ -75,4 +76,5 @@ class InputsPanel : public QGroupBox {
   QComboBox* pressureUnit_ = nullptr;
   QCheckBox* wallEnabled_ = nullptr;
   QDoubleSpinBox* wall_ = nullptr;
+  std::optional<std::pair<double, double>> pressureRange_;  // atm, as last fitted
 };

@@ -2,6 +2,7 @@
 #include "explorer/map_chart.h"
 
 #include <QAreaSeries>
+#include <QGraphicsEllipseItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -78,9 +79,11 @@ MapChart::MapChart(QWidget* parent) : ThemedChartView(parent) {
 
 // Each item of the plot drawn once into a pixmap of its own and then copied: a new flux or
 // angle only moves the point, and the regions and the grid, most of the painting, come from
-// their pixmaps until the curve or the range changes them.
+// their pixmaps until the curve or the range changes them. A new curve draws its regions anew
+// in any case; they are then drawn straight into the view, which spares filling and copying
+// their pixmaps, and are cached again once only the point moves.
 void MapChart::CacheItems() {
-  if (!caching_) return;
+  if (!caching_ || !cached_) return;
   for (QGraphicsItem* item : scene()->items()) {
     // Texts are left to draw themselves: a cached text item whose text and place change
     // together (the title, the legend) can keep an empty pixmap.
@@ -100,6 +103,27 @@ void MapChart::SetCaching(bool on) {
     return;
   }
   for (QGraphicsItem* item : scene()->items()) item->setCacheMode(QGraphicsItem::NoCache);
+}
+
+// The point's marker stays cached, so it sits where it always does: a cached item is drawn at
+// whole pixels.
+void MapChart::UncacheItems() {
+  for (QGraphicsItem* item : scene()->items()) {
+    if (dynamic_cast<QGraphicsEllipseItem*>(item) == nullptr) {
+      item->setCacheMode(QGraphicsItem::NoCache);
+    }
+  }
+  CacheMarkers();
+}
+
+void MapChart::CacheMarkers() {
+  if (!caching_) return;
+  for (QGraphicsItem* item : scene()->items()) {
+    if (dynamic_cast<QGraphicsEllipseItem*>(item) != nullptr &&
+        item->cacheMode() == QGraphicsItem::NoCache) {
+      item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
+  }
 }
 
 void MapChart::showEvent(QShowEvent* event) {
@@ -135,6 +159,9 @@ void MapChart::ShowCurve(const std::vector<BeamConditions>& curve) {
     // outlines at every change.
     if (i < kDenseBelow || i % 4 == 0 || i + 1 == curve.size()) points.append({curve[i].JQ, mrad});
   }
+  cached_ = false;
+  newCurve_ = true;
+  UncacheItems();
   // The axis first, so the regions are laid out once, for their new range.
   FitAngleAxis();
   curve_->replace(points);
@@ -158,6 +185,13 @@ void MapChart::ShowCase(double JQ, double Teta) {
   caseAngle_ = Teta * kMilliradiansPerRadian;
   case_->replace(QList<QPointF>{{JQ, caseAngle_}});
   FitAngleAxis();
+  if (newCurve_) {
+    newCurve_ = false;
+    CacheMarkers();  // the first point's marker is made only now
+  } else if (!cached_) {
+    cached_ = true;
+    CacheItems();
+  }
 }
 
 // Room above the curve for the floor's region, and the current case always in sight.

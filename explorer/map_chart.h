@@ -48,6 +48,8 @@ class MapChart : public ThemedChartView {
  private:
   void FitAngleAxis();
   void CacheItems();
+  void UncacheItems();
+  void CacheMarkers();
   void PlaceLabels();
 
   QValueAxis* flux_;
@@ -60,8 +62,10 @@ class MapChart : public ThemedChartView {
   QScatterSeries* case_;
   QGraphicsSimpleTextItem* floorLabel_;
   QGraphicsSimpleTextItem* wallLabel_;
-  double curveMax_ = 0;   // mrad
-  double caseAngle_ = 0;  // mrad
-  double caseFlux_ = 0;   // W/m^2
-  bool caching_ = true;
+  double curveMax_ = 0;    // mrad
+  double caseAngle_ = 0;   // mrad
+  double caseFlux_ = 0;    // W/m^2
+  bool caching_ = true;    // off while a picture in SVG is made
+  bool cached_ = true;     // off from a new curve until the point moves alone
+  bool newCurve_ = false;  // the curve changed, and the point has yet to be shown with it
 };

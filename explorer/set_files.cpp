@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
+#include <QThreadPool>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -26,7 +27,10 @@ SetFiles::SetFiles(QMainWindow* window, SetHistory* history, FileJob load, FileJ
       window_(window),
       history_(history),
       load_(std::move(load)),
-      save_(std::move(save)) {
+      save_(std::move(save)),
+      settingsWriter_(new QThreadPool(this)) {
+  // One thread, so the list is written in the order it changed.
+  settingsWriter_->setMaxThreadCount(1);
   connect(history_->Stack(), &QUndoStack::cleanChanged, window_,
           [this](bool clean) { window_->setWindowModified(!clean); });
   SetPath({});
@@ -110,7 +114,10 @@ bool SetFiles::MayClose(bool* discarded) {
   }
 }
 
-QStringList SetFiles::RecentSets() const { return QSettings().value(kRecentKey).toStringList(); }
+QStringList SetFiles::RecentSets() const {
+  settingsWriter_->waitForDone();
+  return QSettings().value(kRecentKey).toStringList();
+}
 
 QString SetFiles::DroppedSet(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return {};
@@ -131,13 +138,27 @@ void SetFiles::SetPath(const QString& path) {
   emit PathChanged(path);
 }
 
+// Writing the settings waits for the disk (a lock file and a synced copy, a millisecond or
+// more): the list is written on a thread of its own, and the window draws the set meanwhile.
+void SetFiles::ChangeRecent(std::function<void(QStringList& recent)> change) {
+  settingsWriter_->start([change = std::move(change)] {
+    QSettings settings;
+    QStringList recent = settings.value(kRecentKey).toStringList();
+    change(recent);
+    if (recent.isEmpty()) {
+      settings.remove(kRecentKey);
+    } else {
+      settings.setValue(kRecentKey, recent);
+    }
+  });
+}
+
 void SetFiles::AddRecent(const QString& path) {
-  const QString absolute = QFileInfo(path).absoluteFilePath();
-  QStringList recent = RecentSets();
-  recent.removeAll(absolute);
-  recent.prepend(absolute);
-  while (recent.size() > kRecentSets) recent.removeLast();
-  QSettings().setValue(kRecentKey, recent);
+  ChangeRecent([absolute = QFileInfo(path).absoluteFilePath()](QStringList& recent) {
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    while (recent.size() > kRecentSets) recent.removeLast();
+  });
 }
 
 void SetFiles::FillRecentMenu() {
@@ -154,9 +175,7 @@ void SetFiles::FillRecentMenu() {
       if (Open(path, &error)) return;
       // A set that is gone leaves the list.
       if (!QFileInfo::exists(path)) {
-        QStringList list = RecentSets();
-        list.removeAll(path);
-        QSettings().setValue(kRecentKey, list);
+        ChangeRecent([path](QStringList& list) { list.removeAll(path); });
       }
       ShowError(error);
     });
@@ -165,7 +184,7 @@ void SetFiles::FillRecentMenu() {
   if (!recent.isEmpty()) {
     recentMenu_->addSeparator();
     recentMenu_->addAction(QStringLiteral("&Clear the list"), this, [this] {
-      QSettings().remove(kRecentKey);
+      ChangeRecent([](QStringList& list) { list.clear(); });
       FillRecentMenu();
     });
   }

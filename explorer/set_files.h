@@ -9,6 +9,7 @@
 class QMainWindow;
 class QMenu;
 class QMimeData;
+class QThreadPool;
 class SetHistory;
 
 // The set as a document, the way every document program keeps one: File > Open, Open Recent,
@@ -42,7 +43,7 @@ class SetFiles : public QObject {
   // stay open. discarded says the changes are to be dropped.
   bool MayClose(bool* discarded);
 
-  // The recent sets, newest first, as QSettings keeps them.
+  // The recent sets, newest first, as QSettings keeps them once the writes under way are done.
   QStringList RecentSets() const;
   // The local set file among dropped data, or empty.
   static QString DroppedSet(const QMimeData* data);
@@ -56,6 +57,7 @@ class SetFiles : public QObject {
  private:
   void SetPath(const QString& path);
   void AddRecent(const QString& path);
+  void ChangeRecent(std::function<void(QStringList& recent)> change);
   void FillRecentMenu();
   void ShowError(const QString& error);
 
@@ -65,4 +67,5 @@ class SetFiles : public QObject {
   FileJob save_;
   QString path_;
   QMenu* recentMenu_ = nullptr;
+  QThreadPool* settingsWriter_;
 };

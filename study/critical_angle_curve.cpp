@@ -3,22 +3,16 @@
 
 #include <algorithm>
 #include <exception>
-#include <thread>
 
 #include "commands/number_text.h"
 #include "commands/run_acceptance.h"
 
 namespace {
 
-// The conditions at one flux of the curve, or the message of the failure met there.
-struct CurvePoint {
-  BeamConditions conditions;
-  std::string failure;
-};
-
-CurvePoint StudyCurvePoint(int i, int intervals, std::string_view height, std::string_view pressure,
-                           const ModelParameters& parameters) {
-  CurvePoint point;
+CriticalAngleCurveStudy::Point StudyCurvePoint(int i, int intervals, std::string_view height,
+                                               std::string_view pressure,
+                                               const ModelParameters& parameters) {
+  CriticalAngleCurveStudy::Point point;
   try {
     // The flux goes to the study as text, as a Run would read it from its box.
     const Extended flux = Extended(kFluxMax) * Extended(i) / Extended(intervals);
@@ -35,27 +29,25 @@ CurvePoint StudyCurvePoint(int i, int intervals, std::string_view height, std::s
 
 }  // namespace
 
-CriticalAngleCurve StudyCriticalAngleCurve(std::string_view height, std::string_view pressure,
-                                           const ModelParameters& parameters, int intervals) {
-  const int count = std::max(intervals, 0) + 1;
-  std::vector<CurvePoint> points(static_cast<std::size_t>(count));
-  // The fluxes are independent of each other: a few threads share them, so a change of height
-  // redraws the map within a frame.
-  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
-  auto study = [&](int first) {
-    for (int i = first; i < count; i += threads) {
-      points[static_cast<std::size_t>(i)] =
-          StudyCurvePoint(i, intervals, height, pressure, parameters);
-    }
-  };
-  std::vector<std::thread> helpers;
-  for (int first = 1; first < threads; ++first) helpers.emplace_back(study, first);
-  study(0);
-  for (std::thread& helper : helpers) helper.join();
+// The fluxes are independent of each other: the kept threads share them, so a change of
+// height redraws the map within a frame.
+CriticalAngleCurveStudy::CriticalAngleCurveStudy(std::string_view height, std::string_view pressure,
+                                                 const ModelParameters& parameters, int intervals)
+    : height_(height),
+      pressure_(pressure),
+      parameters_(parameters),
+      intervals_(intervals),
+      points_(static_cast<std::size_t>(std::max(intervals, 0) + 1)),
+      cases_(static_cast<int>(points_.size()), [this](int i) {
+        points_[static_cast<std::size_t>(i)] =
+            StudyCurvePoint(i, intervals_, height_, pressure_, parameters_);
+      }) {}
 
+CriticalAngleCurve CriticalAngleCurveStudy::Take() {
+  cases_.Wait();
   CriticalAngleCurve curve;
-  curve.points.reserve(static_cast<std::size_t>(count));
-  for (CurvePoint& point : points) {
+  curve.points.reserve(points_.size());
+  for (Point& point : points_) {
     // The curve stops at its first failure, as the fluxes taken in order would.
     if (!point.failure.empty()) {
       curve.failure = point.failure;
@@ -64,4 +56,9 @@ CriticalAngleCurve StudyCriticalAngleCurve(std::string_view height, std::string_
     curve.points.push_back(point.conditions);
   }
   return curve;
+}
+
+CriticalAngleCurve StudyCriticalAngleCurve(std::string_view height, std::string_view pressure,
+                                           const ModelParameters& parameters, int intervals) {
+  return CriticalAngleCurveStudy(height, pressure, parameters, intervals).Take();
 }

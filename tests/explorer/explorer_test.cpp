@@ -40,6 +40,7 @@
 #include "explorer/about_box.h"
 #include "explorer/explorer_window.h"
 #include "explorer/guide_dialog.h"
+#include "explorer/inputs_panel.h"
 #include "explorer/map_chart.h"
 #include "explorer/nice_axis.h"
 #include "explorer/screen_numbers.h"
@@ -171,6 +172,9 @@ class ExplorerTest : public QObject, public ExplorerFixture {
   void arrowKeysOnTheMapMoveFluxAndAngle_data();
   void arrowKeysOnTheMapMoveFluxAndAngle();
   void mapCurveFollowsOnlyHeightPressureAndParameters();
+  void aSetGoesInAtOnceAndShowsWhatTypingShows();
+  void setValuesAreHeldAsTheBoxesHoldThem_data();
+  void setValuesAreHeldAsTheBoxesHoldThem();
   void savedSetLoadsBackIdentically();
   void savedSetIsReadByTheCommandLine();
   void badFileIsRefusedWithItsLineAndChangesNothing_data();
@@ -561,12 +565,112 @@ void ExplorerTest::mapCurveFollowsOnlyHeightPressureAndParameters() {
       {"height", [&] { Type("height", "0.004"); }, 1},
       {"pressure", [&] { Type("pressure", "1.5"); }, 1},
       {"parameter", [&] { TypeParameter("hAa", "420"); }, 1},
+      // Several values at once are one curve, not one for each value.
+      {"preset of a and b", [&] { Click("preset_dry_air"); }, 1},
+      {"undo of the preset", [&] { window_->UndoStack()->undo(); }, 1},
+      {"redo of the preset", [&] { window_->UndoStack()->redo(); }, 1},
+      {"opened set",
+       [&] {
+         const QString path = files_.filePath("several.caldeor");
+         WriteAll(path, "flux = 750\nheight = 0.006\npressure = 1.1\nangle = 0.003\nalpha = 2.6\n");
+         QString error;
+         QVERIFY2(window_->OpenSet(path, &error), qPrintable(error));
+       },
+       1},
   };
   for (const auto& step : steps) {
     const int before = window_->CurveComputations();
     step.change();
     QVERIFY2(window_->CurveComputations() == before + step.more, step.what);
   }
+}
+
+// A set that changes every input and a parameter at once shows what typing its values one by
+// one shows: the same readouts and the same map.
+void ExplorerTest::aSetGoesInAtOnceAndShowsWhatTypingShows() {
+  const QString path = files_.filePath("at-once.caldeor");
+  WriteAll(path, "flux = 750\nheight = 0.006\npressure = 1.1\nangle = 0.003\nalpha = 2.6\n");
+  QString error;
+  QVERIFY2(window_->OpenSet(path, &error), qPrintable(error));
+  const QString atOnceMap = files_.filePath("at-once.csv");
+  QVERIFY2(window_->ExportMapCsv(atOnceMap, &error), qPrintable(error));
+  const QStringList keys{"ts",
+                         "th",
+                         "nh",
+                         "ns",
+                         "outcome",
+                         "critical_angle",
+                         "margin",
+                         "turning_height",
+                         "turning_distance",
+                         "floor_distance"};
+  QStringList atOnce;
+  for (const QString& key : keys) atOnce << Readout(key);
+
+  CloseWindowExpectingNoBoxes();
+  boxes_ = std::make_unique<UnexpectedBoxCloser>();
+  OpenWindow();
+  TypeParameter("alpha", "2.6");
+  SetCase("750", "0.006", "1.1", "0.003");
+  QStringList oneByOne;
+  for (const QString& key : keys) oneByOne << Readout(key);
+  QCOMPARE(oneByOne, atOnce);
+  const QString oneByOneMap = files_.filePath("one-by-one.csv");
+  QVERIFY2(window_->ExportMapCsv(oneByOneMap, &error), qPrintable(error));
+  QCOMPARE(ReadAll(oneByOneMap), ReadAll(atOnceMap));
+}
+
+// Whether a set's value fits its box exactly (else the set is refused with its line) is judged
+// as a spin box of that box's decimals and range judges it.
+void ExplorerTest::setValuesAreHeldAsTheBoxesHoldThem_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<double>("value");
+  QTest::newRow("flux with 17 digits") << "flux" << 0.30000000000000004;
+  QTest::newRow("flux, the smallest double") << "flux" << 5e-324;
+  QTest::newRow("flux, a subnormal the 323rd decimal holds") << "flux" << 1e-320;
+  QTest::newRow("flux at its top") << "flux" << 1000.0;
+  QTest::newRow("flux beyond its top") << "flux" << 1000.0000000000001;
+  QTest::newRow("height to the millimetre") << "height" << 0.007;
+  QTest::newRow("height between millimetres") << "height" << 0.0075;
+  QTest::newRow("height below the box") << "height" << 0.0001;
+  QTest::newRow("pressure to 0.01 atm") << "pressure" << 1.37;
+  QTest::newRow("pressure between steps") << "pressure" << 1.375;
+  QTest::newRow("pressure above the bounds") << "pressure" << 50.0;
+  QTest::newRow("angle to 1E-5 rad") << "angle" << 0.00321;
+  QTest::newRow("angle between steps") << "angle" << 0.000015;
+  QTest::newRow("wall of 17 digits") << "wall" << 0.30000000000000004;
+  QTest::newRow("wall, the smallest double") << "wall" << 5e-324;
+  QTest::newRow("wall, the largest double") << "wall" << 1.7976931348623157e308;
+  QTest::newRow("wall at 0") << "wall" << 0.0;
+  QTest::newRow("wall below 0") << "wall" << -1.0;
+}
+
+void ExplorerTest::setValuesAreHeldAsTheBoxesHoldThem() {
+  QFETCH(QString, box);
+  QFETCH(double, value);
+  auto* inputs = Find<InputsPanel>("inputs");
+  auto* shown = Find<QDoubleSpinBox>(box);
+  QVERIFY(inputs && shown);
+  // The window's own box, asked on a copy of its decimals and range.
+  QDoubleSpinBox probe;
+  probe.setDecimals(shown->decimals());
+  probe.setRange(shown->minimum(), shown->maximum());
+  probe.setValue(value);
+  const bool held = probe.value() == value;
+
+  InputsPanel::Values values{500, 0.005, 1, 0.002, 10};
+  const QHash<QString, double*> members{{"flux", &values.flux},
+                                        {"height", &values.height},
+                                        {"pressure", &values.pressure},
+                                        {"angle", &values.angle}};
+  if (box == "wall") {
+    values.wall = value;
+  } else {
+    *members.value(box) = value;
+  }
+  const std::optional<QString> unheld = inputs->Unheld(values, window_->Parameters());
+  QCOMPARE(unheld.has_value(), !held);
+  if (unheld) QCOMPARE(*unheld, box);
 }
 
 void ExplorerTest::savedSetLoadsBackIdentically() {
@@ -1411,6 +1515,13 @@ void ExplorerTest::recentSetsAreInTheFileMenu() {
   QCOMPARE(Find<QDoubleSpinBox>("flux")->value(), 100.0);
   QCOMPARE(window_->SetPath(), first);
   QCOMPARE(window_->Files()->RecentSets(), (QStringList{first, second}));
+  // The list is written while the window draws the set: an open just before the window goes
+  // is still kept, in its place, for the next start.
+  QVERIFY(window_->OpenSet(second, &error));
+  window_.reset();
+  QCOMPARE(QSettings().value("recentSets").toStringList(), (QStringList{second, first}));
+  window_ = std::make_unique<ExplorerWindow>();
+  QCOMPARE(window_->Files()->RecentSets(), (QStringList{second, first}));
 }
 
 void ExplorerTest::droppedSetOpens() {
