@@ -204,6 +204,15 @@ TEST(CoreExp, AgreesWithMpfrOverTheWholeDomain) {
   EXPECT_EQ(check.mismatches, 0);
 }
 
+// |x| from 512 up: the reduction's k is 2^21.5 or more there, so an error in ln 2/4096 shows
+// k times over, and the whole domain's random arguments seldom come this far.
+TEST(CoreExp, AgreesWithMpfrForLargeArguments) {
+  Checker check = ExpChecker();
+  for (const ExtendedParts& x : RandomArguments(Cases() / 2, 9, 14, 16)) check(x);
+  EXPECT_EQ(check.mismatches, 0);
+  EXPECT_EQ(check.Count(FunctionStage::kUndecided), 0);
+}
+
 TEST(CoreExp, AgreesWithMpfrAtTheEdges) {
   Checker check = ExpChecker();
   std::vector<ExtendedParts> edges = {ExtendedParts{}, ExtendedParts{true, 0, 0}};
