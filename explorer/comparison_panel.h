@@ -38,6 +38,8 @@ class ComparisonPanel : public QWidget {
  private:
   void Changed();
   void FillTable();
+  void FillCurrentColumns();
+  void ShowCurrentColumns();
 
   PinnedCases pinned_;
   std::optional<BeamStudy> current_;
