@@ -175,6 +175,7 @@ void ComparisonPanel::FillTable() {
   }
   FillCurrentColumns();
   table_->resizeColumnsToContents();
+  widthsPending_ = false;
 }
 
 void ComparisonPanel::FillCurrentColumns() {
@@ -212,6 +213,19 @@ void ComparisonPanel::FillCurrentColumns() {
 
 void ComparisonPanel::ShowCurrentColumns() {
   FillCurrentColumns();
+  // Measuring the cells' texts is most of the cost; a hidden table is measured when it shows.
+  if (!isVisible()) {
+    widthsPending_ = true;
+    return;
+  }
   table_->resizeColumnToContents(0);
   for (int c = 2; c < table_->columnCount(); c += 2) table_->resizeColumnToContents(c);
+}
+
+void ComparisonPanel::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (widthsPending_) {
+    table_->resizeColumnsToContents();
+    widthsPending_ = false;
+  }
 }

@@ -35,6 +35,9 @@ class ComparisonPanel : public QWidget {
  signals:
   void PinnedChanged();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void Changed();
   void FillTable();
@@ -50,4 +53,5 @@ class ComparisonPanel : public QWidget {
   QPushButton* removeAll_;
   QPushButton* export_;
   QLabel* message_;
+  bool widthsPending_ = false;
 };
