@@ -23,7 +23,7 @@ namespace exponential_detail {
 namespace tables = function_tables;
 
 // The fast path's error bound, in units of the last bit of its 128-bit result M (2^-127 for
-// M in [1, 2)), relative 2^-103; docs/exp_cos.md adds the parts up to under 2^22.8.
+// M in [1, 2)), relative 2^-103; docs/exp_cos.md adds the parts up to under 2^22.4.
 inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
 
 // The precise stage (model/exponential.cpp), for what the fast path leaves undecided.
@@ -52,54 +52,62 @@ inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
   // unit, 100 <= 50 - e <= 178.
   const int kShift = 50 - e;
   const U128 kProduct = static_cast<U128>(m) * tables::k4096OverLn2;
-  const std::uint64_t kMagnitude = kShift >= 128 ? 0 : Low64((kProduct >> (kShift - 1)) + 1) >> 1;
-  // |x| 2^128 - k (ln 2 / 4096) 2^128 modulo 2^128, exact but for under one unit: the true
-  // difference is |r| 2^128 < 2^115, so the wrapped products do not matter.
-  const U128 xFixed = static_cast<U128>(m) << (e + 128);
-  const U128 kTimesStep = kMagnitude * tables::kLn2Over4096High +
-                          ((static_cast<U128>(kMagnitude) * tables::kLn2Over4096Low) >> 64);
-  const U128 difference = xFixed - kTimesStep;
+  // Its high word shifted by 50 - e - 65 (35 ... 62); by 63 from 2^-128 on, which leaves 0, as
+  // the product is below 2^126.6 (|x| 4096 / ln 2 < 1/2 there).
+  const int kHighShift = kShift - 65 < 63 ? kShift - 65 : 63;
+  const std::uint64_t kMagnitude = ((High64(kProduct) >> kHighShift) + 1) >> 1;
+  // |x| 2^140 - k (ln 2 / 4096) 2^140 modulo 2^128, ln 2 / 4096 within 2^-141: the difference is
+  // +-|r| 2^140 < 2^126.5 (within 2^-114.4 of it), so the wrapped products do not matter.
+  const U128 xFixed = static_cast<U128>(m) << (e + 140);
+  const U128 difference = xFixed - kMagnitude * tables::kLn2Over4096;
   // Signs by masks, not branches: the sign of r is as good as random.
   const std::uint64_t differenceSign = 0 - (High64(difference) >> 63);
-  const U128 differenceMask = MakeU128(differenceSign, differenceSign);
-  const U128 t = (difference ^ differenceMask) - differenceMask;  // |r| 2^128
-  const bool rNegative = (differenceMask != 0) != x.negative;
-  const std::uint64_t mask = rNegative ? ~std::uint64_t{0} : 0;
-  const U128 wideMask = MakeU128(mask, mask);
+  const U128 differenceMask = WideMask(differenceSign);
+  const U128 a = (difference ^ differenceMask) - differenceMask;  // |r| 2^140
+  const std::uint64_t mask =
+      differenceSign ^ (0 - static_cast<std::uint64_t>(x.negative));  // r < 0
+  const U128 wideMask = WideMask(mask);
   const std::int64_t k =
       x.negative ? -static_cast<std::int64_t>(kMagnitude) : static_cast<std::int64_t>(kMagnitude);
 
-  // e^r - 1 - r = r^2 (1/2 + r (1/6 + r (1/24 + r P(r)))), P(r) = 1/120 + r/720 + r^2/5040,
-  // by Horner's rule in |r| with every partial value positive, in 64 bits up to the bracket
-  // 1/6 + ... (|r| at 2^-77; P at 2^-70, 1/24 + r P at 2^-68, 1/6 + ... at 2^-66), which the
-  // result needs only to 2^-65 as it is multiplied by r^3 < 2^-40; 1/2 + ... and the rest in 128
-  // (2^-128 based).
-  const auto combine = [mask, wideMask](auto a, auto b) {
-    if constexpr (sizeof(a) == 8) {
-      return a + ((b ^ mask) - mask);
-    } else {
-      return a + ((b ^ wideMask) - wideMask);
-    }
+  // e^r - 1 = r + r^2/2 + r^3/6 + r^4 a4, a4 = (1/24 + r/120) + r^2 (1/720 + r/5040). With
+  // rho = |r|: e^r - 1 = +-(rho + rho^3/6) + (rho^2/2 + rho^4 a4), both brackets positive, and a4's
+  // two brackets wait only for rho. rho and rho^2/2 are exact to 2^-140; rho^3/6 is needed to
+  // about 2^-112 and rho^4 a4 to far less, so both are 64-bit products (rho/6 at 2^-80, rho^2 at
+  // 2^-91; for a4's part rho at 2^-76, rho^2 at 2^-88, rho^4 at 2^-112 and a4 at 2^-68).
+  const auto combine = [mask](std::uint64_t first, std::uint64_t second) {
+    return first + ((second ^ mask) - mask);  // first +- second, by the sign of r
+  };
+  const auto high = [](std::uint64_t u, std::uint64_t v) {
+    return High64(static_cast<U128>(u) * v);
   };
   const std::uint64_t* tail = tables::kExpTailCoefficients;
-  const std::uint64_t t77 = Low64(t >> 51);
-  const auto times = [t77](std::uint64_t v, int shift) {
-    return High64(static_cast<U128>(t77) * v) >> shift;
-  };
-  const std::uint64_t p7 = times(tail[4], 13);
-  const std::uint64_t p6 = times(combine(tail[3], p7), 13);
-  const std::uint64_t p5 = combine(tail[2], p6);
-  const std::uint64_t a4 = combine(tail[1], times(p5, 15));
-  const std::uint64_t a3 = combine(tail[0], times(a4, 15));
-  const U128 a2 = combine(static_cast<U128>(1) << 127, (static_cast<U128>(t77) * a3) >> 15);
-  const U128 square = MulHighFast(MulHighFast(t, t), a2);  // r^2 (e^r - 1 - r) / r^2, 2^128
-  const U128 delta = combine(t, square);                   // |e^r - 1| 2^128
-  const std::int64_t kHigh = k >> 12;                      // floor(k / 4096)
+  const std::uint64_t aHigh = High64(a);
+  const std::uint64_t a4Low =
+      combine(tail[1], high(aHigh, tail[2]) >> 14);  // 1/24 +- rho/120, 2^68
+  const std::uint64_t a4High =
+      combine(tail[3], high(aHigh, tail[4]) >> 15);  // 1/720 +- rho/5040, 2^73
+  const std::uint64_t sixth =
+      Low64((static_cast<U128>(aHigh) * tail[0] + high(Low64(a), tail[0])) >> 62);  // rho/6 2^80
+  const U128 square = (static_cast<U128>(aHigh) * aHigh << 3) +
+                      ((static_cast<U128>(aHigh) * Low64(a)) >> 60);  // rho^2 2^155
+  const std::uint64_t w = High64(square);                             // rho^2 2^91
+  const std::uint64_t wShort = high(aHigh, aHigh);                    // rho^2 2^88, for a4's part
+  const std::uint64_t fourth = high(wShort, wShort);                  // rho^4 2^112
+  const std::uint64_t a4 = a4Low + (high(wShort, a4High) >> 29);      // 2^68
+  const U128 odd = a + ((static_cast<U128>(w) * sixth) >> 31);        // rho + rho^3/6, 2^140
+  const U128 even = (square >> 16) + ((static_cast<U128>(fourth) * a4) >> 40);  // rho^2/2 + ...
+  // e^r - 1 = even +- odd at 2^-140 in two's complement, and e^r at 2^-127: the sign is applied
+  // once, before the last product.
+  const U128 deltaSigned = even + ((odd ^ wideMask) - wideMask);
+  const U128 exponential =
+      static_cast<U128>(static_cast<I128>(deltaSigned) >> 13) + (static_cast<U128>(1) << 127);
+  const std::int64_t kHigh = k >> 12;  // floor(k / 4096)
   const auto j = static_cast<unsigned>((k >> 6) & 63);
   const auto i = static_cast<unsigned>(k & 63);
-  const U128 table = MulHighFast(tables::kExp2Coarse[j], tables::kExp2Fine[i]) << 1;  // 2^-127
-  const U128 product = MulHighFast(table, delta);
-  U128 approximation = combine(table, product);
+  const U128 table = MulHighApproximate(tables::kExp2Coarse[j], tables::kExp2Fine[i])
+                     << 1;                                           // 2^-127
+  U128 approximation = MulHighApproximate(table, exponential) << 1;  // T e^r 2^127, below 2^128
   // e^x = approximation 2^(kHigh - 127), within kFastErrorUnits of its last bit.
   int exponent = static_cast<int>(kHigh) - 127;
   U128 error = static_cast<U128>(kFastErrorUnits) << widening;

@@ -142,18 +142,17 @@ inline constexpr U128 kExp2Fine[64] = {
     MakeU128(0x81599C6408B81A94U, 0x8F4A0B6748DF7960U),
     MakeU128(0x815F370CCE408BC8U, 0xE2404468CFE5AB9FU),
 };
-// ln 2 / 4096 x 2^192: the top 128 bits, then the next 64.
-inline constexpr U128 kLn2Over4096High = MakeU128(0x000B17217F7D1CF7U, 0x9ABC9E3B39803F2FU);
-inline constexpr std::uint64_t kLn2Over4096Low = 0x6AF40F343267298BU;
+// ln 2 / 4096 x 2^140.
+inline constexpr U128 kLn2Over4096 = MakeU128(0xB17217F7D1CF79ABU, 0xC9E3B39803F2F6AFU);
 // 4096 / ln 2 x 2^50.
 inline constexpr std::uint64_t k4096OverLn2 = 0x5C551D94AE0BF85EU;
-// 1/n! x 2^66, 2^68, 2^70, 2^70, 2^70, n = 3 ... 7.
+// 1/n! x 2^66, 2^68, 2^70, 2^73, 2^76, n = 3 ... 7.
 inline constexpr std::uint64_t kExpTailCoefficients[5] = {
     0xAAAAAAAAAAAAAAABU,
     0xAAAAAAAAAAAAAAABU,
     0x8888888888888889U,
-    0x16C16C16C16C16C1U,
-    0x0340340340340340U,
+    0xB60B60B60B60B60BU,
+    0xD00D00D00D00D00DU,
 };
 // ln 2 x 2^256.
 inline constexpr U256 kLn2 = {{0x8A0D175B8BAAFA2CU, 0x40F343267298B62DU, 0xC9E3B39803F2F6AFU, 0xB17217F7D1CF79ABU}};

@@ -9,12 +9,19 @@
 #include <cstdint>
 
 __extension__ typedef unsigned __int128 U128;
+__extension__ typedef __int128 I128;
 
 constexpr U128 MakeU128(std::uint64_t high, std::uint64_t low) {
   return static_cast<U128>(high) << 64 | low;
 }
 constexpr std::uint64_t High64(U128 x) { return static_cast<std::uint64_t>(x >> 64); }
 constexpr std::uint64_t Low64(U128 x) { return static_cast<std::uint64_t>(x); }
+
+// A mask of 0 or all ones, widened to both words by sign extension (MakeU128(mask, mask) would
+// cost the compiler a multiplication).
+constexpr U128 WideMask(std::uint64_t mask) {
+  return static_cast<U128>(static_cast<I128>(static_cast<std::int64_t>(mask)));
+}
 
 // floor(a b / 2^128), exactly.
 inline U128 MulHigh(U128 a, U128 b) {
@@ -34,6 +41,14 @@ inline U128 MulHighFast(U128 a, U128 b) {
   const U128 high = static_cast<U128>(High64(a)) * High64(b);
   const U128 middle = static_cast<U128>(Low64(cross1)) + Low64(cross2);
   return high + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64);
+}
+
+// Under 3 below a b / 2^128: without the product of the low words and without the carry of the
+// middle ones, where a few units do not matter.
+inline U128 MulHighApproximate(U128 a, U128 b) {
+  return static_cast<U128>(High64(a)) * High64(b) +
+         ((static_cast<U128>(High64(a)) * Low64(b)) >> 64) +
+         ((static_cast<U128>(Low64(a)) * High64(b)) >> 64);
 }
 
 // floor(a m / 2^(64 + shift)) for 0 <= shift < 64, where that fits in 128 bits.

@@ -64,15 +64,13 @@ def Lines():
     for i in range(64):
         add("    %s," % U128(Scaled(mpf(2) ** (mpf(i) / 4096), 127)))
     add("};")
-    step = Scaled(ln2 / 4096, 192)
-    add("// ln 2 / 4096 x 2^192: the top 128 bits, then the next 64.")
-    add("inline constexpr U128 kLn2Over4096High = %s;" % U128(step >> 64))
-    add("inline constexpr std::uint64_t kLn2Over4096Low = 0x%016XU;" % (step & (2**64 - 1)))
+    add("// ln 2 / 4096 x 2^140.")
+    add("inline constexpr U128 kLn2Over4096 = %s;" % U128(Scaled(ln2 / 4096, 140)))
     add("// 4096 / ln 2 x 2^50.")
     add("inline constexpr std::uint64_t k4096OverLn2 = 0x%016XU;" % Scaled(4096 / ln2, 50))
-    add("// 1/n! x 2^66, 2^68, 2^70, 2^70, 2^70, n = 3 ... 7.")
+    add("// 1/n! x 2^66, 2^68, 2^70, 2^73, 2^76, n = 3 ... 7.")
     add("inline constexpr std::uint64_t kExpTailCoefficients[5] = {")
-    for n, bits in zip(range(3, 8), (66, 68, 70, 70, 70)):
+    for n, bits in zip(range(3, 8), (66, 68, 70, 73, 76)):
         add("    0x%016XU," % Scaled(1 / mpmath.factorial(n), bits))
     add("};")
     add("// ln 2 x 2^256.")
