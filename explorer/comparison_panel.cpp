@@ -104,7 +104,7 @@ void ComparisonPanel::ShowCurrent(const std::optional<BeamStudy>& study, const s
   current_ = study;
   currentSet_ = set;
   keep_->setEnabled(study.has_value());
-  FillTable();
+  ShowCurrentColumns();
 }
 
 bool ComparisonPanel::Keep(QString* error) {
@@ -160,18 +160,40 @@ void ComparisonPanel::FillTable() {
     headers << pinned.label << pinned.label + QStringLiteral(" − this");
   }
   table_->setHorizontalHeaderLabels(headers);
-  const auto current = current_ ? std::optional(CaseFields(*current_)) : std::nullopt;
   table_->setVerticalHeaderLabels(
       QString::fromUtf8(kCaseColumns.data(), static_cast<qsizetype>(kCaseColumns.size()))
           .split(','));
-  for (size_t r = 0; r < kCaseColumnCount; ++r) {
-    const auto set = [&](int column, const QString& text) {
+  for (size_t c = 0; c < cases.size(); ++c) {
+    const auto fields = CaseFields(cases[c].study);
+    for (size_t r = 0; r < kCaseColumnCount; ++r) {
+      table_->setItem(static_cast<int>(r), static_cast<int>(1 + 2 * c),
+                      new QTableWidgetItem(QString::fromStdString(fields[r].text)));
+    }
+  }
+  for (size_t c = 0; c < cases.size(); ++c) {
+    table_->horizontalHeaderItem(static_cast<int>(1 + 2 * c))->setToolTip(cases[c].caption);
+  }
+  FillCurrentColumns();
+  table_->resizeColumnsToContents();
+  widthsPending_ = false;
+}
+
+void ComparisonPanel::FillCurrentColumns() {
+  // Only this case's column and the differences change with the case, so a change of the case
+  // sets their texts in place and leaves the kept cases' cells and widths alone.
+  const auto& cases = pinned_.Cases();
+  const auto current = current_ ? std::optional(CaseFields(*current_)) : std::nullopt;
+  const auto set = [&](size_t r, int column, const QString& text) {
+    QTableWidgetItem* item = table_->item(static_cast<int>(r), column);
+    if (!item) {
       table_->setItem(static_cast<int>(r), column, new QTableWidgetItem(text));
-    };
-    if (current) set(0, QString::fromStdString(current->at(r).text));
-    for (size_t c = 0; c < cases.size(); ++c) {
-      const auto fields = CaseFields(cases[c].study);
-      set(static_cast<int>(1 + 2 * c), QString::fromStdString(fields[r].text));
+    } else if (item->text() != text) {
+      item->setText(text);
+    }
+  };
+  for (size_t c = 0; c < cases.size(); ++c) {
+    const auto fields = CaseFields(cases[c].study);
+    for (size_t r = 0; r < kCaseColumnCount; ++r) {
       const auto theirs = NumberOf(fields[r]);
       const auto ours = current ? NumberOf(current->at(r)) : std::nullopt;
       QString difference;
@@ -181,11 +203,29 @@ void ComparisonPanel::FillTable() {
       } else if (current && fields[r].text != current->at(r).text) {
         difference = QStringLiteral("differs");
       }
-      set(static_cast<int>(2 + 2 * c), difference);
+      set(r, static_cast<int>(2 + 2 * c), difference);
     }
   }
-  table_->resizeColumnsToContents();
-  for (size_t c = 0; c < cases.size(); ++c) {
-    table_->horizontalHeaderItem(static_cast<int>(1 + 2 * c))->setToolTip(cases[c].caption);
+  for (size_t r = 0; r < kCaseColumnCount; ++r) {
+    set(r, 0, current ? QString::fromStdString(current->at(r).text) : QString());
+  }
+}
+
+void ComparisonPanel::ShowCurrentColumns() {
+  FillCurrentColumns();
+  // Measuring the cells' texts is most of the cost; a hidden table is measured when it shows.
+  if (!isVisible()) {
+    widthsPending_ = true;
+    return;
+  }
+  table_->resizeColumnToContents(0);
+  for (int c = 2; c < table_->columnCount(); c += 2) table_->resizeColumnToContents(c);
+}
+
+void ComparisonPanel::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (widthsPending_) {
+    table_->resizeColumnsToContents();
+    widthsPending_ = false;
   }
 }

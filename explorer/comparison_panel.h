@@ -35,9 +35,14 @@ class ComparisonPanel : public QWidget {
  signals:
   void PinnedChanged();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void Changed();
   void FillTable();
+  void FillCurrentColumns();
+  void ShowCurrentColumns();
 
   PinnedCases pinned_;
   std::optional<BeamStudy> current_;
@@ -48,4 +53,5 @@ class ComparisonPanel : public QWidget {
   QPushButton* removeAll_;
   QPushButton* export_;
   QLabel* message_;
+  bool widthsPending_ = false;
 };

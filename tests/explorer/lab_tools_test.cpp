@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -70,6 +71,7 @@ class LabToolsTest : public QObject, public ExplorerFixture {
   void keptCasesStandBesideThisCaseWithTheCommandLinesValues();
   void keptCasesAreDrawnInEveryPlotAndComeBack();
   void keptCasesAreRemovedOneByOneOrAllAtOnce();
+  void theTablesColumnsFitTheirTextsWhetherShownOrHidden();
   void aSceneSetsParametersAndInputsAsOneStep();
   void theHelpersGiveTheCommandLinesCalibrations();
   void aFitRunsOffTheInterfaceThreadAndAppliesAsOneStep();
@@ -186,6 +188,35 @@ void LabToolsTest::keptCasesAreRemovedOneByOneOrAllAtOnce() {
   QVERIFY(window_->Comparison()->Pinned().Cases().empty());
   QCOMPARE(table->columnCount(), 1);
   QVERIFY(!SeriesNames(window_->PlotView(ExplorerWindow::Plot::Map)).contains("A"));
+}
+
+void LabToolsTest::theTablesColumnsFitTheirTextsWhetherShownOrHidden() {
+  auto* table = Find<QTableWidget>("comparison_table");
+  auto* tabs = Find<QTabWidget>("side_tabs");
+  QVERIFY(table && tabs);
+  const auto widths = [table] {
+    QList<int> result;
+    for (int c = 0; c < table->columnCount(); ++c) result << table->columnWidth(c);
+    return result;
+  };
+  const auto fitted = [&] {
+    const QList<int> shown = widths();
+    table->resizeColumnsToContents();
+    return shown == widths();
+  };
+  QString error;
+  SetCase("20", "0.005", "0.002");
+  QVERIFY2(window_->Comparison()->Keep(&error), qPrintable(error));
+  // Cases of other widths of texts while the table is hidden, then shown.
+  QVERIFY(!table->isVisible());
+  SetCase("1000", "0.0125", "0.00015");
+  tabs->setCurrentWidget(window_->Comparison());
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  QVERIFY(table->isVisible());
+  QVERIFY(fitted());
+  // And while it is in sight.
+  SetCase("20", "0.005", "0.002");
+  QVERIFY(fitted());
 }
 
 void LabToolsTest::aSceneSetsParametersAndInputsAsOneStep() {
