@@ -52,6 +52,39 @@ FunctionResult exponential_detail::PreciseExp(bool negative, std::uint64_t m, in
   return result;
 }
 
+FunctionResult exponential_detail::Exp(const ExtendedParts& x, int widening, FunctionStage* stage) {
+  const std::uint64_t m = x.significand;
+  const int e = x.exponent;
+  const int magnitude = e + 63;  // |x| in [2^magnitude, 2^(magnitude + 1))
+  FunctionResult result;
+  *stage = FunctionStage::kDirect;
+  if (m == 0 || magnitude < -65) {
+    // |x| < 2^-65: e^x lies strictly between the midpoints 1 - 2^-65 and 1 + 2^-64.
+    result.value = ExtendedParts{false, std::uint64_t{1} << 63, -63};
+    return result;
+  }
+  if (magnitude >= 14) {
+    // |x| >= 16384: far beyond the largest value, or below half the smallest subnormal.
+    result.overflow = !x.negative;
+    return result;
+  }
+  const FastApproximation fast = Approximate(x.negative, m, e);
+  const U128 error = static_cast<U128>(kFastErrorUnits) << (widening + fast.shift);
+  if (extended_rounding::Round(fast.approximation, fast.exponent, error, false, result)) {
+    *stage = FunctionStage::kFast;
+    return result;
+  }
+  return PreciseExp(x.negative, m, e, static_cast<int>((fast.k + 2048) >> 12), stage);
+}
+
+// With the bound RoundedExp's own, through its inline path first, so that the tests see that
+// path as the program runs it.
 FunctionResult RoundedExpStaged(const ExtendedParts& x, int widening, FunctionStage* stage) {
+  FunctionResult result;
+  if (widening == 0 &&
+      exponential_detail::FastNormalExp(x.negative, x.significand, x.exponent, result.value)) {
+    *stage = FunctionStage::kFast;
+    return result;
+  }
   return exponential_detail::Exp(x, widening, stage);
 }

@@ -30,24 +30,18 @@ inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
 [[gnu::cold]] FunctionResult PreciseExp(bool negative, std::uint64_t m, int e, int kp,
                                         FunctionStage* stage);
 
-// Inline, so that a caller's exponential costs no more than the arithmetic.
-[[gnu::always_inline]] inline FunctionResult Exp(const ExtendedParts& x, int widening,
-                                                 FunctionStage* stage) {
-  const std::uint64_t m = x.significand;
-  const int e = x.exponent;
-  const int magnitude = e + 63;  // |x| in [2^magnitude, 2^(magnitude + 1))
-  FunctionResult result;
-  *stage = FunctionStage::kDirect;
-  if (m == 0 || magnitude < -65) {
-    // |x| < 2^-65: e^x lies strictly between the midpoints 1 - 2^-65 and 1 + 2^-64.
-    result.value = ExtendedParts{false, std::uint64_t{1} << 63, -63};
-    return result;
-  }
-  if (magnitude >= 14) {
-    // |x| >= 16384: far beyond the largest value, or below half the smallest subnormal.
-    result.overflow = !x.negative;
-    return result;
-  }
+// e^x = approximation 2^exponent, the top bit set, within kFastErrorUnits << shift units of its
+// last bit (shift 1 where the approximation was shifted up one place); k is the reduction's,
+// x = k ln 2 / 4096 + r.
+struct FastApproximation {
+  U128 approximation;
+  int exponent;
+  int shift;
+  std::int64_t k;
+};
+
+// The fast path's approximation, for x = (-1)^negative m 2^e with |x| in [2^-65, 2^14).
+[[gnu::always_inline]] inline FastApproximation Approximate(bool negative, std::uint64_t m, int e) {
   // k = round(|x| 4096 / ln 2) < 2^27; the product m (4096 / ln 2) 2^50 has 2^(50 - e) as its
   // unit, 100 <= 50 - e <= 178.
   const int kShift = 50 - e;
@@ -64,11 +58,10 @@ inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
   const std::uint64_t differenceSign = 0 - (High64(difference) >> 63);
   const U128 differenceMask = WideMask(differenceSign);
   const U128 a = (difference ^ differenceMask) - differenceMask;  // |r| 2^140
-  const std::uint64_t mask =
-      differenceSign ^ (0 - static_cast<std::uint64_t>(x.negative));  // r < 0
+  const std::uint64_t mask = differenceSign ^ (0 - static_cast<std::uint64_t>(negative));  // r < 0
   const U128 wideMask = WideMask(mask);
   const std::int64_t k =
-      x.negative ? -static_cast<std::int64_t>(kMagnitude) : static_cast<std::int64_t>(kMagnitude);
+      negative ? -static_cast<std::int64_t>(kMagnitude) : static_cast<std::int64_t>(kMagnitude);
 
   // e^r - 1 = r + r^2/2 + r^3/6 + r^4 a4, a4 = (1/24 + r/120) + r^2 (1/720 + r/5040). With
   // rho = |r|: e^r - 1 = +-(rho + rho^3/6) + (rho^2/2 + rho^4 a4), both brackets positive, and a4's
@@ -106,26 +99,38 @@ inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
   const auto j = static_cast<unsigned>((k >> 6) & 63);
   const auto i = static_cast<unsigned>(k & 63);
   const U128 table = MulHighApproximate(tables::kExp2Coarse[j], tables::kExp2Fine[i])
-                     << 1;                                           // 2^-127
-  U128 approximation = MulHighApproximate(table, exponential) << 1;  // T e^r 2^127, below 2^128
-  // e^x = approximation 2^(kHigh - 127), within kFastErrorUnits of its last bit.
-  int exponent = static_cast<int>(kHigh) - 127;
-  U128 error = static_cast<U128>(kFastErrorUnits) << widening;
-  if ((approximation >> 127) == 0) {
-    approximation <<= 1;
-    error <<= 1;
-    --exponent;
-  }
-  if (extended_rounding::Round(approximation, exponent, error, false, result)) {
-    *stage = FunctionStage::kFast;
-    return result;
-  }
-  return PreciseExp(x.negative, m, e, static_cast<int>((k + 2048) >> 12), stage);
+                     << 1;                                                 // 2^-127
+  const U128 approximation = MulHighApproximate(table, exponential) << 1;  // T e^r 2^127 < 2^128
+  // e^x = approximation 2^(kHigh - 127), within kFastErrorUnits of its last bit; shifted up one
+  // place where T e^r < 1, without a branch.
+  const int shift = static_cast<int>(High64(approximation) >> 63) ^ 1;
+  return FastApproximation{approximation << shift, static_cast<int>(kHigh) - 127 - shift, shift, k};
 }
+
+// The usual case, inline at the callers: x = (-1)^negative m 2^e with |x| in [2^-65, 2^14) and a
+// normal result the fast path decides, written to value. False leaves x to Exp, out of line.
+[[gnu::always_inline]] inline bool FastNormalExp(bool negative, std::uint64_t m, int e,
+                                                 ExtendedParts& value) {
+  // magnitude = e + 63 in [-65, 14), in one comparison; zero lies outside.
+  if (static_cast<unsigned>(e + 63 + 65) >= 65 + 14) [[unlikely]]
+    return false;
+  const FastApproximation fast = Approximate(negative, m, e);
+  return extended_rounding::InNormalRange(fast.exponent) &&
+         extended_rounding::RoundNormal(fast.approximation, fast.exponent,
+                                        kFastErrorUnits << fast.shift, false, value);
+}
+
+// Every argument, out of line: the fast path's bound widened 2^widening times, the stage that
+// decided written to *stage.
+FunctionResult Exp(const ExtendedParts& x, int widening, FunctionStage* stage);
 
 }  // namespace exponential_detail
 
 inline FunctionResult RoundedExp(const ExtendedParts& x) {
+  FunctionResult result;
+  if (exponential_detail::FastNormalExp(x.negative, x.significand, x.exponent, result.value))
+      [[likely]]
+    return result;
   FunctionStage stage;
   return exponential_detail::Exp(x, 0, &stage);
 }

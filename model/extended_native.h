@@ -4,6 +4,7 @@
 // The native backend of Extended: the x87 80-bit long double. Include model/extended.h.
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -37,6 +38,16 @@ class Extended {
 
   // sign x significand x 2^exponent, exactly (the value must be an extended value).
   static Extended Compose(const ExtendedParts& parts);
+  // significand x 2^exponent for a positive normal value: Compose without its other cases.
+  static Extended ComposeNormal(std::uint64_t significand, int exponent) {
+    const auto top = static_cast<std::uint16_t>(exponent + 63 + 16383);
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &top, 2);
+    Extended x;
+    std::memcpy(&x.value_, bytes, sizeof bytes);
+    return x;
+  }
 
   // Native builds only: the hardware value, for code that measures against the C library.
   constexpr long double Value() const { return value_; }
@@ -116,11 +127,30 @@ inline Extended Extended::Compose(const ExtendedParts& parts) {
 
 // The core's own correctly rounded exponential and cosine (model/exponential.h,
 // model/cosine.h): integer arithmetic, the same bits on every platform.
-inline Extended Exp(Extended x) {
-  const FunctionResult result = RoundedExp(Decompose(x));
-  if (result.overflow) [[unlikely]]
-    throw OverflowError();
+// The usual arguments inline, read straight from the x87 layout (a subnormal or zero argument,
+// with a biased exponent of 0, lies outside the fast path's range); the rest out of line, from
+// the same two words.
+[[gnu::cold, gnu::noinline]] inline Extended ExpOutOfLine(std::uint64_t significand,
+                                                          std::uint16_t top) {
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &significand, 8);
+  std::memcpy(bytes + 8, &top, 2);
+  long double value;
+  std::memcpy(&value, bytes, sizeof bytes);
+  const FunctionResult result = RoundedExp(Decompose(value));
+  if (result.overflow) throw OverflowError();
   return Extended::Compose(result.value);
+}
+[[gnu::always_inline]] inline Extended Exp(Extended x) {
+  std::uint64_t significand;
+  std::uint16_t top;
+  std::memcpy(&significand, &x, 8);
+  std::memcpy(&top, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
+  ExtendedParts value;
+  if (exponential_detail::FastNormalExp((top >> 15) != 0, significand, (top & 0x7fff) - 16383 - 63,
+                                        value)) [[likely]]
+    return Extended::ComposeNormal(value.significand, value.exponent);
+  return ExpOutOfLine(significand, top);
 }
 inline Extended Cos(Extended x) { return Extended::Compose(RoundedCos(Decompose(x))); }
 

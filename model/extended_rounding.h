@@ -49,6 +49,33 @@ inline U256 Small<U256>(std::uint64_t v) {
   return U256::From(v);
 }
 
+// The usual case of a 128-bit approximation x 2^exponent: a normal result below the largest
+// binade, whose top 64 bits are kept.
+inline bool InNormalRange(int exponent) {
+  const int top = exponent + 127;
+  return top >= kSmallestNormal && top < kLargestExponent;
+}
+
+// Round (below) in the usual case, to value; false, value left alone, when a rounding point lies
+// within the error, unless forced.
+inline bool RoundNormal(U128 approximation, int exponent, U128 error, bool negative,
+                        ExtendedParts& value, bool forced = false) {
+  const std::uint64_t low = Low64(approximation);
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+  // |low - half| without a branch: which side of it the bits lie is as good as random.
+  const std::uint64_t offset = low - kHalf;
+  const std::uint64_t sign = 0 - (offset >> 63);
+  if (!forced && ((offset ^ sign) - sign) < error) return false;
+  std::uint64_t significand = High64(approximation) + static_cast<std::uint64_t>(low > kHalf);
+  int resultExponent = exponent + 64;
+  if (significand == 0) {  // 2^64: one binade up
+    significand = kHalf;
+    ++resultExponent;
+  }
+  value = ExtendedParts{negative, significand, resultExponent};
+  return true;
+}
+
 // approximation x 2^exponent, its top bit set, lies within error x 2^exponent of the exact,
 // positive result (error at least 1, far below 2^(width - 2)). Returns false when a rounding
 // point lies within the error, unless forced: then rounds the approximation itself.
@@ -59,23 +86,8 @@ bool Round(const Wide& approximation, int exponent, const Wide& error, bool nega
   const int top = exponent + width - 1;
   result = FunctionResult{};
   if constexpr (sizeof(Wide) == 16) {
-    // The usual case, a normal result below the largest binade: the top 64 bits are kept.
-    if (top >= kSmallestNormal && top < kLargestExponent) [[likely]] {
-      const std::uint64_t low = Low64(approximation);
-      constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-      // |low - half| without a branch: which side of it the bits lie is as good as random.
-      const std::uint64_t offset = low - kHalf;
-      const std::uint64_t sign = 0 - (offset >> 63);
-      if (!forced && ((offset ^ sign) - sign) < error) return false;
-      std::uint64_t significand = High64(approximation) + static_cast<std::uint64_t>(low > kHalf);
-      int resultExponent = exponent + 64;
-      if (significand == 0) {  // 2^64: one binade up
-        significand = kHalf;
-        ++resultExponent;
-      }
-      result.value = ExtendedParts{negative, significand, resultExponent};
-      return true;
-    }
+    if (InNormalRange(exponent)) [[likely]]
+      return RoundNormal(approximation, exponent, error, negative, result.value, forced);
   }
   if (top > kLargestExponent) {
     result.overflow = true;
