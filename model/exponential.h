@@ -80,8 +80,7 @@ struct FastApproximation {
       combine(tail[1], high(aHigh, tail[2]) >> 14);  // 1/24 +- rho/120, 2^68
   const std::uint64_t a4High =
       combine(tail[3], high(aHigh, tail[4]) >> 15);  // 1/720 +- rho/5040, 2^73
-  const std::uint64_t sixth =
-      Low64((static_cast<U128>(aHigh) * tail[0] + high(Low64(a), tail[0])) >> 62);  // rho/6 2^80
+  const std::uint64_t sixth = Low64((static_cast<U128>(aHigh) * tail[0]) >> 62);  // rho/6 2^80
   const U128 square = (static_cast<U128>(aHigh) * aHigh << 3) +
                       ((static_cast<U128>(aHigh) * Low64(a)) >> 60);  // rho^2 2^155
   const std::uint64_t w = High64(square);                             // rho^2 2^91
