@@ -23,7 +23,7 @@ namespace exponential_detail {
 namespace tables = function_tables;
 
 // The fast path's error bound, in units of the last bit of its 128-bit result M (2^-127 for
-// M in [1, 2)), relative 2^-103; docs/exp_cos.md adds the parts up to under 2^22.4.
+// M in [1, 2)), relative 2^-103; docs/exp_cos.md adds the parts up to under 2^23.4.
 inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
 
 // The precise stage (model/exponential.cpp), for what the fast path leaves undecided.
@@ -66,8 +66,9 @@ struct FastApproximation {
   // e^r - 1 = r + r^2/2 + r^3/6 + r^4 a4, a4 = (1/24 + r/120) + r^2 (1/720 + r/5040). With
   // rho = |r|: e^r - 1 = +-(rho + rho^3/6) + (rho^2/2 + rho^4 a4), both brackets positive, and a4's
   // two brackets wait only for rho. rho and rho^2/2 are exact to 2^-140; rho^3/6 is needed to
-  // about 2^-112 and rho^4 a4 to far less, so both are 64-bit products (rho/6 at 2^-80, rho^2 at
-  // 2^-91; for a4's part rho at 2^-76, rho^2 at 2^-88, rho^4 at 2^-112 and a4 at 2^-68).
+  // about 2^-112 and rho^4 a4 to far less, so both are 64-bit products (rho/6 at 2^-80 from rho's
+  // top word, rho^2 at 2^-91; for a4's part rho at 2^-76, rho^2 at 2^-88, rho^4 at 2^-112 and a4
+  // at 2^-68).
   const auto combine = [mask](std::uint64_t first, std::uint64_t second) {
     return first + ((second ^ mask) - mask);  // first +- second, by the sign of r
   };

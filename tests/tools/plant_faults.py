@@ -156,6 +156,8 @@ FAULTS = [
     ("the exponential's ln 2/4096 off in its 88th bit", "model/function_tables.h",
      "MakeU128(0xB17217F7D1CF79ABU, 0xC9E3B39803F2F6AFU)",
      "MakeU128(0xB17217F7D1CF79ABU, 0xC9E3B29803F2F6AFU)", "functions"),
+    ("the native exponential reading its argument's exponent one binade off",
+     "model/extended_native.h", "(top & 0x7fff) - 16383 - 63", "(top & 0x7fff) - 16382 - 63"),
     ("the exponential's rounding test without its margin", "model/exponential.h",
      "inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;",
      "inline constexpr std::uint64_t kFastErrorUnits = 0;", "functions"),
