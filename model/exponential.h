@@ -104,7 +104,9 @@ struct FastApproximation {
   // e^x = approximation 2^(kHigh - 127), within kFastErrorUnits of its last bit; shifted up one
   // place where T e^r < 1, without a branch.
   const int shift = static_cast<int>(High64(approximation) >> 63) ^ 1;
-  return FastApproximation{approximation << shift, static_cast<int>(kHigh) - 127 - shift, shift, k};
+  const U128 shifted =
+      approximation + (approximation & WideMask(0 - static_cast<std::uint64_t>(shift)));
+  return FastApproximation{shifted, static_cast<int>(kHigh) - 127 - shift, shift, k};
 }
 
 // The usual case, inline at the callers: x = (-1)^negative m 2^e with |x| in [2^-65, 2^14) and a
