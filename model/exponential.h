@@ -23,7 +23,7 @@ namespace exponential_detail {
 namespace tables = function_tables;
 
 // The fast path's error bound, in units of the last bit of its 128-bit result M (2^-127 for
-// M in [1, 2)), relative 2^-103; docs/exp_cos.md adds the parts up to under 2^23.41.
+// M in [1, 2)), relative 2^-103; docs/exp_cos.md adds the parts up to under 2^23.39.
 inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
 
 // The precise stage (model/exponential.cpp), for what the fast path leaves undecided.
