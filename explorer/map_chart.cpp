@@ -98,6 +98,7 @@ void MapChart::CacheItems() {
 
 void MapChart::SetCaching(bool on) {
   caching_ = on;
+  ThemedChartView::SetCaching(on);
   if (on) {
     CacheItems();
     return;
@@ -106,10 +107,11 @@ void MapChart::SetCaching(bool on) {
 }
 
 // The point's marker stays cached, so it sits where it always does: a cached item is drawn at
-// whole pixels.
+// whole pixels. So does the background, which a new curve leaves as it was.
 void MapChart::UncacheItems() {
+  const QGraphicsItem* background = Background();
   for (QGraphicsItem* item : scene()->items()) {
-    if (dynamic_cast<QGraphicsEllipseItem*>(item) == nullptr) {
+    if (dynamic_cast<QGraphicsEllipseItem*>(item) == nullptr && item != background) {
       item->setCacheMode(QGraphicsItem::NoCache);
     }
   }
