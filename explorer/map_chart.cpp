@@ -98,7 +98,6 @@ void MapChart::CacheItems() {
 
 void MapChart::SetCaching(bool on) {
   caching_ = on;
-  ThemedChartView::SetCaching(on);
   if (on) {
     CacheItems();
     return;
@@ -107,11 +106,10 @@ void MapChart::SetCaching(bool on) {
 }
 
 // The point's marker stays cached, so it sits where it always does: a cached item is drawn at
-// whole pixels. So does the background, which a new curve leaves as it was.
+// whole pixels.
 void MapChart::UncacheItems() {
-  const QGraphicsItem* background = Background();
   for (QGraphicsItem* item : scene()->items()) {
-    if (dynamic_cast<QGraphicsEllipseItem*>(item) == nullptr && item != background) {
+    if (dynamic_cast<QGraphicsEllipseItem*>(item) == nullptr) {
       item->setCacheMode(QGraphicsItem::NoCache);
     }
   }

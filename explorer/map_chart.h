@@ -29,7 +29,7 @@ class MapChart : public ThemedChartView {
 
   // Items drawn from pixmaps of their own (on), or each time as lines and text (off), which a
   // picture in SVG needs.
-  void SetCaching(bool on) override;
+  void SetCaching(bool on);
 
   // Where a flux (W/m^2) and an angle (rad) are drawn, in the view's coordinates.
   QPoint PositionOf(double JQ, double Teta) const;

@@ -2,7 +2,6 @@
 #include "explorer/themed_chart_view.h"
 
 #include <QEvent>
-#include <QGraphicsRectItem>
 
 #include "explorer/tone_label.h"
 
@@ -18,7 +17,6 @@ ThemedChartView::ThemedChartView(QWidget* parent) : QChartView(new QChart, paren
 void ThemedChartView::FollowPalette() {
   const bool dark = IsDarkPalette(palette());
   if (themed_ && dark == dark_) return;
-  if (!themed_) CacheBackground();
   themed_ = true;
   dark_ = dark;
   chart()->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
@@ -31,23 +29,4 @@ void ThemedChartView::FollowPalette() {
 void ThemedChartView::changeEvent(QEvent* event) {
   QChartView::changeEvent(event);
   if (themed_ && event->type() == QEvent::PaletteChange) FollowPalette();
-}
-
-void ThemedChartView::SetCaching(bool on) {
-  caching_ = on;
-  CacheBackground();
-}
-
-void ThemedChartView::CacheBackground() {
-  if (QGraphicsItem* background = Background()) {
-    background->setCacheMode(caching_ ? QGraphicsItem::DeviceCoordinateCache
-                                      : QGraphicsItem::NoCache);
-  }
-}
-
-QGraphicsItem* ThemedChartView::Background() const {
-  for (QGraphicsItem* item : chart()->childItems()) {
-    if (item->type() == QGraphicsRectItem::Type && item->zValue() < 0) return item;
-  }
-  return nullptr;
 }

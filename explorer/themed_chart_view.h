@@ -4,8 +4,6 @@
 #include <QChartView>
 #include <QColor>
 
-class QGraphicsItem;
-
 // A chart view whose chart follows the application's palette: Qt Charts' dark theme when the
 // window is dark, the light theme otherwise. A theme resets the colours of every series, so each
 // chart gives its own for either kind of palette in ApplyColours, which runs after every change
@@ -18,11 +16,6 @@ class ThemedChartView : public QChartView {
 
   bool IsDark() const { return dark_; }
 
-  // Items drawn from pixmaps of their own (on), or each time as shapes and text (off), which a
-  // picture in SVG needs. Here the chart's background: its rounded, smoothed fill is the
-  // largest thing a chart paints, and it changes only with the view's size and the palette.
-  virtual void SetCaching(bool on);
-
  protected:
   // Call once the chart's series and axes are in place.
   void FollowPalette();
@@ -32,13 +25,7 @@ class ThemedChartView : public QChartView {
 
   void changeEvent(QEvent* event) override;
 
-  // The chart's background, the one item Qt Charts puts below the chart's own level.
-  QGraphicsItem* Background() const;
-
  private:
-  void CacheBackground();
-
   bool dark_ = false;
   bool themed_ = false;
-  bool caching_ = true;
 };

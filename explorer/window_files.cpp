@@ -88,11 +88,10 @@ bool ExplorerWindow::LoadSet(const QByteArray& path, QString* error) {
 bool ExplorerWindow::ExportPlot(Plot plot, const QByteArray& path, QString* error) {
   QChartView* view = PlotView(plot);
   if (path.toLower().endsWith(".svg")) {
-    // Shapes and text, not the pixmaps the view keeps of them.
-    auto* themed = qobject_cast<ThemedChartView*>(view);
-    if (themed) themed->SetCaching(false);
+    // Lines and text, not the map's pixmaps of them.
+    mapChart_->SetCaching(false);
     const bool written = ExportSvg(view, path, view->chart()->title(), error);
-    if (themed) themed->SetCaching(true);
+    mapChart_->SetCaching(true);
     return written;
   }
   return ExportPng(view, path, error);
