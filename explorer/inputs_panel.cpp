@@ -10,7 +10,12 @@
 #include <QLocale>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <array>
 #include <cfloat>
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "explorer/screen_numbers.h"
@@ -28,6 +33,30 @@ constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 // A box's value as the study reads it: a text that reads back as the same double.
 std::string BoxText(const QDoubleSpinBox* box) { return RoundTripText(box->value()); }
+
+// The decimals of the shortest digits that read back as x: 0.005 -> 3, 1500 -> 0, 1e-300 -> 300.
+// None for infinities and NaN.
+std::optional<int> ShortestDecimals(double x) {
+  std::array<char, 32> text{};
+  const auto [end, error] =
+      std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::scientific);
+  if (error != std::errc()) return std::nullopt;
+  // "-d.ddde-XX": the digits after the point less the exponent.
+  const std::string_view digits(text.data(), static_cast<std::size_t>(end - text.data()));
+  const std::size_t e = digits.find('e');
+  if (e == std::string_view::npos) return std::nullopt;
+  const std::size_t point = digits.find('.');
+  const int fraction =
+      point == std::string_view::npos || point > e ? 0 : static_cast<int>(e - point - 1);
+  std::string_view power = digits.substr(e + 1);
+  const bool negative = !power.empty() && power.front() == '-';
+  if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
+  int exponent = 0;
+  if (std::from_chars(power.data(), power.data() + power.size(), exponent).ec != std::errc()) {
+    return std::nullopt;
+  }
+  return std::max(0, fraction - (negative ? -exponent : exponent));
+}
 
 void SetBoxValue(QDoubleSpinBox* box, double value) {
   if (box->value() == value) return;
@@ -220,6 +249,12 @@ std::optional<QString> InputsPanel::Unheld(const Values& values,
   // hundreds of digits for every value, most of the time a set takes to be read.
   const auto holds = [](const QDoubleSpinBox* box, double low, double high, double value) {
     const auto shown = [decimals = box->decimals()](double x) {
+      // A value whose shortest digits end within the decimals is shown as it is: the nearest
+      // text of that many decimals is no farther from it than those digits, which read back
+      // as the value. Only the others are written out to all the box's decimals (323 for the
+      // flux, most of an opened set's reading).
+      const std::optional<int> needed = ShortestDecimals(x);
+      if (needed && *needed <= decimals) return x;
       return QString::number(x, 'f', decimals).toDouble();
     };
     const double minimum = shown(low);

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 
 #include "explorer/tone_label.h"
@@ -54,18 +55,19 @@ ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Readou
 }
 
 void ReadoutsPanel::Show(const QList<Readout>& readouts, const QString& failure) {
+  // Each label is given its text once: a label whose text stays is not drawn again.
+  QHash<QString, const Readout*> shown;
+  for (const Readout& readout : readouts) shown.insert(readout.key, &readout);
   for (auto it = labels_.begin(); it != labels_.end(); ++it) {
-    it->first->setText(kNotApplicable);
-    it->second->clear();
-  }
-  for (const Readout& readout : readouts) {
-    const auto labels = labels_.value(readout.key);
-    if (labels.first == nullptr) continue;
-    labels.first->setText(readout.value);
-    labels.second->setText(readout.extra);
+    const Readout* readout = shown.value(it.key());
+    it->first->setText(readout ? readout->value : kNotApplicable);
+    it->second->setText(readout ? readout->extra : QString());
   }
   failure_->setText(failure);
   failure_->setVisible(!failure.isEmpty());
+  // The columns follow the new texts now. Left to the event loop, which paints first, the new
+  // texts would be drawn once in the old columns and then again in the new ones.
+  layout()->activate();
 }
 
 void ReadoutsPanel::ShowLongestTexts() {

@@ -6,7 +6,13 @@
 #include "explorer/tone_label.h"
 
 // The view owns the chart it is built with; one set later would leave a default chart behind.
-ThemedChartView::ThemedChartView(QWidget* parent) : QChartView(new QChart, parent) {}
+ThemedChartView::ThemedChartView(QWidget* parent) : QChartView(new QChart, parent) {
+  // A change of the plot moves items all over it (curves, grid lines, ticks, labels). Painted
+  // in the many small rectangles they leave, every smoothed line went through Qt's slow path
+  // for a clip of many pieces; one rectangle around them all is painted faster, though it
+  // covers more.
+  setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+}
 
 void ThemedChartView::FollowPalette() {
   const bool dark = IsDarkPalette(palette());

@@ -23,7 +23,7 @@ namespace exponential_detail {
 namespace tables = function_tables;
 
 // The fast path's error bound, in units of the last bit of its 128-bit result M (2^-127 for
-// M in [1, 2)), relative 2^-103; docs/exp_cos.md adds the parts up to under 2^23.4.
+// M in [1, 2)), relative 2^-103; docs/exp_cos.md adds the parts up to under 2^23.39.
 inline constexpr std::uint64_t kFastErrorUnits = std::uint64_t{1} << 24;
 
 // The precise stage (model/exponential.cpp), for what the fast path leaves undecided.
@@ -66,7 +66,7 @@ struct FastApproximation {
   // e^r - 1 = r + r^2/2 + r^3/6 + r^4 a4, a4 = (1/24 + r/120) + r^2 (1/720 + r/5040). With
   // rho = |r|: e^r - 1 = +-(rho + rho^3/6) + (rho^2/2 + rho^4 a4), both brackets positive, and a4's
   // two brackets wait only for rho. rho and rho^2/2 are exact to 2^-140; rho^3/6 is needed to
-  // about 2^-112 and rho^4 a4 to far less, so both are 64-bit products (rho/6 at 2^-80 from rho's
+  // about 2^-105 and rho^4 a4 to far less, so both are 64-bit products (rho/6 at 2^-78 from rho's
   // top word, rho^2 at 2^-91; for a4's part rho at 2^-76, rho^2 at 2^-88, rho^4 at 2^-112 and a4
   // at 2^-68).
   const auto combine = [mask](std::uint64_t first, std::uint64_t second) {
@@ -81,28 +81,29 @@ struct FastApproximation {
       combine(tail[1], high(aHigh, tail[2]) >> 14);  // 1/24 +- rho/120, 2^68
   const std::uint64_t a4High =
       combine(tail[3], high(aHigh, tail[4]) >> 15);  // 1/720 +- rho/5040, 2^73
-  const std::uint64_t sixth = Low64((static_cast<U128>(aHigh) * tail[0]) >> 62);  // rho/6 2^80
-  const U128 square = (static_cast<U128>(aHigh) * aHigh << 3) +
-                      ((static_cast<U128>(aHigh) * Low64(a)) >> 60);  // rho^2 2^155
-  const std::uint64_t w = High64(square);                             // rho^2 2^91
-  const std::uint64_t wShort = high(aHigh, aHigh);                    // rho^2 2^88, for a4's part
-  const std::uint64_t fourth = high(wShort, wShort);                  // rho^4 2^112
-  const std::uint64_t a4 = a4Low + (high(wShort, a4High) >> 29);      // 2^68
-  const U128 odd = a + ((static_cast<U128>(w) * sixth) >> 31);        // rho + rho^3/6, 2^140
-  const U128 even = (square >> 16) + ((static_cast<U128>(fourth) * a4) >> 40);  // rho^2/2 + ...
-  // e^r - 1 = even +- odd at 2^-140 in two's complement, and e^r at 2^-127: the sign is applied
-  // once, before the last product.
+  // rho/6 at 2^-78 from rho's top word: its floors leave it up to 1.67 units low, and the 1
+  // added makes that at most 1.12 either way.
+  const std::uint64_t sixth = high(aHigh, tail[0]) + 1;
+  const U128 square =
+      static_cast<U128>(aHigh) * aHigh + (high(aHigh, Low64(a)) << 1);  // rho^2 2^152, < 2^125
+  const std::uint64_t w = High64(square << 3);                          // rho^2 2^91
+  const std::uint64_t wShort = high(aHigh, aHigh);                      // rho^2 2^88, for a4's part
+  const std::uint64_t fourth = high(wShort, wShort);                    // rho^4 2^112
+  const std::uint64_t a4 = a4Low + (high(wShort, a4High) >> 29);        // 2^68
+  const U128 odd = a + ((static_cast<U128>(w) * sixth) >> 29);          // rho + rho^3/6, 2^140
+  const U128 even = (square >> 13) + ((static_cast<U128>(fourth) * a4) >> 40);  // rho^2/2 + ...
+  // e^r - 1 = even +- odd at 2^-140 in two's complement, and e^r at 2^-127 (adding 2^127 is
+  // flipping the top bit): the sign is applied once, before the last product.
   const U128 deltaSigned = even + ((odd ^ wideMask) - wideMask);
   const U128 exponential =
-      static_cast<U128>(static_cast<I128>(deltaSigned) >> 13) + (static_cast<U128>(1) << 127);
+      static_cast<U128>(static_cast<I128>(deltaSigned) >> 13) ^ (static_cast<U128>(1) << 127);
   const std::int64_t kHigh = k >> 12;  // floor(k / 4096)
-  const auto j = static_cast<unsigned>((k >> 6) & 63);
-  const auto i = static_cast<unsigned>(k & 63);
-  const U128 table = MulHighApproximate(tables::kExp2Coarse[j], tables::kExp2Fine[i])
-                     << 1;                                                 // 2^-127
+  // 2^((k mod 4096) / 4096) at 2^-127, from one table: no product before the last one. The
+  // model's calls spread over the whole table (docs/exp_cos.md, Speed).
+  const U128 table = tables::kExp2[k & 4095];
   const U128 approximation = MulHighApproximate(table, exponential) << 1;  // T e^r 2^127 < 2^128
   // e^x = approximation 2^(kHigh - 127), within kFastErrorUnits of its last bit; shifted up one
-  // place where T e^r < 1, without a branch.
+  // place where T e^r < 1, by adding it to itself masked rather than a shift by a variable count.
   const int shift = static_cast<int>(High64(approximation) >> 63) ^ 1;
   const U128 shifted =
       approximation + (approximation & WideMask(0 - static_cast<std::uint64_t>(shift)));

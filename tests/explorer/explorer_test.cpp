@@ -136,6 +136,19 @@ QList<QStringList> ChartTexts(QChartView* view) {
 }
 
 // The letter after a single "&", lower case; none for "&&" or no "&".
+// The width a widget had at each of its paint events.
+class PaintedWidths : public QObject {
+ public:
+  explicit PaintedWidths(QWidget* widget) { widget->installEventFilter(this); }
+  QList<int> widths;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) widths << static_cast<QWidget*>(watched)->width();
+    return false;
+  }
+};
+
 QChar Mnemonic(const QString& text) {
   for (qsizetype i = 0; i + 1 < text.size(); ++i) {
     if (text[i] != '&') continue;
@@ -191,6 +204,7 @@ class ExplorerTest : public QObject, public ExplorerFixture {
   void mapExportsAsCsvWithTheCommandLinesColumns();
   void beamPathExportsAsCsv();
   void readoutsGoToTheClipboard();
+  void readoutsAreDrawnOnlyInTheirNewColumns();
   void lastStateComesBackAtStart();
   void screenUsesTheLocalesSeparatorAndFilesUseAPoint();
   void failingParameterSetIsShownAndTheWindowGoesOn_data();
@@ -628,11 +642,16 @@ void ExplorerTest::setValuesAreHeldAsTheBoxesHoldThem_data() {
   QTest::newRow("flux with 17 digits") << "flux" << 0.30000000000000004;
   QTest::newRow("flux, the smallest double") << "flux" << 5e-324;
   QTest::newRow("flux, a subnormal the 323rd decimal holds") << "flux" << 1e-320;
+  QTest::newRow("flux whose shortest digits end at the 323rd decimal") << "flux" << 1e-323;
+  QTest::newRow("flux, a double of 17 digits and a large exponent")
+      << "flux" << 1.2345678901234567e-300;
   QTest::newRow("flux at its top") << "flux" << 1000.0;
   QTest::newRow("flux beyond its top") << "flux" << 1000.0000000000001;
   QTest::newRow("height to the millimetre") << "height" << 0.007;
   QTest::newRow("height between millimetres") << "height" << 0.0075;
   QTest::newRow("height below the box") << "height" << 0.0001;
+  QTest::newRow("height of 17 digits") << "height" << 0.005000000000000001;
+  QTest::newRow("height a tie between millimetres") << "height" << 0.0065;
   QTest::newRow("pressure to 0.01 atm") << "pressure" << 1.37;
   QTest::newRow("pressure between steps") << "pressure" << 1.375;
   QTest::newRow("pressure above the bounds") << "pressure" << 50.0;
@@ -1008,6 +1027,29 @@ void ExplorerTest::readoutsGoToTheClipboard() {
   QVERIFY2(text.contains("Ts\t" + Readout("ts")), qPrintable(text));
   QVERIFY(text.contains("Outcome\tLight Beam hits the wall"));
   QVERIFY(text.contains(Readout("turning_distance")));
+}
+
+// A change whose texts widen or narrow the readouts' columns draws each readout in its new
+// place only: never its new text in the old columns first, a frame later put right.
+void ExplorerTest::readoutsAreDrawnOnlyInTheirNewColumns() {
+  const QString path = files_.filePath("other-columns.caldeor");
+  WriteAll(path, "flux = 750\nheight = 0.006\npressure = 1.1\nangle = 0.003\nalpha = 2.6\n");
+  SetCase("500", "0.005", "1", "0.002");
+  auto* value = Find<QLabel>("readout_ts");
+  auto* units = Find<QLabel>("readout_ts_units");
+  QVERIFY(value && units);
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  QCoreApplication::processEvents();
+  const int valueBefore = value->width();
+  PaintedWidths valuePaints(value);
+  PaintedWidths unitsPaints(units);
+  QString error;
+  QVERIFY2(window_->OpenSet(path, &error), qPrintable(error));
+  QTRY_VERIFY(!valuePaints.widths.isEmpty() && !unitsPaints.widths.isEmpty());
+  QCoreApplication::processEvents();
+  QVERIFY2(value->width() != valueBefore, "the set should move the columns");
+  for (const int width : std::as_const(valuePaints.widths)) QCOMPARE(width, value->width());
+  for (const int width : std::as_const(unitsPaints.widths)) QCOMPARE(width, units->width());
 }
 
 void ExplorerTest::lastStateComesBackAtStart() {

@@ -24,6 +24,17 @@ def Scaled(x, bits):
     return int(mpmath.nint(x * mpf(2) ** bits))
 
 
+def ScaledAt512Bits(value, bits):
+    """round(value() * 2^bits) for 0 < value() < 2, computed at 512 bits (18,000 would take long
+    for a table of thousands): value() * 2^bits then errs by far less than 2^(bits - 400), and
+    the rounding is checked to be decided by more than that."""
+    with mp.workprec(512):
+        scaled = value() * mpf(2) ** bits
+        rounded = int(mpmath.nint(scaled))
+        assert abs(abs(scaled - rounded) - mpf(1) / 2) > mpf(2) ** (bits - 400), scaled
+    return rounded
+
+
 def Words(value, count):
     """value as count 64-bit words, least significant first."""
     assert 0 <= value < 1 << (64 * count), value
@@ -54,15 +65,10 @@ def Lines():
     add("namespace function_tables {")
     add("")
     ln2 = mpmath.log(2)
-    add("// 2^(j/64) x 2^127, j = 0 ... 63.")
-    add("inline constexpr U128 kExp2Coarse[64] = {")
-    for j in range(64):
-        add("    %s," % U128(Scaled(mpf(2) ** (mpf(j) / 64), 127)))
-    add("};")
-    add("// 2^(i/4096) x 2^127, i = 0 ... 63.")
-    add("inline constexpr U128 kExp2Fine[64] = {")
-    for i in range(64):
-        add("    %s," % U128(Scaled(mpf(2) ** (mpf(i) / 4096), 127)))
+    add("// 2^(j/4096) x 2^127, j = 0 ... 4095.")
+    add("inline constexpr U128 kExp2[4096] = {")
+    for j in range(4096):
+        add("    %s," % U128(ScaledAt512Bits(lambda: mpf(2) ** (mpf(j) / 4096), 127)))
     add("};")
     add("// ln 2 / 4096 x 2^140.")
     add("inline constexpr U128 kLn2Over4096 = %s;" % U128(Scaled(ln2 / 4096, 140)))
