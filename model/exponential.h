@@ -5,6 +5,7 @@
 
 #include "model/extended_parts.h"
 #include "model/extended_rounding.h"
+#include "model/exp2_table.h"
 #include "model/function_tables.h"
 #include "model/wide_integer.h"
 

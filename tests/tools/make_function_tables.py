@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes model/function_tables.h: the constants of the core's exponential and cosine.
+"""Writes the constants of the core's exponential and cosine: model/exp2_table.h, the
+exponential's table of 2^(j/4096), and model/function_tables.h, every other constant.
 
 Every constant is an integer, the value of a real number scaled by a power of two and rounded
 to nearest, computed here with mpmath at 18,000 bits (the 2/pi table holds 17,408 of them; every other
 constant has at most 256). The program computes none of them itself.
 
-Run: python3 tests/tools/make_function_tables.py > model/function_tables.h
-With --check FILE it prints nothing and fails unless FILE is exactly what it would write, as the
-test function_tables_match_their_generator runs it.
+Run: python3 tests/tools/make_function_tables.py model
+With --check MODEL_DIR it writes nothing and fails unless both files are exactly what it would
+write, as the test function_tables_match_their_generator runs it.
 """
 
+import os
 import sys
 
 from mpmath import mp, mpf
@@ -51,25 +53,38 @@ def U256(value):
     return "{{0x%016XU, 0x%016XU, 0x%016XU, 0x%016XU}}" % tuple(words)
 
 
-def Lines():
-    out = []
+def Header(out, precision, includes):
     add = out.append
     add("// SPDX-License-Identifier: GPL-3.0-or-later")
-    add("// Made by tests/tools/make_function_tables.py (mpmath at 18,000 bits); do not edit.")
+    add("// Made by tests/tools/make_function_tables.py (mpmath at %s); do not edit." % precision)
     add("#pragma once")
     add("")
-    add("#include <cstdint>")
-    add("")
-    add('#include "model/wide_integer.h"')
-    add("")
+    for include in includes:
+        add(include)
+        add("")
     add("namespace function_tables {")
     add("")
-    ln2 = mpmath.log(2)
+
+
+def Exp2TableLines():
+    out = []
+    Header(out, "512 bits", ['#include "model/wide_integer.h"'])
+    add = out.append
     add("// 2^(j/4096) x 2^127, j = 0 ... 4095.")
     add("inline constexpr U128 kExp2[4096] = {")
     for j in range(4096):
         add("    %s," % U128(ScaledAt512Bits(lambda: mpf(2) ** (mpf(j) / 4096), 127)))
     add("};")
+    add("")
+    add("}  // namespace function_tables")
+    return out
+
+
+def ConstantLines():
+    out = []
+    Header(out, "18,000 bits", ["#include <cstdint>", '#include "model/wide_integer.h"'])
+    add = out.append
+    ln2 = mpmath.log(2)
     add("// ln 2 / 4096 x 2^140.")
     add("inline constexpr U128 kLn2Over4096 = %s;" % U128(Scaled(ln2 / 4096, 140)))
     add("// 4096 / ln 2 x 2^50.")
@@ -117,16 +132,28 @@ def Lines():
     return out
 
 
+FILES = {"exp2_table.h": Exp2TableLines, "function_tables.h": ConstantLines}
+
+
 def main():
-    text = "\n".join(Lines()) + "\n"
-    if len(sys.argv) == 3 and sys.argv[1] == "--check":
-        with open(sys.argv[2], encoding="utf-8") as f:
-            if f.read() != text:
-                print(sys.argv[2], "is not what tests/tools/make_function_tables.py makes")
-                return 1
-        return 0
-    sys.stdout.write(text)
-    return 0
+    check = len(sys.argv) == 3 and sys.argv[1] == "--check"
+    if not check and len(sys.argv) != 2:
+        print("usage: make_function_tables.py [--check] MODEL_DIR", file=sys.stderr)
+        return 2
+    folder = sys.argv[-1]
+    failed = 0
+    for name, lines in FILES.items():
+        text = "\n".join(lines()) + "\n"
+        path = os.path.join(folder, name)
+        if check:
+            with open(path, encoding="utf-8") as f:
+                if f.read() != text:
+                    print(path, "is not what tests/tools/make_function_tables.py makes")
+                    failed = 1
+        else:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+    return failed
 
 
 if __name__ == "__main__":

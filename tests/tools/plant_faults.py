@@ -147,11 +147,11 @@ FAULTS = [
      "(AnyBitBelow(scaled, shift - 1) || (q & 1u) != 0)",
      "(AnyBitBelow(scaled, shift - 1) || true)"),
     # The exponential, the cosine and the arcsine, against MPFR.
-    ("the exponential's table entry 2^(320/4096) off in its 56th bit", "model/function_tables.h",
+    ("the exponential's table entry 2^(320/4096) off in its 56th bit", "model/exp2_table.h",
      "MakeU128(0x871F61969E8D1010U, 0x3A1727C57B52A956U)",
      "MakeU128(0x871F61969E8D1110U, 0x3A1727C57B52A956U)", "functions"),
     ("the exponential's last table entry, 2^(4095/4096), off in its 60th bit",
-     "model/function_tables.h", "MakeU128(0xFFF4E91BFF1B8C3DU, 0x88338E0EBF284A4EU)",
+     "model/exp2_table.h", "MakeU128(0xFFF4E91BFF1B8C3DU, 0x88338E0EBF284A4EU)",
      "MakeU128(0xFFF4E91BFF1B8C2DU, 0x88338E0EBF284A4EU)", "functions"),
     ("the exponential's coefficient 1/3! off in its 28th bit", "model/function_tables.h",
      "kExpTailCoefficients[5] = {\n    0xAAAAAAAAAAAAAAABU,",
