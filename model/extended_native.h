@@ -40,7 +40,11 @@ class Extended {
   static Extended Compose(const ExtendedParts& parts);
   // significand x 2^exponent for a positive normal value: Compose without its other cases.
   static Extended ComposeNormal(std::uint64_t significand, int exponent) {
-    const auto top = static_cast<std::uint16_t>(exponent + 63 + 16383);
+    return FromWords(significand, static_cast<std::uint16_t>(exponent + 63 + 16383));
+  }
+  // The value of the x87 layout's two words: the significand, and the sign with the biased
+  // exponent (they must make an extended value).
+  static Extended FromWords(std::uint64_t significand, std::uint16_t top) {
     unsigned char bytes[sizeof(long double)] = {};
     std::memcpy(bytes, &significand, 8);
     std::memcpy(bytes + 8, &top, 2);
@@ -106,7 +110,6 @@ inline ExtendedParts Decompose(Extended x);
 // Written into the x87 layout (see Decompose); a subnormal keeps a biased exponent of 0 and its
 // significand shifted down to the unit 2^-16445.
 inline Extended Extended::Compose(const ExtendedParts& parts) {
-  unsigned char bytes[sizeof(long double)] = {};
   std::uint64_t significand = parts.significand;
   int biased = 0;
   if (significand != 0) {
@@ -116,13 +119,8 @@ inline Extended Extended::Compose(const ExtendedParts& parts) {
       biased = 0;
     }
   }
-  std::memcpy(bytes, &significand, 8);
   const unsigned top = static_cast<unsigned>(biased) | (parts.negative ? 0x8000u : 0u);
-  bytes[8] = static_cast<unsigned char>(top & 0xffu);
-  bytes[9] = static_cast<unsigned char>(top >> 8);
-  Extended x;
-  std::memcpy(&x.value_, bytes, sizeof bytes);
-  return x;
+  return FromWords(significand, static_cast<std::uint16_t>(top));
 }
 
 // The core's own correctly rounded exponential and cosine (model/exponential.h,
@@ -132,12 +130,7 @@ inline Extended Extended::Compose(const ExtendedParts& parts) {
 // the same two words.
 [[gnu::cold, gnu::noinline]] inline Extended ExpOutOfLine(std::uint64_t significand,
                                                           std::uint16_t top) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &significand, 8);
-  std::memcpy(bytes + 8, &top, 2);
-  long double value;
-  std::memcpy(&value, bytes, sizeof bytes);
-  const FunctionResult result = RoundedExp(Decompose(value));
+  const FunctionResult result = RoundedExp(Decompose(Extended::FromWords(significand, top)));
   if (result.overflow) throw OverflowError();
   return Extended::Compose(result.value);
 }

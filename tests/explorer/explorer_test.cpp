@@ -135,7 +135,6 @@ QList<QStringList> ChartTexts(QChartView* view) {
   return groups.values();
 }
 
-// The letter after a single "&", lower case; none for "&&" or no "&".
 // The width a widget had at each of its paint events.
 class PaintedWidths : public QObject {
  public:
@@ -149,6 +148,7 @@ class PaintedWidths : public QObject {
   }
 };
 
+// The letter after a single "&", lower case; none for "&&" or no "&".
 QChar Mnemonic(const QString& text) {
   for (qsizetype i = 0; i + 1 < text.size(); ++i) {
     if (text[i] != '&') continue;
