@@ -206,8 +206,16 @@ FAULTS = [
     ("one iteration past the limit", "study/fit.cpp",
      "if (iteration >= options.maxIterations) {", "if (iteration > options.maxIterations) {",
      "study"),
-    ("a fit started with fewer values than free parameters", "study/fit.cpp",
-     "  if (n < p) {", "  if (n + 1 < p) {", "study"),
+    # The measurements' reading.
+    ("a lone CR at the end kept in the last field", "study/csv_text.cpp",
+     "!(text[i] == '\\r' && (i + 1 == n || text[i + 1] == '\\n'))) {",
+     "!(text[i] == '\\r' && (i + 1 < n && text[i + 1] == '\\n'))) {", "study"),
+    ("an infinite measured value taken", "study/measurements.cpp",
+     "if (!std::isfinite(value)) throw", "if (std::isnan(value)) throw", "study"),
+    ("one missing sigma column among several let through", "study/measurements.cpp",
+     "everySigma = everySigma && hasSigma[q];", "everySigma = true;", "study"),
+    ("a wall of 0 refused in measurements", "study/measurements.cpp",
+     "if (!(*row.wall >= 0)) {", "if (!(*row.wall > 0)) {", "study"),
     # caldeor-cli's files and the explorer's readouts.
     ("a quote in a CSV field written once", "cli/csv_writer.cpp",
      "    if (c == '\"') out += '\"';\n", "", "cli"),
