@@ -114,4 +114,26 @@ TEST(CliCalibrateSets, APresetAndACalculationAreRefusedTogether) {
   }
 }
 
+TEST(CliFileLimits, MeasurementsOfTheLimitAreTakenAndOneByteMoreAreNot) {
+  constexpr size_t kLimit = size_t{16} << 20;
+  struct Case {
+    const char* name;
+    size_t bytes;
+    int status;
+  };
+  const Case cases[] = {{"exactly the limit", kLimit, 0}, {"one byte over", kLimit + 1, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Ts = 500 / alpha + 306.324 at alpha = 5; the padding is blanks after the last value
+    const std::string measured =
+        WriteTempFile("big.csv", PaddedText("flux,Ts\n1000,506.324\n", "500,406.324", c.bytes));
+    const CliRun cli = RunCli({"fit", "--measured", measured, "--free", "alpha", "--format",
+                               "json"});
+    EXPECT_EQ(cli.status, c.status) << cli.err;
+    if (c.status != 0) {
+      EXPECT_NE(cli.err.find("larger than 16777216 bytes"), std::string::npos) << cli.err;
+    }
+  }
+}
+
 }  // namespace

@@ -230,6 +230,8 @@ FAULTS = [
      "", "cli"),
     ("fit without the height of --params", "cli/fit_command.cpp",
      "fromFile(\"height\", \"1\")", "std::string(\"1\")", "cli"),
+    ("a file of exactly the size limit refused", "cli/input_files.cpp",
+     "  if (text.size() > maxBytes) {", "  if (text.size() >= maxBytes) {", "cli"),
     ("degrees Celsius from 273 K", "explorer/readouts.cpp",
      "kKelvinAtZeroCelsius = 273.15L;", "kKelvinAtZeroCelsius = 273.0L;", "explorer"),
 ]
