@@ -79,7 +79,7 @@ elif [ -n "$built_using" ]; then
   echo "Built-Using, though no program carries GSL's archives"; exit 1
 fi
 [ "$(dpkg-deb -f "$deb" Section)" = science ] || { echo "Section: $(dpkg-deb -f "$deb" Section)"; exit 1; }
-# Debian's policy checks: any error fails; the warnings that stay are explained in README.md.
+# Debian's policy checks: any error fails; the warnings that stay are explained in docs/installing.md.
 "$lintian" --fail-on error --no-tag-display-limit "$deb"
 echo "$(basename "$deb") is complete"
 
