@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/beam_chart.h"
 
+#include <QEvent>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "explorer/nice_axis.h"
+#include "explorer/readouts.h"
 
 namespace {
 
@@ -24,26 +26,25 @@ QLineSeries* AddLine(QChart* chart, const QString& name) {
 
 BeamChart::BeamChart(QWidget* parent) : ThemedChartView(parent) {
   QChart* chart = this->chart();
-  chart->setTitle(QStringLiteral("Beam from its source"));
+  
   // The plot is wide and low: its names go beside it, where they take no height.
   chart->legend()->setAlignment(Qt::AlignRight);
   setRenderHint(QPainter::Antialiasing);
-  setAccessibleName(QStringLiteral("Beam plot"));
+  
   setMinimumSize(320, 220);
 
-  floor_ = AddLine(chart, QStringLiteral("Floor"));
-  wall_ = AddLine(chart, QStringLiteral("Wall"));
-  straight_ = AddLine(chart, QStringLiteral("Straight in uniform air"));
-  beam_ = AddLine(chart, QStringLiteral("Beam"));
+  floor_ = AddLine(chart, {});
+  wall_ = AddLine(chart, {});
+  straight_ = AddLine(chart, {});
+  beam_ = AddLine(chart, {});
   turning_ = new QScatterSeries(chart);
-  turning_->setName(QStringLiteral("Turning point"));
   turning_->setMarkerSize(10);
   chart->addSeries(turning_);
 
   distance_ = new QValueAxis(chart);
-  distance_->setTitleText(QStringLiteral("distance (m)"));
+  
   height_ = new QValueAxis(chart);
-  height_->setTitleText(QStringLiteral("height (mm)"));
+  
   chart->addAxis(distance_, Qt::AlignBottom);
   chart->addAxis(height_, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {
@@ -51,6 +52,19 @@ BeamChart::BeamChart(QWidget* parent) : ThemedChartView(parent) {
     series->attachAxis(height_);
   }
   FollowPalette();
+  Retranslate();
+}
+
+void BeamChart::Retranslate() {
+  if (!shown_) chart()->setTitle(tr("Beam from its source"));
+  setAccessibleName(tr("Beam plot"));
+  floor_->setName(tr("Floor"));
+  wall_->setName(tr("Wall"));
+  straight_->setName(tr("Straight in uniform air"));
+  beam_->setName(tr("Beam"));
+  turning_->setName(tr("Turning point"));
+  distance_->setTitleText(tr("distance (m)"));
+  height_->setTitleText(tr("height (mm)"));
 }
 
 void BeamChart::ApplyColours() {
@@ -101,8 +115,35 @@ void BeamChart::ShowBeam(const BeamStudy& study, const std::vector<PathPoint>& p
     turning_->clear();
   }
   wall_->setVisible(wallDistance.has_value());
-  const QString title = QString::fromStdString(OutcomeSentence(study.outcome));
+  const QString title = OutcomeText(study.outcome);
   if (chart()->title() != title) chart()->setTitle(title);
+  shown_ = true;
+
+  QString description;
+  const QString critical = Short(study.conditions.criticalAngle * 1000.0);
+  if (study.outcome == BeamOutcome::Wall && study.turningHeight && study.turningDistance) {
+    description = tr("Beam: bent back to the wall; turning point %1 mm at %2 m; critical angle "
+                     "%3 mrad")
+                      .arg(Short(*study.turningHeight * kMillimetresPerMetre),
+                           Short(*study.turningDistance), critical);
+  } else if (study.outcome == BeamOutcome::Wall) {
+    description = tr("Beam: bent back to the wall; critical angle %1 mrad").arg(critical);
+  } else if (study.floorDistance) {
+    description = tr("Beam: reaches the floor at %1 m; critical angle %2 mrad")
+                      .arg(Short(*study.floorDistance), critical);
+  } else {
+    description = tr("Beam: reaches the floor; critical angle %1 mrad").arg(critical);
+  }
+  if (study.wall && !study.wall->reachesFloorFirst && wallDistance) {
+    description = tr("%1; meets the wall at %2 m at the height %3 mm")
+                      .arg(description, Short(*wallDistance),
+                           Short(study.wall->height * kMillimetresPerMetre));
+  }
+  setAccessibleDescription(description);
+  QList<QList<double>> rows;
+  rows.reserve(beam.size());
+  for (const QPointF& point : std::as_const(beam)) rows.append({point.x(), point.y()});
+  ShowData({tr("distance (m)"), tr("height (mm)")}, rows);
 }
 
 void BeamChart::ShowFailure(const QString& message) {
@@ -110,4 +151,12 @@ void BeamChart::ShowFailure(const QString& message) {
     static_cast<QXYSeries*>(series)->clear();
   }
   chart()->setTitle(message);
+  shown_ = true;
+  setAccessibleDescription(tr("Beam: no case; %1").arg(message));
+  ClearData();
+}
+
+void BeamChart::changeEvent(QEvent* event) {
+  ThemedChartView::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/explorer_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -34,6 +35,7 @@
 #include "explorer/fit_dialog.h"
 #include "explorer/guide_dialog.h"
 #include "explorer/inputs_panel.h"
+#include "explorer/language.h"
 #include "explorer/map_chart.h"
 #include "explorer/physics_presets.h"
 #include "explorer/profile_chart.h"
@@ -62,6 +64,11 @@ QScrollArea* Scrolled(QWidget* panel) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   return scroll;
+}
+
+// An undo or redo action's text: "Undo Change JQ", or the prefix alone without a step.
+QString UndoText(const QString& prefix, const QString& step) {
+  return step.isEmpty() ? prefix.arg(QString()).trimmed() : prefix.arg(step);
 }
 
 // The window's first size where no earlier one is kept: as large as it was designed for, but
@@ -95,7 +102,7 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
         const bool loaded = LoadSet(path, error);
         loading_ = false;
         if (loaded) {
-          history_->Record(SetText(), QStringLiteral("Open %1").arg(QFileInfo(path).fileName()));
+          history_->Record(SetText(), tr("Open %1").arg(QFileInfo(path).fileName()));
         }
         return loaded;
       },
@@ -136,7 +143,7 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   sideTabs_ = new QTabWidget(side);
   sideTabs_->setObjectName(QStringLiteral("side_tabs"));
   sideTabs_->setDocumentMode(true);
-  sideTabs_->addTab(Scrolled(readoutsPanel_), QStringLiteral("Read&outs"));
+  sideTabs_->addTab(Scrolled(readoutsPanel_), {});
   auto* presets = new PhysicsPresets;
   connect(presets, &PhysicsPresets::PresetChosen, this, [this](const QString& name) {
     QString error;
@@ -151,9 +158,14 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   calibrationLayout->setContentsMargins(0, 0, 0, 0);
   calibrationLayout->addWidget(calibration_);
   calibrationLayout->addWidget(presets);
-  sideTabs_->addTab(Scrolled(calibrationPage), QStringLiteral("&Calibration"));
+  sideTabs_->addTab(Scrolled(calibrationPage), {});
   comparison_ = new ComparisonPanel;
-  sideTabs_->addTab(comparison_, QStringLiteral("Compariso&n"));
+  sideTabs_->addTab(comparison_, {});
+  texts_.Add([this] {
+    sideTabs_->setTabText(0, tr("Read&outs"));
+    sideTabs_->setTabText(1, tr("&Calibration"));
+    sideTabs_->setTabText(2, tr("Compariso&n"));
+  });
   sideLayout->addWidget(sideTabs_, 1);
 
   auto* central = new QSplitter(Qt::Horizontal);
@@ -191,36 +203,59 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
 ExplorerWindow::~ExplorerWindow() = default;
 
 void ExplorerWindow::CreateMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = menuBar()->addMenu(QString());
+  texts_.Add([=, this] { file->setTitle(tr("&File")); });
   files_->AddActions(file);
   file->addSeparator();
   // Each plot's own menu: the picture, and the data where it has some to give.
-  QMenu* exports = file->addMenu(QStringLiteral("&Export"));
+  QMenu* exports = file->addMenu(QString());
+  texts_.Add([=, this] { exports->setTitle(tr("&Export")); });
   const struct {
     Plot plot;
     const char* name;
-  } plots[] = {{Plot::Beam, "&Beam plot"}, {Plot::Profile, "&Profile plot"}, {Plot::Map, "&Map"}};
+  } plots[] = {{Plot::Beam, QT_TR_NOOP("&Beam plot")},
+               {Plot::Profile, QT_TR_NOOP("&Profile plot")},
+               {Plot::Map, QT_TR_NOOP("&Map")}};
   for (const auto& entry : plots) {
-    QMenu* plot = exports->addMenu(QLatin1String(entry.name));
+    QMenu* plot = exports->addMenu(QString());
+    texts_.Add([=, name = entry.name] { plot->setTitle(tr(name)); });
     for (const char* format : {"PNG", "SVG"}) {
       const QString name = QLatin1String(format);
-      plot->addAction(QStringLiteral("As &") + name + QStringLiteral("…"), this,
-                      [this, which = entry.plot, name] { ExportWithDialog(which, name); });
+      QAction* action = plot->addAction(
+          {}, this, [this, which = entry.plot, name] { ExportWithDialog(which, name); });
+      texts_.Add([=, this] { action->setText(tr("As &%1…").arg(name)); });
     }
     if (entry.plot == Plot::Map) {
-      plot->addAction(QStringLiteral("As &CSV…"), this, [this] { SaveCsvWithDialog(true); });
+      QAction* csv = plot->addAction({}, this, [this] { SaveCsvWithDialog(true); });
+      texts_.Add([=, this] { csv->setText(tr("As &CSV…")); });
     } else if (entry.plot == Plot::Beam) {
-      plot->addAction(QStringLiteral("Its path as &CSV…"), this,
-                      [this] { SaveCsvWithDialog(false); });
+      QAction* csv = plot->addAction({}, this, [this] { SaveCsvWithDialog(false); });
+      texts_.Add([=, this] { csv->setText(tr("Its path as &CSV…")); });
     }
   }
   file->addSeparator();
-  file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+  QAction* quit = file->addAction({}, QKeySequence::Quit, this, &QWidget::close);
+  texts_.Add([=, this] { quit->setText(tr("&Quit")); });
 
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  QMenu* edit = menuBar()->addMenu(QString());
+  texts_.Add([=, this] { edit->setTitle(tr("&Edit")); });
   QAction* undo = history_->Stack()->createUndoAction(this);
   undo->setShortcut(QKeySequence::Undo);
   QAction* redo = history_->Stack()->createRedoAction(this);
+  // The stack's own actions name the step after a prefix they take once: it is given again
+  // in each language, and the step shown again with it.
+  texts_.Add([=, this] {
+    undo->setProperty("prefix", tr("Undo %1"));
+    redo->setProperty("prefix", tr("Redo %1"));
+    undo->setText(UndoText(tr("Undo %1"), history_->Stack()->undoText()));
+    redo->setText(UndoText(tr("Redo %1"), history_->Stack()->redoText()));
+  });
+  connect(history_->Stack(), &QUndoStack::undoTextChanged, undo, [=](const QString& step) {
+    undo->setText(UndoText(undo->property("prefix").toString(), step));
+  });
+  connect(history_->Stack(), &QUndoStack::redoTextChanged, redo, [=](const QString& step) {
+    redo->setText(UndoText(redo->property("prefix").toString(), step));
+  });
   // Ctrl+Shift+Z everywhere, and the platform's own (Ctrl+Y) where it has another.
   QList<QKeySequence> redoKeys{QKeySequence(QStringLiteral("Ctrl+Shift+Z"))};
   for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
@@ -230,21 +265,94 @@ void ExplorerWindow::CreateMenus() {
   edit->addAction(undo);
   edit->addAction(redo);
   edit->addSeparator();
-  edit->addAction(QStringLiteral("&Copy readouts"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
-                  this, &ExplorerWindow::CopyReadouts);
-  edit->addAction(QStringLiteral("Restore &default parameters"), this,
-                  [this] { SetParameters(DefaultParameters()); });
+  QAction* copy = edit->addAction({}, QKeySequence(QStringLiteral("Ctrl+Shift+C")), this,
+                                  &ExplorerWindow::CopyReadouts);
+  texts_.Add([=, this] { copy->setText(tr("&Copy readouts")); });
+  QAction* defaults =
+      edit->addAction({}, this, [this] { SetParameters(DefaultParameters()); });
+  texts_.Add([=, this] { defaults->setText(tr("Restore &default parameters")); });
 
-  CreateLabTools(menuBar()->addMenu(QStringLiteral("Too&ls")));
+  QMenu* view = menuBar()->addMenu(QString());
+  texts_.Add([=, this] { view->setTitle(tr("&View")); });
+  CreateLanguageMenu(view);
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->addAction(QStringLiteral("&Guide"), QKeySequence::HelpContents, this, [this] {
+  QMenu* tools = menuBar()->addMenu(QString());
+  texts_.Add([=, this] { tools->setTitle(tr("Too&ls")); });
+  CreateLabTools(tools);
+
+  QMenu* help = menuBar()->addMenu(QString());
+  texts_.Add([=, this] { help->setTitle(tr("&Help")); });
+  QAction* guide = help->addAction({}, QKeySequence::HelpContents, this, [this] {
     if (guide_ == nullptr) guide_ = new GuideDialog(this);
     guide_->show();
     guide_->raise();
     guide_->activateWindow();
   });
-  help->addAction(QStringLiteral("&About Caldeor Explorer"), this, [this] { ShowAbout(this); });
+  texts_.Add([=, this] { guide->setText(tr("&Guide")); });
+  QAction* about = help->addAction({}, this, [this] { ShowAbout(this); });
+  texts_.Add([=, this] { about->setText(tr("&About Caldeor Explorer")); });
+}
+
+// System first, then each language named in itself, as language choosers do.
+void ExplorerWindow::CreateLanguageMenu(QMenu* view) {
+  QMenu* menu = view->addMenu(QString());
+  menu->setObjectName(QStringLiteral("language_menu"));
+  texts_.Add([=, this] { menu->setTitle(tr("&Language")); });
+  auto* group = new QActionGroup(this);
+  const Language chosen = SavedLanguage();
+  for (Language language :
+       {Language::System, Language::English, Language::German, Language::French}) {
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(QStringLiteral("language_") + LanguageCode(language));
+    action->setCheckable(true);
+    action->setChecked(language == chosen);
+    group->addAction(action);
+    switch (language) {
+      case Language::System:
+        texts_.Add([=, this] { action->setText(tr("&System")); });
+        break;
+      case Language::English:
+        action->setText(QStringLiteral("&English"));
+        break;
+      case Language::German:
+        action->setText(QStringLiteral("&Deutsch"));
+        break;
+      case Language::French:
+        action->setText(QStringLiteral("&Français"));
+        break;
+    }
+    connect(action, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
+  }
+}
+
+void ExplorerWindow::ChooseLanguage(Language language) {
+  SaveLanguage(language);
+  ApplyLanguage(language);
+  for (QAction* action : findChildren<QAction*>(QStringLiteral("language_") + LanguageCode(language))) {
+    action->setChecked(true);
+  }
+}
+
+void ExplorerWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+}
+
+// The panels set their own texts again on the same event; what the window composes from the
+// case (readouts, titles, failures, warnings) is shown again, and numbers take the language's
+// locale.
+void ExplorerWindow::Retranslate() {
+  setLocale(QLocale());
+  texts_.Apply();
+  files_->Retranslate();
+  calibration_->ShowParameters(parameters_);
+  inputs_->ShowValues(inputs_->CurrentValues(), parameters_);
+  curveKey_.reset();
+  conditionsKey_.reset();
+  const bool loading = loading_;
+  loading_ = true;  // the same set: no step to undo
+  Recompute();
+  loading_ = loading;
 }
 
 // A unit is a way of showing: nothing is computed again, and there is nothing to undo.
@@ -283,8 +391,8 @@ void ExplorerWindow::dropEvent(QDropEvent* event) {
 void ExplorerWindow::ExportWithDialog(Plot plot, const QString& format) {
   const QString suffix = format.toLower();
   const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Export the plot"), QStringLiteral("plot.") + suffix,
-      format + QStringLiteral(" files (*.") + suffix + ')');
+      this, tr("Export the plot"), QStringLiteral("plot.") + suffix,
+      tr("%1 files (*.%2)").arg(format, suffix));
   if (path.isEmpty()) return;
   QString error;
   if (!ExportPlot(plot, path, &error)) ShowFileError(error);
@@ -292,9 +400,8 @@ void ExplorerWindow::ExportWithDialog(Plot plot, const QString& format) {
 
 void ExplorerWindow::SaveCsvWithDialog(bool map) {
   const QString path = QFileDialog::getSaveFileName(
-      this, map ? QStringLiteral("Export the map") : QStringLiteral("Export the beam path"),
-      map ? QStringLiteral("map.csv") : QStringLiteral("beam-path.csv"),
-      QStringLiteral("CSV files (*.csv)"));
+      this, map ? tr("Export the map") : tr("Export the beam path"),
+      map ? QStringLiteral("map.csv") : QStringLiteral("beam-path.csv"), tr("CSV files (*.csv)"));
   if (path.isEmpty()) return;
   QString error;
   if (!(map ? ExportMapCsv(path, &error) : ExportPathCsv(path, &error))) ShowFileError(error);

@@ -12,6 +12,7 @@
 #include "explorer/file_access.h"
 #include "explorer/inputs_panel.h"
 #include "explorer/readouts.h"
+#include "explorer/retranslation.h"
 #include "model/parameters.h"
 #include "study/beam_study.h"
 #include "study/critical_angle_curve.h"
@@ -33,6 +34,7 @@ class SetHistory;
 class QTabWidget;
 class QUndoStack;
 class QChartView;
+enum class Language;
 class QSplitter;
 
 // Caldeor Explorer: the four inputs, an optional wall, the study's readouts, the beam, the air
@@ -110,12 +112,16 @@ class ExplorerWindow : public QMainWindow {
   bool ApplyCalibration(const CalibrationPreset& values, QString* error);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateMenus();
+  void CreateLanguageMenu(QMenu* view);
+  void ChooseLanguage(Language language);
+  void Retranslate();
   void RestoreState();
   void FitToScreen();
   void ShowNote(const QString& note);
@@ -166,4 +172,5 @@ class ExplorerWindow : public QMainWindow {
   QList<Readout> readouts_;
   QString note_;
   bool settingsUnwritableSaid_ = false;
+  Retranslation texts_;
 };

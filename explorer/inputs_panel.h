@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "explorer/retranslation.h"
 #include "model/parameters.h"
 
 class QCheckBox;
@@ -62,9 +63,14 @@ class InputsPanel : public QGroupBox {
   int PressureUnit() const;
   void SetAngleUnit(int index);
   void SetPressureUnit(int index);
+  // The captions, tooltips and names in the language now installed.
+  void Retranslate();
 
  signals:
   void Edited();
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   QDoubleSpinBox* flux_ = nullptr;
@@ -77,4 +83,5 @@ class InputsPanel : public QGroupBox {
   QCheckBox* wallEnabled_ = nullptr;
   QDoubleSpinBox* wall_ = nullptr;
   std::optional<std::pair<double, double>> pressureRange_;  // atm, as last fitted
+  Retranslation texts_;
 };

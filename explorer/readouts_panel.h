@@ -7,6 +7,7 @@
 #include <QPair>
 
 #include "explorer/readouts.h"
+#include "explorer/retranslation.h"
 
 class QComboBox;
 class QLabel;
@@ -33,8 +34,14 @@ class ReadoutsPanel : public QGroupBox {
  signals:
   void TemperaturesChanged();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   QMap<QString, QPair<QLabel*, QLabel*>> labels_;  // key -> value, other units
   QLabel* failure_ = nullptr;
   QComboBox* temperatures_ = nullptr;
+  QMap<QString, QLabel*> captions_;
+  Retranslation texts_;
+  QList<Readout> SampleReadouts() const;
 };

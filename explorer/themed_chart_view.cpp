@@ -2,6 +2,8 @@
 #include "explorer/themed_chart_view.h"
 
 #include <QEvent>
+#include <QLocale>
+#include <QStandardItemModel>
 
 #include "explorer/tone_label.h"
 
@@ -12,6 +14,37 @@ ThemedChartView::ThemedChartView(QWidget* parent) : QChartView(new QChart, paren
   // for a clip of many pieces; one rectangle around them all is painted faster, though it
   // covers more.
   setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+  data_ = new QStandardItemModel(this);
+  // The axes' labels in the language's numbers, without thousands' separators ("1000").
+  chart()->setLocalizeNumbers(true);
+  QLocale plain = locale();
+  plain.setNumberOptions(QLocale::OmitGroupSeparator);
+  chart()->setLocale(plain);
+}
+
+void ThemedChartView::ShowData(const QStringList& columns, const QList<QList<double>>& rows) {
+  QLocale plain = locale();
+  plain.setNumberOptions(QLocale::OmitGroupSeparator);
+  data_->clear();
+  data_->setColumnCount(static_cast<int>(columns.size()));
+  data_->setHorizontalHeaderLabels(columns);
+  for (const QList<double>& row : rows) {
+    QList<QStandardItem*> items;
+    for (const double value : row) {
+      auto* item = new QStandardItem(plain.toString(value, 'g', 6));
+      item->setEditable(false);
+      items << item;
+    }
+    data_->appendRow(items);
+  }
+}
+
+void ThemedChartView::ClearData() { data_->removeRows(0, data_->rowCount()); }
+
+QString ThemedChartView::Short(double x) const {
+  QLocale plain = locale();
+  plain.setNumberOptions(QLocale::OmitGroupSeparator);
+  return plain.toString(x, 'g', 3);
 }
 
 void ThemedChartView::FollowPalette() {
@@ -29,4 +62,9 @@ void ThemedChartView::FollowPalette() {
 void ThemedChartView::changeEvent(QEvent* event) {
   QChartView::changeEvent(event);
   if (themed_ && event->type() == QEvent::PaletteChange) FollowPalette();
+  if (event->type() == QEvent::LocaleChange) {
+    QLocale plain = locale();
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart()->setLocale(plain);
+  }
 }

@@ -8,6 +8,8 @@
 // window is dark, the light theme otherwise. A theme resets the colours of every series, so each
 // chart gives its own for either kind of palette in ApplyColours, which runs after every change
 // of theme.
+class QStandardItemModel;
+
 class ThemedChartView : public QChartView {
   Q_OBJECT
 
@@ -15,6 +17,15 @@ class ThemedChartView : public QChartView {
   explicit ThemedChartView(QWidget* parent = nullptr);
 
   bool IsDark() const { return dark_; }
+
+  // What the chart shows now, for reading without sight: a table of its points (one row a
+  // point, one column a quantity with its unit) and a sentence, its accessible description.
+  QStandardItemModel* DataTable() const { return data_; }
+  // The numbers as the chart's locale writes them, with six significant digits.
+  void ShowData(const QStringList& columns, const QList<QList<double>>& rows);
+  void ClearData();
+  // Numbers of a description: three significant digits, "4.36" or "4,36".
+  QString Short(double x) const;
 
  protected:
   // Call once the chart's series and axes are in place.
@@ -28,4 +39,5 @@ class ThemedChartView : public QChartView {
  private:
   bool dark_ = false;
   bool themed_ = false;
+  QStandardItemModel* data_ = nullptr;
 };
