@@ -41,37 +41,37 @@ QLabel* SourceLabel(QWidget* parent, const char* name) {
 
 AirHelpersDialog::AirHelpersDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("air_helpers"));
-  setWindowTitle(QStringLiteral("Calibrations from the physics of air"));
+  setWindowTitle(tr("Calibrations from the physics of air"));
 
-  auto* optics = new QGroupBox(QStringLiteral("Refractivity: a, with b = 0"), this);
+  auto* optics = new QGroupBox(tr("Refractivity: a, with b = 0"), this);
   auto* opticsForm = new QFormLayout(optics);
   equation_ = new QComboBox(optics);
   equation_->setObjectName(QStringLiteral("refractivity_equation"));
-  equation_->setAccessibleName(QStringLiteral("Equation"));
-  equation_->addItems({QStringLiteral("Ciddor"), QStringLiteral("Modified Edlén")});
+  equation_->setAccessibleName(tr("Equation"));
+  equation_->addItems({QStringLiteral("Ciddor"), tr("Modified Edlén")});
   wavelength_ = Box(optics, "wavelength", 300, 1700, 2, 633, QStringLiteral(" nm"));
   temperature_ = Box(optics, "air_temperature", -40, 100, 2, 20, QStringLiteral(" °C"));
   pressure_ = Box(optics, "air_pressure", 10000, 140000, 0, 101325, QStringLiteral(" Pa"));
   humidity_ = Box(optics, "relative_humidity", 0, 100, 1, 50, QStringLiteral(" %"));
-  byDewPoint_ = new QCheckBox(QStringLiteral("By dew point"), optics);
+  byDewPoint_ = new QCheckBox(tr("By dew point"), optics);
   byDewPoint_->setObjectName(QStringLiteral("by_dew_point"));
   dewPoint_ = Box(optics, "dew_point", -40, 100, 2, 10, QStringLiteral(" °C"));
   dewPoint_->setEnabled(false);
   co2_ = Box(optics, "co2", 0, 2000, 0, 450, QStringLiteral(" µmol/mol"));
-  opticsForm->addRow(QStringLiteral("Equation"), equation_);
-  opticsForm->addRow(QStringLiteral("Vacuum wavelength"), wavelength_);
-  opticsForm->addRow(QStringLiteral("Air temperature"), temperature_);
-  opticsForm->addRow(QStringLiteral("Pressure"), pressure_);
-  opticsForm->addRow(QStringLiteral("Relative humidity"), humidity_);
+  opticsForm->addRow(tr("Equation"), equation_);
+  opticsForm->addRow(tr("Vacuum wavelength"), wavelength_);
+  opticsForm->addRow(tr("Air temperature"), temperature_);
+  opticsForm->addRow(tr("Pressure"), pressure_);
+  opticsForm->addRow(tr("Relative humidity"), humidity_);
   opticsForm->addRow(byDewPoint_, dewPoint_);
   opticsForm->addRow(QStringLiteral("CO₂"), co2_);
   refractivity_ = SourceLabel(optics, "refractivity_source");
   opticsForm->addRow(refractivity_);
-  applyRefractivity_ = new QPushButton(QStringLiteral("Apply a and b"), optics);
+  applyRefractivity_ = new QPushButton(tr("Apply a and b"), optics);
   applyRefractivity_->setObjectName(QStringLiteral("apply_refractivity"));
   opticsForm->addRow(applyRefractivity_);
 
-  auto* heat = new QGroupBox(QStringLiteral("Heat transfer: T0 and alpha"), this);
+  auto* heat = new QGroupBox(tr("Heat transfer: T0 and alpha"), this);
   auto* heatForm = new QFormLayout(heat);
   length_ = Box(heat, "floor_length", 0.001, 10000, 3, 0.3, QStringLiteral(" m"));
   width_ = Box(heat, "floor_width", 0.001, 10000, 3, 0.2, QStringLiteral(" m"));
@@ -79,15 +79,15 @@ AirHelpersDialog::AirHelpersDialog(QWidget* parent) : QDialog(parent) {
   air_ = Box(heat, "far_air", -70, 120, 2, 20, QStringLiteral(" °C"));
   floorPressure_ = Box(heat, "floor_pressure", 10000, 200000, 0, 101325, QStringLiteral(" Pa"));
   flux_ = Box(heat, "heat_flux", 0.01, 100000, 2, 500, QStringLiteral(" W/m²"));
-  heatForm->addRow(QStringLiteral("Floor length"), length_);
-  heatForm->addRow(QStringLiteral("Floor width"), width_);
-  heatForm->addRow(QStringLiteral("Emissivity"), emissivity_);
-  heatForm->addRow(QStringLiteral("Far air and surroundings"), air_);
-  heatForm->addRow(QStringLiteral("Pressure"), floorPressure_);
-  heatForm->addRow(QStringLiteral("Heat flux of interest"), flux_);
+  heatForm->addRow(tr("Floor length"), length_);
+  heatForm->addRow(tr("Floor width"), width_);
+  heatForm->addRow(tr("Emissivity"), emissivity_);
+  heatForm->addRow(tr("Far air and surroundings"), air_);
+  heatForm->addRow(tr("Pressure"), floorPressure_);
+  heatForm->addRow(tr("Heat flux of interest"), flux_);
   heat_ = SourceLabel(heat, "heat_transfer_source");
   heatForm->addRow(heat_);
-  applyHeat_ = new QPushButton(QStringLiteral("Apply T0 and alpha"), heat);
+  applyHeat_ = new QPushButton(tr("Apply T0 and alpha"), heat);
   applyHeat_->setObjectName(QStringLiteral("apply_heat_transfer"));
   heatForm->addRow(applyHeat_);
 

@@ -8,6 +8,8 @@
 #include "model/parameters.h"
 #include "study/parameter_presets.h"
 
+#include "explorer/retranslation.h"
+
 class QAction;
 class QGridLayout;
 class QLabel;
@@ -54,4 +56,8 @@ class CalibrationPanel : public QGroupBox {
   std::array<QString, 10> shownTexts_{};  // and the texts they were given
   QLabel* message_;
   QLabel* warnings_;
+  Retranslation texts_;
+
+ protected:
+  void changeEvent(QEvent* event) override;
 };

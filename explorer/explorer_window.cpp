@@ -272,9 +272,9 @@ void ExplorerWindow::CreateMenus() {
       edit->addAction({}, this, [this] { SetParameters(DefaultParameters()); });
   texts_.Add([=, this] { defaults->setText(tr("Restore &default parameters")); });
 
-  QMenu* view = menuBar()->addMenu(QString());
-  texts_.Add([=, this] { view->setTitle(tr("&View")); });
-  CreateLanguageMenu(view);
+  QMenu* settings = menuBar()->addMenu(QString());
+  texts_.Add([=, this] { settings->setTitle(tr("&Settings")); });
+  CreateLanguageMenu(settings);
 
   QMenu* tools = menuBar()->addMenu(QString());
   texts_.Add([=, this] { tools->setTitle(tr("Too&ls")); });
@@ -294,8 +294,8 @@ void ExplorerWindow::CreateMenus() {
 }
 
 // System first, then each language named in itself, as language choosers do.
-void ExplorerWindow::CreateLanguageMenu(QMenu* view) {
-  QMenu* menu = view->addMenu(QString());
+void ExplorerWindow::CreateLanguageMenu(QMenu* settings) {
+  QMenu* menu = settings->addMenu(QString());
   menu->setObjectName(QStringLiteral("language_menu"));
   texts_.Add([=, this] { menu->setTitle(tr("&Language")); });
   auto* group = new QActionGroup(this);

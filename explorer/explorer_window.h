@@ -119,7 +119,7 @@ class ExplorerWindow : public QMainWindow {
 
  private:
   void CreateMenus();
-  void CreateLanguageMenu(QMenu* view);
+  void CreateLanguageMenu(QMenu* settings);
   void ChooseLanguage(Language language);
   void Retranslate();
   void RestoreState();

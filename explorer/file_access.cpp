@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstdlib>
@@ -52,7 +53,10 @@ QByteArray NativePath(const QString& path) {
 
 bool ReadSmallFile(const QByteArray& path, qint64 limit, QByteArray* bytes, QString* error) {
   const auto refuse = [&](const QString& reason) {
-    if (error) *error = QStringLiteral("Cannot read %1: %2").arg(ShownName(path), reason);
+    if (error) {
+      *error = QCoreApplication::translate("FileAccess", "Cannot read %1: %2")
+                   .arg(ShownName(path), reason);
+    }
     return false;
   };
   // Opened without waiting, so a FIFO cannot hold the program before it is seen to be one; the
@@ -66,9 +70,12 @@ bool ReadSmallFile(const QByteArray& path, qint64 limit, QByteArray* bytes, QStr
   }
   struct stat status {};
   if (::fstat(fd, &status) != 0) return refuse(Reason(errno));
-  if (!S_ISREG(status.st_mode)) return refuse(QStringLiteral("it is not a regular file"));
+  if (!S_ISREG(status.st_mode)) {
+    return refuse(QCoreApplication::translate("FileAccess", "it is not a regular file"));
+  }
   if (status.st_size > limit) {
-    return refuse(QStringLiteral("it holds %1 bytes; a parameter set holds at most %2")
+    return refuse(QCoreApplication::translate(
+                      "FileAccess", "it holds %1 bytes; a parameter set holds at most %2")
                       .arg(status.st_size)
                       .arg(limit));
   }
@@ -77,7 +84,9 @@ bool ReadSmallFile(const QByteArray& path, qint64 limit, QByteArray* bytes, QStr
   if (file.error() != QFileDevice::NoError) return refuse(file.errorString());
   if (read.size() > limit) {
     return refuse(
-        QStringLiteral("it holds more than %1 bytes, the most a parameter set holds").arg(limit));
+        QCoreApplication::translate("FileAccess",
+                                    "it holds more than %1 bytes, the most a parameter set holds")
+            .arg(limit));
   }
   *bytes = read;
   return true;
@@ -86,12 +95,17 @@ bool ReadSmallFile(const QByteArray& path, qint64 limit, QByteArray* bytes, QStr
 bool WriteWholeFile(const QByteArray& path, const std::function<bool(QIODevice&)>& write,
                     QString* error) {
   const auto refuse = [&](const QString& reason) {
-    if (error) *error = QStringLiteral("Cannot write %1: %2").arg(ShownName(path), reason);
+    if (error) {
+      *error = QCoreApplication::translate("FileAccess", "Cannot write %1: %2")
+                   .arg(ShownName(path), reason);
+    }
     return false;
   };
   struct stat target {};
   const bool exists = ::stat(path.constData(), &target) == 0;
-  if (exists && !S_ISREG(target.st_mode)) return refuse(QStringLiteral("it is not a regular file"));
+  if (exists && !S_ISREG(target.st_mode)) {
+    return refuse(QCoreApplication::translate("FileAccess", "it is not a regular file"));
+  }
   // A symbolic link keeps pointing at its file, which is the one replaced.
   QByteArray file = path;
   struct stat link {};
@@ -126,7 +140,9 @@ bool WriteWholeFile(const QByteArray& path, const std::function<bool(QIODevice&)
   // short, so the bytes go to the file here, where each write's failure keeps its reason.
   QBuffer memory;
   memory.open(QIODevice::WriteOnly);
-  if (!write(memory)) return fail(QStringLiteral("the data could not be formed"));
+  if (!write(memory)) {
+    return fail(QCoreApplication::translate("FileAccess", "the data could not be formed"));
+  }
   const QByteArray& bytes = memory.data();
   for (qsizetype done = 0; done < bytes.size();) {
     const ssize_t wrote =

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/fit_dialog.h"
 
+#include "explorer/failure_text.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -37,17 +39,17 @@ QString Error(double value) {
 
 FitDialog::FitDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fit_dialog"));
-  setWindowTitle(QStringLiteral("Fit to measurements"));
-  auto* open = new QPushButton(QStringLiteral("&Open measurements…"), this);
+  setWindowTitle(tr("Fit to measurements"));
+  auto* open = new QPushButton(tr("&Open measurements…"), this);
   open->setObjectName(QStringLiteral("open_measurements"));
-  file_ = new QLabel(QStringLiteral("No measurements loaded"), this);
+  file_ = new QLabel(tr("No measurements loaded"), this);
   file_->setObjectName(QStringLiteral("measurements_file"));
   file_->setWordWrap(true);
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(open);
   fileRow->addWidget(file_, 1);
 
-  auto* freeBox = new QGroupBox(QStringLiteral("Free parameters"), this);
+  auto* freeBox = new QGroupBox(tr("Free parameters"), this);
   auto* freeGrid = new QGridLayout(freeBox);
   for (size_t i = 0; i < free_.size(); ++i) {
     const CalibrationEntry& entry = kCalibrationTable[i];
@@ -58,15 +60,15 @@ FitDialog::FitDialog(QWidget* parent) : QDialog(parent) {
     free_[i] = box;
   }
 
-  fit_ = new QPushButton(QStringLiteral("&Fit"), this);
+  fit_ = new QPushButton(tr("&Fit"), this);
   fit_->setObjectName(QStringLiteral("start_fit"));
   fit_->setEnabled(false);
-  cancel_button_ = new QPushButton(QStringLiteral("&Cancel fit"), this);
+  cancel_button_ = new QPushButton(tr("&Cancel fit"), this);
   cancel_button_->setObjectName(QStringLiteral("cancel_fit"));
   cancel_button_->setEnabled(false);
-  apply_ = new QPushButton(QStringLiteral("&Apply"), this);
+  apply_ = new QPushButton(tr("&Apply"), this);
   apply_->setObjectName(QStringLiteral("apply_fit"));
-  apply_->setToolTip(QStringLiteral("Take the fitted parameters: one step to undo"));
+  apply_->setToolTip(tr("Take the fitted parameters: one step to undo"));
   apply_->setEnabled(false);
   progress_ = new QLabel(this);
   progress_->setObjectName(QStringLiteral("fit_progress"));
@@ -82,12 +84,12 @@ FitDialog::FitDialog(QWidget* parent) : QDialog(parent) {
   status_->setTextFormat(Qt::PlainText);
   table_ = new QTableWidget(0, 4, this);
   table_->setObjectName(QStringLiteral("fit_result"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("parameter"), QStringLiteral("start"),
-                                     QStringLiteral("fitted"), QStringLiteral("standard error")});
+  table_->setHorizontalHeaderLabels({tr("parameter"), tr("start"),
+                                     tr("fitted"), tr("standard error")});
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // The table's corner button selects everything; it has no text of its own.
   for (QAbstractButton* corner : table_->findChildren<QAbstractButton*>()) {
-    corner->setAccessibleName(QStringLiteral("Select the whole table"));
+    corner->setAccessibleName(tr("Select the whole table"));
   }
   table_->horizontalHeader()->setStretchLastSection(true);
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -103,8 +105,8 @@ FitDialog::FitDialog(QWidget* parent) : QDialog(parent) {
 
   connect(open, &QPushButton::clicked, this, [this] {
     const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open measurements"), {},
-                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
+        QFileDialog::getOpenFileName(this, tr("Open measurements"), {},
+                                     tr("CSV files (*.csv);;All files (*)"));
     QString error;
     if (!path.isEmpty() && !LoadMeasurements(path, &error)) status_->setText(error);
   });
@@ -114,7 +116,7 @@ FitDialog::FitDialog(QWidget* parent) : QDialog(parent) {
     if (!result_ || result_->status != FitStatus::Converged) return;
     QStringList names;
     for (const FittedParameter& p : result_->parameters) names << QString::fromStdString(p.name);
-    emit ApplyRequested(result_->fitted, QStringLiteral("Fit of %1").arg(names.join(", ")));
+    emit ApplyRequested(result_->fitted, tr("Fit of %1").arg(names.join(", ")));
     apply_->setEnabled(false);
   });
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -137,7 +139,7 @@ void FitDialog::SetStart(const ModelParameters& start, const std::array<std::str
 bool FitDialog::LoadMeasurements(const QString& path, QString* error) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+    if (error) *error = tr("Cannot read %1: %2").arg(path, file.errorString());
     return false;
   }
   // At most what a fit can take, so that a device without end (/dev/zero) is refused too.
@@ -145,7 +147,7 @@ bool FitDialog::LoadMeasurements(const QString& path, QString* error) {
   const QByteArray bytes = file.read(kMaxBytes + 1);
   if (bytes.size() > kMaxBytes) {
     if (error) {
-      *error = QStringLiteral("%1: larger than %2 bytes, more than a fit takes")
+      *error = tr("%1: larger than %2 bytes, more than a fit takes")
                    .arg(QFileInfo(path).fileName())
                    .arg(kMaxBytes);
     }
@@ -156,14 +158,14 @@ bool FitDialog::LoadMeasurements(const QString& path, QString* error) {
         std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), inputs_, wall_);
   } catch (const std::exception& refused) {
     if (error) {
-      *error = QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(),
+      *error = tr("%1: %2").arg(QFileInfo(path).fileName(),
                                             QString::fromUtf8(refused.what()));
     }
     return false;
   }
   path_ = path;
   result_.reset();
-  file_->setText(QStringLiteral("%1: %2 measured values in %3 rows")
+  file_->setText(tr("%1: %2 measured values in %3 rows")
                      .arg(QFileInfo(path).fileName())
                      .arg(measurements_->ValueCount())
                      .arg(measurements_->rows.size()));
@@ -191,7 +193,7 @@ void FitDialog::StartFit() {
   try {
     free = ParseFreeParameters(names.join(',').toStdString());
   } catch (const std::invalid_argument&) {
-    status_->setText(QStringLiteral("Choose at least one free parameter."));
+    status_->setText(tr("Choose at least one free parameter."));
     return;
   }
   cancel_ = std::make_shared<std::atomic<bool>>(false);
@@ -200,7 +202,7 @@ void FitDialog::StartFit() {
   const ModelParameters start = start_;
   result_.reset();
   ShowRunning(true);
-  progress_->setText(QStringLiteral("Fitting…"));
+  progress_->setText(tr("Fitting…"));
   // The fit runs off the interface thread; its progress and result come back as queued calls.
   thread_ = QThread::create([this, cancel, measurements, start, free] {
     std::optional<FitResult> result;
@@ -210,7 +212,7 @@ void FitDialog::StartFit() {
         QMetaObject::invokeMethod(
             this,
             [this, i, chi2] {
-              progress_->setText(QStringLiteral("Iteration %1, χ² %2").arg(i).arg(chi2, 0, 'g', 6));
+              progress_->setText(tr("Iteration %1, χ² %2").arg(i).arg(chi2, 0, 'g', 6));
             },
             Qt::QueuedConnection);
         return !cancel->load();
@@ -252,13 +254,13 @@ void FitDialog::ShowRunning(bool running) {
 
 void FitDialog::ShowResult() {
   const FitResult& r = *result_;
-  progress_->setText(QStringLiteral("%1 iterations").arg(r.iterations));
+  progress_->setText(tr("%1 iterations").arg(r.iterations));
   QString status =
-      QString::fromStdString(r.reason) + QStringLiteral(".\nχ² = %1 with %2 degrees of freedom")
-                                             .arg(r.chi2, 0, 'g', 6)
-                                             .arg(r.degreesOfFreedom);
+      tr("%1.\nχ² = %2 with %3 degrees of freedom")
+          .arg(StudyMessageText(QString::fromStdString(r.reason)),
+               locale().toString(r.chi2, 'g', 6), locale().toString(r.degreesOfFreedom));
   if (r.errorsScaled)
-    status += QStringLiteral("; no sigma given, so the errors are scaled by √(χ²/dof)");
+    status += tr("; no sigma given, so the errors are scaled by √(χ²/dof)");
   for (const std::string& statement : r.undetermined) {
     status += QStringLiteral("\n") + QString::fromStdString(statement);
   }
@@ -274,7 +276,7 @@ void FitDialog::ShowResult() {
                     new QTableWidgetItem(converged ? Number(p.value) : QStringLiteral("–")));
     table_->setItem(row, 3,
                     new QTableWidgetItem(p.error ? QStringLiteral("± ") + Error(*p.error)
-                                                 : QStringLiteral("not available")));
+                                                 : tr("not available")));
   }
   table_->resizeColumnsToContents();
   apply_->setEnabled(converged);

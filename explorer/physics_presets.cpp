@@ -7,21 +7,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <QEvent>
+
 #include "explorer/air_helpers_dialog.h"
 #include "study/calibration_presets.h"
 
 PhysicsPresets::PhysicsPresets(QWidget* parent)
-    : QGroupBox(QStringLiteral("From the physics of air"), parent) {
+    : QGroupBox(parent) {
   setObjectName(QStringLiteral("physics_presets"));
   presets_ = new QComboBox(this);
   presets_->setObjectName(QStringLiteral("physics_preset"));
-  presets_->setAccessibleName(QStringLiteral("Preset from the physics of air"));
+  
   for (const CalibrationPreset& preset : CalibrationPresets()) {
     presets_->addItem(QString::fromStdString(preset.name));
   }
-  auto* apply = new QPushButton(QStringLiteral("Appl&y preset"), this);
+  auto* apply = new QPushButton(this);
   apply->setObjectName(QStringLiteral("apply_physics_preset"));
-  apply->setToolTip(QStringLiteral("Its parameters, and a scene's inputs, as if typed"));
+  
   source_ = new QLabel(this);
   source_->setObjectName(QStringLiteral("physics_preset_source"));
   source_->setWordWrap(true);
@@ -31,11 +33,17 @@ PhysicsPresets::PhysicsPresets(QWidget* parent)
   source_->setMinimumWidth(1);
   source_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-  auto* helpers = new QPushButton(QStringLiteral("Helpers…"), this);
+  auto* helpers = new QPushButton(this);
   helpers->setObjectName(QStringLiteral("air_helpers_button"));
-  helpers->setToolTip(
-      QStringLiteral("a from the air's refractivity, T0 and alpha from the "
-                     "floor's heat transfer, at conditions you choose"));
+  texts_.Add([=, this] {
+    setTitle(tr("From the physics of air"));
+    presets_->setAccessibleName(tr("Preset from the physics of air"));
+    apply->setText(tr("Appl&y preset"));
+    apply->setToolTip(tr("Its parameters, and a scene's inputs, as if typed"));
+    helpers->setText(tr("Helpers…"));
+    helpers->setToolTip(tr("a from the air's refractivity, T0 and alpha from the "
+                           "floor's heat transfer, at conditions you choose"));
+  });
   connect(helpers, &QPushButton::clicked, this, [this] {
     Helpers()->show();
     Helpers()->raise();
@@ -65,4 +73,9 @@ void PhysicsPresets::ShowSource() {
   const CalibrationPreset* preset = FindPreset(presets_->currentText().toStdString());
   source_->setText(preset ? QString::fromStdString(preset->source) : QString());
   presets_->setToolTip(source_->text());
+}
+
+void PhysicsPresets::changeEvent(QEvent* event) {
+  QGroupBox::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) texts_.Apply();
 }

@@ -40,15 +40,19 @@ void ExplorerWindow::CreateLabTools(QMenu* tools) {
   profileOverlay_ = std::make_unique<ChartOverlay>(profileChart_->chart());
   mapOverlay_ = std::make_unique<ChartOverlay>(mapChart_->chart());
   connect(comparison_, &ComparisonPanel::PinnedChanged, this, &ExplorerWindow::ShowOverlays);
-  QAction* keep = tools->addAction(QStringLiteral("&Keep for comparison"), this, [this] {
+  QAction* keep = tools->addAction(QString(), this, [this] {
     QString error;
     if (!comparison_->Keep(&error)) ShowFileError(error);
   });
   keep->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
-  tools->addAction(QStringLiteral("&Remove all kept cases"), comparison_,
-                   &ComparisonPanel::RemoveAll);
+  QAction* removeAll = tools->addAction(QString(), comparison_, &ComparisonPanel::RemoveAll);
   tools->addSeparator();
-  tools->addAction(QStringLiteral("&Fit to measurements…"), this, [this] { ShowFitDialog(); });
+  QAction* fit = tools->addAction(QString(), this, [this] { ShowFitDialog(); });
+  texts_.Add([=] {
+    keep->setText(tr("&Keep for comparison"));
+    removeAll->setText(tr("&Remove all kept cases"));
+    fit->setText(tr("&Fit to measurements…"));
+  });
 }
 
 FitDialog* ExplorerWindow::ShowFitDialog() {
@@ -74,7 +78,7 @@ FitDialog* ExplorerWindow::ShowFitDialog() {
 bool ExplorerWindow::ApplyCalibrationPreset(const QString& name, QString* error) {
   const CalibrationPreset* preset = FindPreset(name.toStdString());
   if (preset == nullptr) {
-    if (error) *error = QStringLiteral("No preset %1").arg(name);
+    if (error) *error = tr("No preset %1").arg(name);
     return false;
   }
   CalibrationPreset named = *preset;
@@ -145,7 +149,7 @@ void ExplorerWindow::ShowOverlays() {
       }
     }
   }
-  const QString measured = QStringLiteral("Measured");
+  const QString measured = tr("Measured");
   mapOverlay_->Show(QStringLiteral("measured"),
                     angles.isEmpty() ? QList<ChartOverlay::Series>{}
                                      : QList<ChartOverlay::Series>{{measured, angles, true}});
