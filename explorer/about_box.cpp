@@ -8,8 +8,9 @@
 #include "caldeor_version.h"
 
 QString AboutText() {
-  return QCoreApplication::translate("AboutBox",
-                                     "<h3>Caldeor Explorer %1</h3>"
+  return QCoreApplication::translate(
+             "AboutBox",
+             "<h3>Caldeor Explorer %1</h3>"
              "<p>The beam, the air above a heated floor and where the beam flips.</p>"
              "<p>Copyright © the Caldeor developers.<br>"
              "Caldeor is free software under the GNU General Public License, version 3 or "

@@ -26,11 +26,11 @@ QLineSeries* AddLine(QChart* chart, const QString& name) {
 
 BeamChart::BeamChart(QWidget* parent) : ThemedChartView(parent) {
   QChart* chart = this->chart();
-  
+
   // The plot is wide and low: its names go beside it, where they take no height.
   chart->legend()->setAlignment(Qt::AlignRight);
   setRenderHint(QPainter::Antialiasing);
-  
+
   setMinimumSize(320, 220);
 
   floor_ = AddLine(chart, {});
@@ -42,9 +42,9 @@ BeamChart::BeamChart(QWidget* parent) : ThemedChartView(parent) {
   chart->addSeries(turning_);
 
   distance_ = new QValueAxis(chart);
-  
+
   height_ = new QValueAxis(chart);
-  
+
   chart->addAxis(distance_, Qt::AlignBottom);
   chart->addAxis(height_, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {

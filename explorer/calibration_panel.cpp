@@ -38,8 +38,7 @@ static_assert(std::size(kMeanings) == std::size(kCalibrationTable));
 
 }  // namespace
 
-CalibrationPanel::CalibrationPanel(QWidget* parent)
-    : QGroupBox(parent) {
+CalibrationPanel::CalibrationPanel(QWidget* parent) : QGroupBox(parent) {
   setObjectName(QStringLiteral("calibration"));
   grid_ = new QGridLayout;
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
@@ -65,7 +64,7 @@ CalibrationPanel::CalibrationPanel(QWidget* parent)
 
   auto* restore = new QPushButton(this);
   restore->setObjectName(QStringLiteral("restore_defaults"));
-  
+
   connect(restore, &QPushButton::clicked, this, [this] {
     const ModelParameters defaults = DefaultParameters();
     ShowParameters(defaults);
@@ -73,14 +72,14 @@ CalibrationPanel::CalibrationPanel(QWidget* parent)
   });
   auto* windowPreset = new QPushButton(this);
   windowPreset->setObjectName(QStringLiteral("preset_window"));
-  
+
   connect(windowPreset, &QPushButton::clicked, this, [this] {
     const ModelParameters defaults = DefaultParameters();
     ApplyRefractivity(defaults.a, defaults.b);
   });
   auto* dryAir = new QPushButton(this);
   dryAir->setObjectName(QStringLiteral("preset_dry_air"));
-  
+
   connect(dryAir, &QPushButton::clicked, this, [this] { ApplyRefractivity(kDryAirA, kDryAirB); });
   auto* presets = new QHBoxLayout;
   auto* presetsLabel = new QLabel(this);
@@ -94,13 +93,13 @@ CalibrationPanel::CalibrationPanel(QWidget* parent)
 
   message_ = new ToneLabel(Tone::Error, this);
   message_->setObjectName(QStringLiteral("parameter_message"));
-  
+
   message_->hide();
   mark_ = new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), {}, this);
   mark_->setObjectName(QStringLiteral("parameter_rejected"));
   warnings_ = new ToneLabel(Tone::Warning, this);
   warnings_->setObjectName(QStringLiteral("parameter_warnings"));
-  
+
   warnings_->hide();
 
   // The buttons and the warnings right under the boxes, where they are seen with them.

@@ -5,10 +5,9 @@
 #include <QString>
 #include <array>
 
+#include "explorer/retranslation.h"
 #include "model/parameters.h"
 #include "study/parameter_presets.h"
-
-#include "explorer/retranslation.h"
 
 class QAction;
 class QGridLayout;

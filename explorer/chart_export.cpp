@@ -14,8 +14,9 @@ bool ExportPng(QWidget* plot, const QByteArray& path, QString* error) {
   const QPixmap pixels = plot->grab();
   if (pixels.isNull()) {
     if (error)
-      *error = QCoreApplication::translate("ChartExport", "Cannot write %1: the plot has no picture")
-                   .arg(ShownName(path));
+      *error =
+          QCoreApplication::translate("ChartExport", "Cannot write %1: the plot has no picture")
+              .arg(ShownName(path));
     return false;
   }
   return WriteWholeFile(

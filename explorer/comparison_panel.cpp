@@ -42,10 +42,10 @@ ComparisonPanel::ComparisonPanel(QWidget* parent) : QWidget(parent) {
   removeAll_->setObjectName(QStringLiteral("remove_all_kept"));
   export_ = new QPushButton(this);
   export_->setObjectName(QStringLiteral("export_kept"));
-  
+
   table_ = new QTableWidget(this);
   table_->setObjectName(QStringLiteral("comparison_table"));
-  
+
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // The table's corner button selects everything; it has no text of its own.
   texts_.Add([this] {
@@ -95,9 +95,9 @@ ComparisonPanel::ComparisonPanel(QWidget* parent) : QWidget(parent) {
   });
   connect(removeAll_, &QPushButton::clicked, this, &ComparisonPanel::RemoveAll);
   connect(export_, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export the kept cases"),
-                                                      QStringLiteral("kept-cases.csv"),
-                                                      tr("CSV files (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Export the kept cases"),
+                                     QStringLiteral("kept-cases.csv"), tr("CSV files (*.csv)"));
     QString error;
     if (!path.isEmpty() && !ExportCsv(path, &error)) {
       message_->setText(error);

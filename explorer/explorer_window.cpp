@@ -144,6 +144,7 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   sideTabs_->setObjectName(QStringLiteral("side_tabs"));
   sideTabs_->setDocumentMode(true);
   sideTabs_->addTab(Scrolled(readoutsPanel_), {});
+  sideTabs_->widget(0)->setObjectName(QStringLiteral("readouts_tab"));
   auto* presets = new PhysicsPresets;
   connect(presets, &PhysicsPresets::PresetChosen, this, [this](const QString& name) {
     QString error;
@@ -159,6 +160,7 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   calibrationLayout->addWidget(calibration_);
   calibrationLayout->addWidget(presets);
   sideTabs_->addTab(Scrolled(calibrationPage), {});
+  sideTabs_->widget(1)->setObjectName(QStringLiteral("calibration_tab"));
   comparison_ = new ComparisonPanel;
   sideTabs_->addTab(comparison_, {});
   texts_.Add([this] {
@@ -177,19 +179,8 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(central);
   CreateMenus();
 
-  // The side as wide as the readouts of a case with the longest texts ask for, whatever the
-  // font and scale; the plots take the rest.
-  readoutsPanel_->ShowLongestTexts();
-  inputs_->ShowLongestTexts();
-  // The side's own layout caches its hints until it is shown, so ask each panel.
-  int sideWidth = 0;
-  for (const QWidget* panel :
-       {static_cast<QWidget*>(inputs_), static_cast<QWidget*>(readoutsPanel_),
-        static_cast<QWidget*>(calibration_)}) {
-    sideWidth = std::max(sideWidth, panel->sizeHint().width());
-  }
-  sideWidth += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
-  side->setMinimumWidth(sideWidth);
+  side_ = side;
+  const int sideWidth = FitSide();
   resize(FirstSize(this));
   central->setSizes({sideWidth, width() - sideWidth});
   // The profile and the map share their row evenly: each has three axes' labels to fit.
@@ -201,6 +192,23 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 ExplorerWindow::~ExplorerWindow() = default;
+
+// The side as wide as the readouts of a case with the longest texts ask for, whatever the
+// font, scale and language; the plots take the rest.
+int ExplorerWindow::FitSide() {
+  readoutsPanel_->ShowLongestTexts();
+  inputs_->ShowLongestTexts();
+  // The side's own layout caches its hints until it is shown, so ask each panel.
+  int sideWidth = 0;
+  for (const QWidget* panel :
+       {static_cast<QWidget*>(inputs_), static_cast<QWidget*>(readoutsPanel_),
+        static_cast<QWidget*>(calibration_)}) {
+    sideWidth = std::max(sideWidth, panel->sizeHint().width());
+  }
+  sideWidth += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+  side_->setMinimumWidth(sideWidth);
+  return sideWidth;
+}
 
 void ExplorerWindow::CreateMenus() {
   QMenu* file = menuBar()->addMenu(QString());
@@ -268,8 +276,7 @@ void ExplorerWindow::CreateMenus() {
   QAction* copy = edit->addAction({}, QKeySequence(QStringLiteral("Ctrl+Shift+C")), this,
                                   &ExplorerWindow::CopyReadouts);
   texts_.Add([=, this] { copy->setText(tr("&Copy readouts")); });
-  QAction* defaults =
-      edit->addAction({}, this, [this] { SetParameters(DefaultParameters()); });
+  QAction* defaults = edit->addAction({}, this, [this] { SetParameters(DefaultParameters()); });
   texts_.Add([=, this] { defaults->setText(tr("Restore &default parameters")); });
 
   QMenu* settings = menuBar()->addMenu(QString());
@@ -328,14 +335,18 @@ void ExplorerWindow::CreateLanguageMenu(QMenu* settings) {
 void ExplorerWindow::ChooseLanguage(Language language) {
   SaveLanguage(language);
   ApplyLanguage(language);
-  for (QAction* action : findChildren<QAction*>(QStringLiteral("language_") + LanguageCode(language))) {
+  for (QAction* action :
+       findChildren<QAction*>(QStringLiteral("language_") + LanguageCode(language))) {
     action->setChecked(true);
   }
 }
 
-void ExplorerWindow::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
+// After the base class, which hands the change on to every panel: the side is then measured
+// with the panels' new texts.
+bool ExplorerWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
   if (event->type() == QEvent::LanguageChange) Retranslate();
+  return handled;
 }
 
 // The panels set their own texts again on the same event; what the window composes from the
@@ -345,6 +356,7 @@ void ExplorerWindow::Retranslate() {
   setLocale(QLocale());
   texts_.Apply();
   files_->Retranslate();
+  FitSide();
   calibration_->ShowParameters(parameters_);
   inputs_->ShowValues(inputs_->CurrentValues(), parameters_);
   curveKey_.reset();
@@ -390,9 +402,9 @@ void ExplorerWindow::dropEvent(QDropEvent* event) {
 
 void ExplorerWindow::ExportWithDialog(Plot plot, const QString& format) {
   const QString suffix = format.toLower();
-  const QString path = QFileDialog::getSaveFileName(
-      this, tr("Export the plot"), QStringLiteral("plot.") + suffix,
-      tr("%1 files (*.%2)").arg(format, suffix));
+  const QString path =
+      QFileDialog::getSaveFileName(this, tr("Export the plot"), QStringLiteral("plot.") + suffix,
+                                   tr("%1 files (*.%2)").arg(format, suffix));
   if (path.isEmpty()) return;
   QString error;
   if (!ExportPlot(plot, path, &error)) ShowFileError(error);

@@ -112,7 +112,7 @@ class ExplorerWindow : public QMainWindow {
   bool ApplyCalibration(const CalibrationPreset& values, QString* error);
 
  protected:
-  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -122,6 +122,7 @@ class ExplorerWindow : public QMainWindow {
   void CreateLanguageMenu(QMenu* settings);
   void ChooseLanguage(Language language);
   void Retranslate();
+  int FitSide();
   void RestoreState();
   void FitToScreen();
   void ShowNote(const QString& note);
@@ -155,6 +156,7 @@ class ExplorerWindow : public QMainWindow {
   bool loading_ = false;  // a file's set is going in: one step for it, not one for each value
   QSplitter* plots_ = nullptr;
   QSplitter* lowerPlots_ = nullptr;
+  QWidget* side_ = nullptr;
 
   // What the last computation was made from, so that only what changed is computed again.
   struct ConditionsKey {

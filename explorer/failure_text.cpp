@@ -63,7 +63,7 @@ struct StudyMessage {
 const StudyMessage kStudyMessages[] = {
     {R"(line (\d+), ([^:' ]+): (.*))", QT_TRANSLATE_NOOP("StudyMessages", "line %1, %2: %3"), 3},
     {R"(line (\d+): (.*))", QT_TRANSLATE_NOOP("StudyMessages", "line %1: %2"), 2},
-    
+
     {R"(([A-Za-z][A-Za-z0-9_]*): (.*))", QT_TRANSLATE_NOOP("StudyMessages", "%1: %2"), 2},
     {R"('(.*)' is not a valid floating point value)",
      QT_TRANSLATE_NOOP("StudyMessages", "'%1' is not a valid floating point value")},
@@ -82,6 +82,8 @@ const StudyMessage kStudyMessages[] = {
      QT_TRANSLATE_NOOP("StudyMessages", "Floating point division by zero")},
     {R"(Invalid floating point operation)",
      QT_TRANSLATE_NOOP("StudyMessages", "Invalid floating point operation")},
+    {R"('(.*)' has more digits than its box can hold)",
+     QT_TRANSLATE_NOOP("StudyMessages", "'%1' has more digits than its box can hold")},
     {R"(the wall distance must be 0 m or more)",
      QT_TRANSLATE_NOOP("StudyMessages", "the wall distance must be 0 m or more")},
 };

@@ -74,8 +74,8 @@ bool ReadSmallFile(const QByteArray& path, qint64 limit, QByteArray* bytes, QStr
     return refuse(QCoreApplication::translate("FileAccess", "it is not a regular file"));
   }
   if (status.st_size > limit) {
-    return refuse(QCoreApplication::translate(
-                      "FileAccess", "it holds %1 bytes; a parameter set holds at most %2")
+    return refuse(QCoreApplication::translate("FileAccess",
+                                              "it holds %1 bytes; a parameter set holds at most %2")
                       .arg(status.st_size)
                       .arg(limit));
   }
@@ -83,10 +83,9 @@ bool ReadSmallFile(const QByteArray& path, qint64 limit, QByteArray* bytes, QStr
   const QByteArray read = file.read(limit + 1);
   if (file.error() != QFileDevice::NoError) return refuse(file.errorString());
   if (read.size() > limit) {
-    return refuse(
-        QCoreApplication::translate("FileAccess",
-                                    "it holds more than %1 bytes, the most a parameter set holds")
-            .arg(limit));
+    return refuse(QCoreApplication::translate(
+                      "FileAccess", "it holds more than %1 bytes, the most a parameter set holds")
+                      .arg(limit));
   }
   *bytes = read;
   return true;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/fit_dialog.h"
 
-#include "explorer/failure_text.h"
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -21,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "explorer/failure_text.h"
 #include "study/calibration.h"
 #include "study/csv_text.h"
 #include "study/number_texts.h"
@@ -84,8 +83,8 @@ FitDialog::FitDialog(QWidget* parent) : QDialog(parent) {
   status_->setTextFormat(Qt::PlainText);
   table_ = new QTableWidget(0, 4, this);
   table_->setObjectName(QStringLiteral("fit_result"));
-  table_->setHorizontalHeaderLabels({tr("parameter"), tr("start"),
-                                     tr("fitted"), tr("standard error")});
+  table_->setHorizontalHeaderLabels(
+      {tr("parameter"), tr("start"), tr("fitted"), tr("standard error")});
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // The table's corner button selects everything; it has no text of its own.
   for (QAbstractButton* corner : table_->findChildren<QAbstractButton*>()) {
@@ -104,9 +103,8 @@ FitDialog::FitDialog(QWidget* parent) : QDialog(parent) {
   resize(620, 480);
 
   connect(open, &QPushButton::clicked, this, [this] {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Open measurements"), {},
-                                     tr("CSV files (*.csv);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open measurements"), {},
+                                                      tr("CSV files (*.csv);;All files (*)"));
     QString error;
     if (!path.isEmpty() && !LoadMeasurements(path, &error)) status_->setText(error);
   });
@@ -158,8 +156,7 @@ bool FitDialog::LoadMeasurements(const QString& path, QString* error) {
         std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), inputs_, wall_);
   } catch (const std::exception& refused) {
     if (error) {
-      *error = tr("%1: %2").arg(QFileInfo(path).fileName(),
-                                            QString::fromUtf8(refused.what()));
+      *error = tr("%1: %2").arg(QFileInfo(path).fileName(), QString::fromUtf8(refused.what()));
     }
     return false;
   }
@@ -259,8 +256,7 @@ void FitDialog::ShowResult() {
       tr("%1.\nχ² = %2 with %3 degrees of freedom")
           .arg(StudyMessageText(QString::fromStdString(r.reason)),
                locale().toString(r.chi2, 'g', 6), locale().toString(r.degreesOfFreedom));
-  if (r.errorsScaled)
-    status += tr("; no sigma given, so the errors are scaled by √(χ²/dof)");
+  if (r.errorsScaled) status += tr("; no sigma given, so the errors are scaled by √(χ²/dof)");
   for (const std::string& statement : r.undetermined) {
     status += QStringLiteral("\n") + QString::fromStdString(statement);
   }

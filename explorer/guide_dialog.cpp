@@ -8,10 +8,10 @@
 
 GuideDialog::GuideDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("guide"));
-  
+
   auto* text = new QTextBrowser(this);
   text->setObjectName(QStringLiteral("guide_text"));
-  
+
   text->setOpenExternalLinks(false);
   text_ = text;
   Retranslate();

@@ -4,8 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -145,24 +145,23 @@ InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(parent) {
   // The Run does not quantise the flux: the box keeps every digit a set file holds, with as
   // many decimals as a spin box allows.
   constexpr int kEveryDecimal = DBL_MAX_10_EXP + DBL_DIG;
-  flux_ = NewSpinBox(this, QStringLiteral("flux"), {}, 0,
-                     kFluxMax, kEveryDecimal, 10, QStringLiteral(" W/m²"));
-  height_ = NewSpinBox(this, QStringLiteral("height"), {},
-                       kHeightMin, kHeightMax, 3, 0.001, QStringLiteral(" m"));
-  pressure_ = SetUpSpinBox(new UnitSpinBox(kPressureUnits, this), QStringLiteral("pressure"),
-                           {}, 0, 0, 2, kPressureStep, {});
+  flux_ = NewSpinBox(this, QStringLiteral("flux"), {}, 0, kFluxMax, kEveryDecimal, 10,
+                     QStringLiteral(" W/m²"));
+  height_ = NewSpinBox(this, QStringLiteral("height"), {}, kHeightMin, kHeightMax, 3, 0.001,
+                       QStringLiteral(" m"));
+  pressure_ = SetUpSpinBox(new UnitSpinBox(kPressureUnits, this), QStringLiteral("pressure"), {}, 0,
+                           0, 2, kPressureStep, {});
   FitPressureRange(DefaultParameters());
-  angle_ = SetUpSpinBox(new UnitSpinBox(kAngleUnits, this), QStringLiteral("angle"),
-                        {}, 0, kAngleMax, 5, 0.00001, {});
+  angle_ = SetUpSpinBox(new UnitSpinBox(kAngleUnits, this), QStringLiteral("angle"), {}, 0,
+                        kAngleMax, 5, 0.00001, {});
   flux_->setValue(kStartFlux.value);
   height_->setValue(kStartHeight.value);
   pressure_->setValue(kStartPressure.value);
   angle_->setValue(kStartAngle.value);
-  
 
   angleUnits_ = new QLabel(this);
   angleUnits_->setObjectName(QStringLiteral("angle_units"));
-  
+
   angleUnit_ = NewUnitChooser(static_cast<UnitSpinBox*>(angle_), QStringLiteral("angle_unit"), {});
   pressureUnit_ =
       NewUnitChooser(static_cast<UnitSpinBox*>(pressure_), QStringLiteral("pressure_unit"), {});
@@ -176,10 +175,10 @@ InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(parent) {
 
   wallEnabled_ = new QCheckBox(this);
   wallEnabled_->setObjectName(QStringLiteral("wall_enabled"));
-  
+
   // Any distance the wall's rule takes, with every digit a set gives it.
-  wall_ = NewSpinBox(this, QStringLiteral("wall"), {}, 0, DBL_MAX,
-                     kEveryDecimal, 0.1, QStringLiteral(" m"));
+  wall_ = NewSpinBox(this, QStringLiteral("wall"), {}, 0, DBL_MAX, kEveryDecimal, 0.1,
+                     QStringLiteral(" m"));
   wall_->setValue(kStartWall);
   wall_->setEnabled(false);
   texts_.Add([this] {

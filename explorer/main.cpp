@@ -11,10 +11,10 @@
 #include <optional>
 
 #include "caldeor_version.h"
+#include "display/display.h"
 #include "explorer/explorer_window.h"
 #include "explorer/file_access.h"
 #include "explorer/language.h"
-#include "display/display.h"
 
 namespace {
 

@@ -28,10 +28,10 @@ constexpr std::size_t kDenseBelow = 50;  // points of the curve drawn one by one
 
 MapChart::MapChart(QWidget* parent) : ThemedChartView(parent) {
   QChart* chart = this->chart();
-  
+
   chart->legend()->setAlignment(Qt::AlignBottom);
   setRenderHint(QPainter::Antialiasing);
-  
+
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::CrossCursor);
   setMinimumSize(280, 220);
@@ -40,11 +40,11 @@ MapChart::MapChart(QWidget* parent) : ThemedChartView(parent) {
   top_ = new QLineSeries(chart);
   zero_ = new QLineSeries(chart);
   floorRegion_ = new QAreaSeries(top_, curve_);
-  
+
   wallRegion_ = new QAreaSeries(curve_, zero_);
-  
+
   case_ = new QScatterSeries(chart);
-  
+
   case_->setMarkerSize(11);
   chart->addSeries(floorRegion_);
   chart->addSeries(wallRegion_);
@@ -62,11 +62,11 @@ MapChart::MapChart(QWidget* parent) : ThemedChartView(parent) {
   connect(chart, &QChart::plotAreaChanged, this, &MapChart::PlaceLabels);
 
   flux_ = new QValueAxis(chart);
-  
+
   flux_->setRange(0, kFluxMax);
   flux_->setLabelFormat(QStringLiteral("%.0f"));
   angle_ = new QValueAxis(chart);
-  
+
   chart->addAxis(flux_, Qt::AlignBottom);
   chart->addAxis(angle_, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {
@@ -105,8 +105,8 @@ void MapChart::Describe() {
                      "%4 W/m²")
                       .arg(Short(first.y()), Short(first.x()), Short(last.y()), Short(last.x()));
     if (case_->count() > 0) {
-      description = tr("%1; this case at %2 W/m² and %3 mrad").arg(description, Short(caseFlux_),
-                                                                    Short(caseAngle_));
+      description = tr("%1; this case at %2 W/m² and %3 mrad")
+                        .arg(description, Short(caseFlux_), Short(caseAngle_));
     }
   }
   setAccessibleDescription(

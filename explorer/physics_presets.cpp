@@ -2,28 +2,26 @@
 #include "explorer/physics_presets.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <QEvent>
-
 #include "explorer/air_helpers_dialog.h"
 #include "study/calibration_presets.h"
 
-PhysicsPresets::PhysicsPresets(QWidget* parent)
-    : QGroupBox(parent) {
+PhysicsPresets::PhysicsPresets(QWidget* parent) : QGroupBox(parent) {
   setObjectName(QStringLiteral("physics_presets"));
   presets_ = new QComboBox(this);
   presets_->setObjectName(QStringLiteral("physics_preset"));
-  
+
   for (const CalibrationPreset& preset : CalibrationPresets()) {
     presets_->addItem(QString::fromStdString(preset.name));
   }
   auto* apply = new QPushButton(this);
   apply->setObjectName(QStringLiteral("apply_physics_preset"));
-  
+
   source_ = new QLabel(this);
   source_->setObjectName(QStringLiteral("physics_preset_source"));
   source_->setWordWrap(true);
@@ -41,8 +39,9 @@ PhysicsPresets::PhysicsPresets(QWidget* parent)
     apply->setText(tr("Appl&y preset"));
     apply->setToolTip(tr("Its parameters, and a scene's inputs, as if typed"));
     helpers->setText(tr("Helpers…"));
-    helpers->setToolTip(tr("a from the air's refractivity, T0 and alpha from the "
-                           "floor's heat transfer, at conditions you choose"));
+    helpers->setToolTip(
+        tr("a from the air's refractivity, T0 and alpha from the "
+           "floor's heat transfer, at conditions you choose"));
   });
   connect(helpers, &QPushButton::clicked, this, [this] {
     Helpers()->show();

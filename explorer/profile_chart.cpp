@@ -37,16 +37,16 @@ void SetPaddedRange(QValueAxis* axis, double low, double high, double minimumSpa
 
 ProfileChart::ProfileChart(QWidget* parent) : ThemedChartView(parent) {
   QChart* chart = this->chart();
-  
+
   chart->legend()->setAlignment(Qt::AlignBottom);
   setRenderHint(QPainter::Antialiasing);
-  
+
   setMinimumSize(280, 220);
 
   height_ = new QValueAxis(chart);
-  
+
   temperature_ = new QValueAxis(chart);
-  
+
   refractivity_ = new QValueAxis(chart);
   refractivity_->setTitleText(QStringLiteral("(n − 1) × 10⁶"));
   chart->addAxis(height_, Qt::AlignLeft);

@@ -14,7 +14,7 @@ ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QGroupBox(parent) {
   auto* grid = new QGridLayout(this);
   temperatures_ = new QComboBox(this);
   temperatures_->setObjectName(QStringLiteral("temperature_unit"));
-  
+
   temperatures_->addItem(QStringLiteral("K"));
   temperatures_->addItem(QStringLiteral("°C"));
   connect(temperatures_, &QComboBox::currentIndexChanged, this,
@@ -34,7 +34,7 @@ ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QGroupBox(parent) {
     value->setTextFormat(Qt::PlainText);
     auto* extra = new QLabel(this);
     extra->setObjectName(QStringLiteral("readout_") + readout.key + QStringLiteral("_units"));
-    
+
     extra->setTextFormat(Qt::PlainText);
     extra->setForegroundRole(QPalette::PlaceholderText);
     caption->setBuddy(value);
@@ -48,7 +48,7 @@ ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QGroupBox(parent) {
   grid->setColumnStretch(1, 1);
   failure_ = new ToneLabel(Tone::Error, this);
   failure_->setObjectName(QStringLiteral("failure"));
-  
+
   failure_->hide();
   grid->addWidget(failure_, row, 0, 1, 3);
   texts_.Add([this, unitLabel] {

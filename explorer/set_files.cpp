@@ -42,8 +42,8 @@ QString SetFiles::Filters() {
 
 void SetFiles::AddActions(QMenu* file) {
   QAction* open = file->addAction({}, QKeySequence::Open, this, [this] {
-    const QString path = QFileDialog::getOpenFileName(window_, tr("Open a set"),
-                                                      QFileInfo(path_).path(), Filters());
+    const QString path =
+        QFileDialog::getOpenFileName(window_, tr("Open a set"), QFileInfo(path_).path(), Filters());
     QString error;
     if (!path.isEmpty() && !Open(path, &error)) ShowError(error);
   });

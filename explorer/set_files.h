@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "explorer/retranslation.h"
-
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+#include "explorer/retranslation.h"
 
 class QMainWindow;
 class QMenu;

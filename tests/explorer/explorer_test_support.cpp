@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "explorer/language.h"
+
 UnexpectedBoxCloser::UnexpectedBoxCloser() {
   timer_.setInterval(50);
   connect(&timer_, &QTimer::timeout, this, [this] {
@@ -41,6 +43,10 @@ void ExplorerFixture::StartTests(const QString& applicationName) {
 void ExplorerFixture::OpenWindow() {
   QSettings().clear();
   QLocale::setDefault(QLocale::c());
+  // The layout tests run again in German and French (CALDEOR_TEST_LANGUAGE=de or fr).
+  const QByteArray language = qgetenv("CALDEOR_TEST_LANGUAGE");
+  if (language == "de") ApplyLanguage(Language::German);
+  if (language == "fr") ApplyLanguage(Language::French);
   window_ = std::make_unique<ExplorerWindow>();
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
