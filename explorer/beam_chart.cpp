@@ -68,10 +68,13 @@ void BeamChart::Retranslate() {
 }
 
 void BeamChart::ApplyColours() {
-  floor_->setPen(QPen(Pick(0xb3260b, 0xff7043), 3));
-  wall_->setPen(QPen(Pick(0x5b6775, 0xa0aab5), 3));
+  // Told apart without colour too: the floor twice as wide as the beam, the wall dash-dotted,
+  // the straight line dashed, the turning point a mark; each colour 3:1 or more against the
+  // plot (WCAG 2.1 AA), so the light beam is a dark amber.
+  floor_->setPen(QPen(Pick(0xb3260b, 0xff7043), 5));
+  wall_->setPen(QPen(Pick(0x5b6775, 0xa0aab5), 3, Qt::DashDotLine));
   straight_->setPen(QPen(Pick(0x808080, 0xa0a0a0), 1.5, Qt::DashLine));
-  beam_->setPen(QPen(Pick(0xe09a00, 0xffc233), 2.5));
+  beam_->setPen(QPen(Pick(0xa86400, 0xffc233), 2.5));
   turning_->setColor(Pick(0x1f5fa8, 0x64a8ff));
   turning_->setBorderColor(Pick(0xffffff, 0x202020));
 }

@@ -181,7 +181,8 @@ void MapChart::ApplyColours() {
   wall.setAlpha(0xd0);
   wallRegion_->setColor(wall);
   wallRegion_->setBorderColor(Pick(0x1f5fa8, 0x64a8ff));
-  case_->setColor(Pick(0xd02020, 0xff5252));
+  // 3:1 or more against either region (WCAG 2.1 AA), light or dark.
+  case_->setColor(Pick(0xd02020, 0xff8a80));
   // The regions' names in the axes' label colour, which the theme chose for its background.
   for (QGraphicsSimpleTextItem* label : {floorLabel_, wallLabel_}) {
     label->setBrush(flux_->labelsBrush());

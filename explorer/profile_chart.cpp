@@ -111,8 +111,9 @@ void ProfileChart::PlaceLabels() {
 
 void ProfileChart::ApplyColours() {
   temperatureLine_->setPen(QPen(Pick(0xd04510, 0xff8a50), 2.5));
-  refractivityLine_->setPen(QPen(Pick(0x1f5fa8, 0x64a8ff), 2.5));
-  beamHeight_->setPen(QPen(Pick(0xe09a00, 0xffc233), 1.5, Qt::DashLine));
+  // The two curves told apart without colour: n - 1 dash-dotted.
+  refractivityLine_->setPen(QPen(Pick(0x1f5fa8, 0x64a8ff), 2.5, Qt::DashDotLine));
+  beamHeight_->setPen(QPen(Pick(0xa86400, 0xffc233), 1.5, Qt::DashLine));
   turningHeight_->setPen(QPen(Pick(0x404040, 0xc8c8c8), 1.5, Qt::DotLine));
   // Each value axis in the colour of its curve, so the eye finds which scale is whose.
   temperature_->setLinePenColor(temperatureLine_->pen().color());
