@@ -26,6 +26,7 @@ struct CalibrationPreset;
 class FitDialog;
 class QMenu;
 class GuideDialog;
+class PlotDataDialog;
 class MapChart;
 class ProfileChart;
 class ReadoutsPanel;
@@ -108,6 +109,8 @@ class ExplorerWindow : public QMainWindow {
   // as one step to undo.
   ComparisonPanel* Comparison() const { return comparison_; }
   FitDialog* ShowFitDialog();
+  // The plots' points as tables (Tools > Plot data), made at its first showing.
+  PlotDataDialog* ShowPlotData();
   bool ApplyCalibrationPreset(const QString& name, QString* error);
   bool ApplyCalibration(const CalibrationPreset& values, QString* error);
 
@@ -152,6 +155,7 @@ class ExplorerWindow : public QMainWindow {
   GuideDialog* guide_ = nullptr;
   ComparisonPanel* comparison_ = nullptr;
   FitDialog* fitDialog_ = nullptr;
+  PlotDataDialog* plotData_ = nullptr;
   std::unique_ptr<ChartOverlay> beamOverlay_, profileOverlay_, mapOverlay_;
   bool loading_ = false;  // a file's set is going in: one step for it, not one for each value
   QSplitter* plots_ = nullptr;

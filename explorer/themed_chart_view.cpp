@@ -37,9 +37,13 @@ void ThemedChartView::ShowData(const QStringList& columns, const QList<QList<dou
     }
     data_->appendRow(items);
   }
+  emit DataShown();
 }
 
-void ThemedChartView::ClearData() { data_->removeRows(0, data_->rowCount()); }
+void ThemedChartView::ClearData() {
+  data_->removeRows(0, data_->rowCount());
+  emit DataShown();
+}
 
 QString ThemedChartView::Short(double x) const {
   QLocale plain = locale();

@@ -27,6 +27,10 @@ class ThemedChartView : public QChartView {
   // Numbers of a description: three significant digits, "4.36" or "4,36".
   QString Short(double x) const;
 
+ signals:
+  // The table and the description are those of the case now shown.
+  void DataShown();
+
  protected:
   // Call once the chart's series and axes are in place.
   void FollowPalette();

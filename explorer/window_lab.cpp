@@ -11,6 +11,7 @@
 #include "explorer/explorer_window.h"
 #include "explorer/fit_dialog.h"
 #include "explorer/map_chart.h"
+#include "explorer/plot_data_dialog.h"
 #include "explorer/profile_chart.h"
 #include "explorer/readouts_panel.h"
 #include "explorer/set_history.h"
@@ -48,11 +49,24 @@ void ExplorerWindow::CreateLabTools(QMenu* tools) {
   QAction* removeAll = tools->addAction(QString(), comparison_, &ComparisonPanel::RemoveAll);
   tools->addSeparator();
   QAction* fit = tools->addAction(QString(), this, [this] { ShowFitDialog(); });
+  QAction* plotData = tools->addAction(QString(), this, [this] { ShowPlotData(); });
+  plotData->setObjectName(QStringLiteral("show_plot_data"));
   texts_.Add([=] {
     keep->setText(tr("&Keep for comparison"));
     removeAll->setText(tr("&Remove all kept cases"));
     fit->setText(tr("&Fit to measurements…"));
+    plotData->setText(tr("Plot &data…"));
   });
+}
+
+PlotDataDialog* ExplorerWindow::ShowPlotData() {
+  if (plotData_ == nullptr) {
+    plotData_ = new PlotDataDialog({beamChart_, profileChart_, mapChart_}, this);
+  }
+  plotData_->show();
+  plotData_->raise();
+  plotData_->activateWindow();
+  return plotData_;
 }
 
 FitDialog* ExplorerWindow::ShowFitDialog() {

@@ -469,6 +469,10 @@
         <source>The settings cannot be written to %1: the window's state will not be kept at quit.</source>
         <translation>Die Einstellungen können nicht nach %1 geschrieben werden: der Zustand des Fensters wird beim Beenden nicht behalten.</translation>
     </message>
+    <message>
+        <source>Plot &amp;data…</source>
+        <translation>Diagramm&amp;daten…</translation>
+    </message>
 </context>
 <context>
     <name>FileAccess</name>
@@ -814,6 +818,17 @@
     </message>
 </context>
 <context>
+    <name>PlotDataDialog</name>
+    <message>
+        <source>%1 as a table</source>
+        <translation>%1 als Tabelle</translation>
+    </message>
+    <message>
+        <source>Plot data</source>
+        <translation>Diagrammdaten</translation>
+    </message>
+</context>
+<context>
     <name>ProfileChart</name>
     <message>
         <source>Air above the floor</source>
@@ -1065,6 +1080,10 @@
     <message>
         <source>the wall distance must be 0 m or more</source>
         <translation>der Abstand der Wand muss 0 m oder mehr sein</translation>
+    </message>
+    <message>
+        <source>'%1' has more digits than its box can hold</source>
+        <translation>„%1“ hat mehr Stellen, als sein Feld fassen kann</translation>
     </message>
 </context>
 <context>

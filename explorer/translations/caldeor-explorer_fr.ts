@@ -469,6 +469,10 @@
         <source>The settings cannot be written to %1: the window's state will not be kept at quit.</source>
         <translation>Les réglages ne peuvent pas être écrits dans %1 : l'état de la fenêtre ne sera pas conservé en quittant.</translation>
     </message>
+    <message>
+        <source>Plot &amp;data…</source>
+        <translation>&amp;Données des diagrammes…</translation>
+    </message>
 </context>
 <context>
     <name>FileAccess</name>
@@ -814,6 +818,17 @@
     </message>
 </context>
 <context>
+    <name>PlotDataDialog</name>
+    <message>
+        <source>%1 as a table</source>
+        <translation>%1 sous forme de tableau</translation>
+    </message>
+    <message>
+        <source>Plot data</source>
+        <translation>Données des diagrammes</translation>
+    </message>
+</context>
+<context>
     <name>ProfileChart</name>
     <message>
         <source>Air above the floor</source>
@@ -1065,6 +1080,10 @@
     <message>
         <source>the wall distance must be 0 m or more</source>
         <translation>la distance du mur doit être de 0 m ou plus</translation>
+    </message>
+    <message>
+        <source>'%1' has more digits than its box can hold</source>
+        <translation>« %1 » a plus de chiffres que son champ ne peut en contenir</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,9 @@
 each translation with the same %1, %2, ... as its source, the same number of "&" marks (one
 letter for Alt) and the same line ends, so a translation can neither drop a number nor a key.
 
-    check_translations.py explorer/translations/caldeor-explorer_de.ts ...
+    check_translations.py [--sources FRESH.ts] explorer/translations/caldeor-explorer_de.ts ...
+With --sources, FRESH.ts is what lupdate finds in the sources now: each of its messages must
+be in every file, so a text put in tr() and never given to the translators is found too.
 Prints each fault as FILE: CONTEXT: SOURCE: WHY and ends with status 1 when there is one."""
 import re
 import sys
@@ -54,11 +56,29 @@ def Faults(path):
     return faults
 
 
-def main(paths):
+def Messages(path):
+    root = ET.parse(path).getroot()
+    return {(context.findtext('name'), message.findtext('source') or '')
+            for context in root.findall('context') for message in context.findall('message')}
+
+
+def main(arguments):
+    sources = None
+    if arguments[:1] == ['--sources'] and len(arguments) >= 2:
+        sources, arguments = arguments[1], arguments[2:]
+    paths = arguments
     if not paths:
         print(__doc__, file=sys.stderr)
         return 2
     faults = [fault for path in paths for fault in Faults(path)]
+    if sources is not None:
+        wanted = Messages(sources)
+        if not wanted:
+            faults.append(f'{sources}: lupdate found no messages')
+        for path in paths:
+            for context, source in sorted(wanted - Messages(path)):
+                faults.append(f'{path}: {context}: {source[:60]!r}: not in the file (run the '
+                              'update_translations target)')
     for fault in faults:
         print(fault)
     return 1 if faults else 0
