@@ -26,6 +26,7 @@
 #include <exception>
 
 #include "explorer/about_box.h"
+#include "explorer/accessible_roles.h"
 #include "explorer/beam_chart.h"
 #include "explorer/calibration_panel.h"
 #include "explorer/chart_export.h"
@@ -84,6 +85,7 @@ QSize FirstSize(const QWidget* window) {
 }  // namespace
 
 ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
+  InstallAccessibleRoles();
   setObjectName(QStringLiteral("explorer"));
   setAcceptDrops(true);
   parameters_ = DefaultParameters();

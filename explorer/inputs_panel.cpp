@@ -192,8 +192,12 @@ InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(parent) {
     pressure_->setToolTip(tr("Pmin … Pmax, to 0.01 atm"));
     angle_->setToolTip(tr("0 … 0.05 rad below the horizontal, to 1E-5 rad"));
     angleUnits_->setAccessibleName(tr("Beam angle in mrad and degrees"));
+    // A chooser is named by its choice on Linux's accessibility bus: the description says
+    // what it chooses.
     angleUnit_->setAccessibleName(tr("Unit of the beam angle"));
+    angleUnit_->setAccessibleDescription(tr("Unit of the beam angle"));
     pressureUnit_->setAccessibleName(tr("Unit of the pressure"));
+    pressureUnit_->setAccessibleDescription(tr("Unit of the pressure"));
     wallEnabled_->setText(tr("&Wall at"));
     wallEnabled_->setAccessibleName(tr("Wall set"));
     wall_->setAccessibleName(tr("Wall distance, m"));

@@ -54,6 +54,7 @@ ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QGroupBox(parent) {
   texts_.Add([this, unitLabel] {
     setTitle(tr("Readouts"));
     temperatures_->setAccessibleName(tr("Unit of the temperatures"));
+    temperatures_->setAccessibleDescription(tr("Unit of the temperatures"));
     unitLabel->setText(tr("&Temperatures in"));
     failure_->setAccessibleName(tr("Failure"));
     for (const Readout& readout : SampleReadouts()) {
@@ -84,6 +85,12 @@ void ReadoutsPanel::Show(const QList<Readout>& readouts, const QString& failure)
     const Readout* readout = shown.value(it.key());
     it->first->setText(readout ? readout->value : kNotApplicable);
     it->second->setText(readout ? readout->extra : QString());
+    // Read out with the caption as its name: the value, and the other units after it.
+    const QString reading = !readout ? kNotApplicable
+                            : readout->extra.isEmpty()
+                                ? readout->value
+                                : tr("%1, %2").arg(readout->value, readout->extra);
+    if (it->first->accessibleDescription() != reading) it->first->setAccessibleDescription(reading);
   }
   failure_->setText(failure);
   failure_->setVisible(!failure.isEmpty());

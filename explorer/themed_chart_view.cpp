@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QStandardItemModel>
+#include <cmath>
 
 #include "explorer/tone_label.h"
 
@@ -45,9 +46,11 @@ void ThemedChartView::ClearData() {
   emit DataShown();
 }
 
+// Three significant digits, but whole numbers from 1000 on: "1000", not "1e+03", is read out.
 QString ThemedChartView::Short(double x) const {
   QLocale plain = locale();
   plain.setNumberOptions(QLocale::OmitGroupSeparator);
+  if (std::isfinite(x) && std::abs(x) >= 1000) return plain.toString(x, 'f', 0);
   return plain.toString(x, 'g', 3);
 }
 

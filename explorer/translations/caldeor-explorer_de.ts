@@ -952,6 +952,10 @@
         <source>%1, other units</source>
         <translation>%1, andere Einheiten</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>SetFiles</name>
