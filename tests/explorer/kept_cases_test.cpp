@@ -73,8 +73,7 @@ void KeptCasesTest::manyKeptCasesAreNamedAsSpreadsheetColumns() {
   } names[] = {{0, "A"}, {25, "Z"}, {26, "AA"}, {51, "AZ"}, {52, "BA"}};
   for (const auto& name : names) {
     QCOMPARE(kept.Cases().at(static_cast<size_t>(name.index)).label, QString(name.label));
-    QVERIFY(kept.Cases()
-                .at(static_cast<size_t>(name.index))
+    QVERIFY(kept.Cases().at(static_cast<size_t>(name.index))
                 .caption.startsWith(QString(name.label) + ": " + QString::number(10 * name.index) +
                                     " W/m²"));
   }
