@@ -8,7 +8,6 @@
 #include "cli/input_files.h"
 #include "cli/subcommand_support.h"
 #include "cli/usage_error.h"
-#include "study/csv_text.h"
 #include "study/fit.h"
 #include "study/measurements.h"
 #include "study/parameter_file.h"
@@ -101,24 +100,16 @@ int Fit(const FitOptionsGiven& options) {
   }
   ParameterFile start = ReadParameterOptions(options.paramsFile, options.params,
                                              options.measured == "-" ? "--measured" : nullptr);
-  const auto fromFile = [&](const char* name, const char* fallback) {
-    const auto found = start.inputs.find(name);
-    return found == start.inputs.end() ? std::string(fallback) : found->second;
-  };
-  const std::array<std::string, 4> defaults = {fromFile("flux", "0"), fromFile("height", "1"),
-                                               fromFile("pressure", "1"), fromFile("angle", "0")};
-  std::optional<std::string> wallText = options.wall;
-  if (!wallText && start.inputs.count("wall") > 0) wallText = start.inputs.at("wall");
-  const std::optional<double> wall = WallDistance(wallText, "--wall");
+  // The file's wall keeps the wall's rule: the file's reader checked it.
+  MeasurementDefaults defaults = DefaultsOf(start);
+  if (options.wall) defaults.wall = WallDistance(options.wall, "--wall");
 
   const std::string source = options.measured == "-" ? "standard input" : options.measured;
   MeasurementSet measurements;
   try {
-    measurements =
-        ReadMeasurements(ReadWholeFile(options.measured, kMaxMeasurementFileBytes), defaults, wall);
+    measurements = ReadMeasurements(ReadWholeFile(options.measured, kMaxMeasurementFileBytes),
+                                    defaults, start.parameters);
   } catch (const MeasurementError& error) {
-    throw UsageError(source + ": " + error.what());
-  } catch (const CsvTextError& error) {
     throw UsageError(source + ": " + error.what());
   }
   FitOptions fitOptions;

@@ -12,7 +12,7 @@
 #include "cli/cli_options.h"
 #include "cli/usage_error.h"
 #include "commands/calibration_table.h"
-#include "commands/number_text.h"
+#include "study/wall_distance.h"
 
 std::string ReadWholeFile(const std::string& path, size_t maxBytes) {
   const std::string name = path == "-" ? "the standard input" : "'" + path + "'";
@@ -85,12 +85,9 @@ void ApplyParameterOptions(const std::vector<std::string>& params, ModelParamete
 std::optional<double> WallDistance(const std::optional<std::string>& text,
                                    const std::string& source) {
   if (!text) return std::nullopt;
-  double distance = 0;
   try {
-    distance = ToDouble(ParseNumber(*text, "."));
+    return ReadWallDistance(*text);
   } catch (const Failure& failure) {
     throw UsageError(source + " '" + *text + "': " + failure.Message());
   }
-  if (!(distance >= 0)) throw UsageError(source + " '" + *text + "': the distance is below 0");
-  return distance;
 }

@@ -54,18 +54,22 @@ void ExplorerWindow::CreateLabTools(QMenu* tools) {
 FitDialog* ExplorerWindow::ShowFitDialog() {
   if (fitDialog_ == nullptr) {
     fitDialog_ = new FitDialog(this);
+    // The set as it is when asked, through a set file's own reading: the measurements' missing
+    // columns take its case as --params of the saved set would give them.
+    fitDialog_->SetStartSource([this] {
+      const ParameterFile set = ReadParameterFile(SetText());
+      return FitDialog::Start{set.parameters, DefaultsOf(set)};
+    });
     connect(fitDialog_, &FitDialog::MeasurementsLoaded, this, &ExplorerWindow::ShowOverlays);
+    // Only the free parameters change: whatever was edited while the fit ran stays.
     connect(fitDialog_, &FitDialog::ApplyRequested, this,
-            [this](const ModelParameters& fitted, const QString& name) {
+            [this](const FitResult& result, const QString& name) {
               loading_ = true;
-              SetParameters(fitted);
+              SetParameters(WithFitted(parameters_, result));
               loading_ = false;
               history_->Record(SetText(), name);
             });
   }
-  const auto texts = inputs_->CaseTexts();
-  fitDialog_->SetStart(parameters_, {texts.flux, texts.height, texts.pressure, texts.angle},
-                       inputs_->WallDistance());
   fitDialog_->show();
   fitDialog_->raise();
   return fitDialog_;

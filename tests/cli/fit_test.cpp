@@ -17,6 +17,7 @@
 namespace {
 
 using nlohmann::json;
+using namespace std::string_literals;
 
 // The known parameters the measurements are made from, against the start-up values the fits
 // start from (alpha 2.5732, a 0.1321).
@@ -291,10 +292,14 @@ TEST(CliFit, RefusesBadInputNamingTheLine) {
        "flux,Ts,sigma_critical_angle\n1,2,3\n",
        {},
        "sigma_critical_angle without a critical_angle column"},
-      {"two quantities without sigmas",
+      {"two quantities of different units without sigmas",
        "flux,Ts,critical_angle\n500,500,0.003\n",
        {},
-       "needs a sigma_ column for each"},
+       "line 1, header: measured quantities of different units need a sigma_ column for each"},
+      {"a sigma for one of two quantities of one unit",
+       "flux,angle,turning_distance,sigma_turning_distance,floor_distance\n500,0.002,1,0.1,\n",
+       {},
+       "line 1, header: some measured quantities have a sigma_ column and some not"},
       {"a row with too few fields",
        "flux,Ts\n500,500\n600\n",
        {},
@@ -320,7 +325,38 @@ TEST(CliFit, RefusesBadInputNamingTheLine) {
        "flux,angle,wall_height\n500,0.001,0.004\n",
        {},
        "line 2, wall_height: no wall distance"},
-      {"a quote left open", "flux,Ts\n500,\"500\n", {}, "line 2: a quoted field is not closed"},
+      {"a quote left open", "flux,Ts\n500,\"500\n", {}, "line 2, a quoted field is not closed"},
+      // Every text file is read by one rule: UTF-8, control bytes and other bytes escaped.
+      {"UTF-16 with its mark", "\xFF\xFE" "f\0l\0u\0x\0,\0T\0s\0\n\0"s, {},
+       "line 1, the file is UTF-16 text (it starts with a UTF-16 byte order mark); save it as "
+       "UTF-8"},
+      {"UTF-16 without a mark", "f\0l\0u\0x\0"s, {},
+       "line 1, the file looks like UTF-16 text (every other byte is NUL)"},
+      {"a NUL in a value", "flux,Ts\n500,5\0" "0\n"s, {},
+       "line 2, Ts: '5\\x000' is not a valid floating point value"},
+      {"Latin-1 in a column's name", "flux,T\xE9\n500,5\n", {},
+       "line 1, header: unknown column 'T\\xe9'; the columns are"},
+      {"a wall before the source", "flux,wall,Ts\n500,-1,500\n", {},
+       "line 2, wall: the wall distance must be 0 m or more"},
+      // The Run's rules: a row is fitted at its own inputs or not at all.
+      {"a flux a Run would clamp", "flux,Ts\n500,500\n5000,600\n", {},
+       "line 3, flux: '5000' is outside 0 ... 1000 W/m^2, so a Run would study 1000"},
+      {"a flux below the range", "flux,Ts\n-1,300\n", {},
+       "line 2, flux: '-1' is outside 0 ... 1000 W/m^2, so a Run would study 0"},
+      {"a height a Run would round", "flux,height,critical_angle\n500,0.0025,0.003\n", {},
+       "line 2, height: '0.0025' is not a whole number of 0.001 m (a millimetre), so a Run would "
+       "study 0.003"},
+      {"a height a Run would clamp", "flux,height,critical_angle\n500,3,0.003\n", {},
+       "line 2, height: '3' is outside 0.001 ... 2 m, so a Run would study 2"},
+      {"a pressure above Pmax", "flux,pressure,critical_angle\n500,1,0.003\n500,9,0.003\n",
+       {"--param", "Pmax=5"},
+       "line 3, pressure: '9' is outside 0.3 ... 5 atm, so a Run would study 5"},
+      {"a pressure a Run would round", "flux,pressure,critical_angle\n500,1.004,0.003\n", {},
+       "line 2, pressure: '1.004' is not a whole number of 0.01 atm, so a Run would study 1"},
+      {"an angle a Run would round", "flux,angle,floor_distance\n500,0.000015,0.5\n", {},
+       "line 2, angle: '0.000015' is not a whole number of 1E-5 rad, so a Run would study 2e-05"},
+      {"an angle a Run would clamp", "flux,angle,floor_distance\n500,0.06,0.5\n", {},
+       "line 2, angle: '0.06' is outside 0 ... 0.05 rad, so a Run would study 0.05"},
       {"a turning distance the start values do not give",
        "flux,height,angle,turning_distance\n500,0.005,0.002,0.6\n100,0.005,0.02,0.6\n",
        {},
