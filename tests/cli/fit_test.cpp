@@ -420,4 +420,51 @@ TEST(CliFit, StopsAfterItsIterationsWithTheReason) {
       << cli.err;
 }
 
+// Sigmas of 1e-300 make residuals of some 1e302, whose squares exceed the doubles: the report
+// says so, in both formats, rather than failing or blaming the Jacobian. By hand, under the
+// start-up set Ts = JQ / 2.5732 + 306.324: 500.63 K at 500 W/m^2 and 539.50 K at 600, so the
+// largest residual is line 3's, (539.50 - 420) / 1e-300 = 1.195e302.
+TEST(CliFit, ResidualsThatOverflowAreNamedWithTheReport) {
+  const std::string file =
+      WriteTempFile("tiny.csv", "flux,Ts,sigma_Ts\n500,400,1e-300\n600,420,1e-300\n");
+  const CliRun text = RunCli({"fit", "--measured", file, "--free", "alpha"});
+  EXPECT_EQ(text.status, 1) << text.err;
+  const std::string reason =
+      "not converged: the residuals overflow: chi^2, their sum of squares, exceeds the largest "
+      "double; the largest, (model - measured) / sigma at line 3, Ts, is 1.19497e+302";
+  EXPECT_NE(text.out.find("  " + reason), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("  chi^2 inf with 1 degrees of freedom"), std::string::npos) << text.out;
+  EXPECT_EQ(text.out.find("Jacobian"), std::string::npos) << text.out;
+  EXPECT_NE(text.err.find(reason), std::string::npos) << text.err;
+
+  const CliRun report = RunCli({"fit", "--measured", file, "--free", "alpha", "--format", "json"});
+  EXPECT_EQ(report.status, 1);
+  const json parsed = json::parse(report.out);
+  EXPECT_EQ(parsed.at("status"), "not converged");
+  EXPECT_TRUE(parsed.at("reason").get<std::string>().starts_with(reason)) << parsed.at("reason");
+  EXPECT_TRUE(parsed.at("undetermined").empty());
+  EXPECT_TRUE(parsed.at("chi2").is_null());
+  EXPECT_EQ(parsed.at("residuals").size(), 2u);
+}
+
+// The residuals give each row's inputs as the Run stored them, which a row must give exactly.
+TEST(CliFit, ResidualsShowTheStoredInputs) {
+  const std::string file = WriteTempFile(
+      "rows.csv", "flux,height,pressure,angle,critical_angle\n250.5,0.004,1.2,0.00321,0.003\n"
+                  "500,0.004,1.2,0.00321,0.004\n");
+  const CliRun cli = RunCli({"fit", "--measured", file, "--free", "alpha", "--format", "json"});
+  ASSERT_NE(cli.out, "") << cli.err;
+  const json rows = json::parse(cli.out).at("residuals");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].at("flux"), 250.5);
+  EXPECT_EQ(rows[1].at("flux"), 500.0);
+  EXPECT_EQ(rows[0].at("height"), 0.004);
+  EXPECT_EQ(rows[0].at("pressure"), 1.2);
+  EXPECT_EQ(rows[0].at("angle"), 0.00321);
+  const CliRun text = RunCli({"fit", "--measured", file, "--free", "alpha"});
+  EXPECT_NE(text.out.find("\n  2     250.5     0.004   1.2       0.00321  critical_angle    0.003 "),
+            std::string::npos)
+      << text.out;
+}
+
 }  // namespace
