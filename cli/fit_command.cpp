@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 
 #include "cli/fit_report.h"
 #include "cli/input_files.h"
@@ -54,13 +55,12 @@ Example:
 )";
 
 void Declare(CLI::App& app, FitOptionsGiven& options) {
-  app.name("caldeor-cli fit");
-  app.description(
+  app.formatter(std::make_shared<CommandHelp>(
       "Fits parameters of the model to measurements: the values of the free parameters that\n"
       "make the study's Ts, critical angles, distances or wall heights closest to the measured\n"
-      "ones, with their standard errors.");
+      "ones, with their standard errors.",
+      32));
   app.footer(kFitFooter);
-  app.get_formatter()->column_width(32);
   app.add_option("--measured", options.measured,
                  "The measurements, a CSV file (- for standard input)")
       ->type_name("FILE")
@@ -71,9 +71,9 @@ void Declare(CLI::App& app, FitOptionsGiven& options) {
   app.add_option("--params", options.paramsFile,
                  "The start values and the fixed parameters, a parameter file")
       ->type_name("FILE");
-  app.add_option("--param", options.params, "Set one start or fixed parameter (repeatable)")
-      ->type_name("NAME=VALUE")
-      ->allow_extra_args(false);
+  app.add_option("--param", options.params,
+                 "Set start or fixed parameters, e.g. --param a=0.08 b=0; may be repeated")
+      ->type_name("NAME=VALUE...");
   app.add_option("--wall", options.wall, "Distance of a wall from the source, m, for wall_height")
       ->type_name("D");
   app.add_option("--format", options.format, "Report format: text or json")
@@ -138,16 +138,9 @@ int Fit(const FitOptionsGiven& options) {
 
 }  // namespace
 
-int RunFitCommand(int argc, const char* const* argv) {
-  FitOptionsGiven options;
-  CLI::App app;
-  Declare(app, options);
-  return ParseAndRunSubcommand(app, argc, argv, [&] { return Fit(options); });
-}
-
-std::string FitHelpText() {
-  FitOptionsGiven options;
-  CLI::App app;
-  Declare(app, options);
-  return app.help();
+Subcommand DeclareFitCommand(CLI::App& app) {
+  CLI::App* fit = app.add_subcommand("fit", "Fit parameters of the model to measurements");
+  const auto options = std::make_shared<FitOptionsGiven>();
+  Declare(*fit, *options);
+  return {fit, [options] { return Fit(*options); }};
 }

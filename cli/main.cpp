@@ -2,10 +2,8 @@
 // caldeor-cli: the beam study for scripts, sweeps and tables.
 #include "cli/cli_options.h"
 #include "cli/cli_run.h"
-#include "cli/subcommands.h"
 
 int main(int argc, char** argv) {
-  if (const int status = RunSubcommand(argc, argv); status >= 0) return status;
   CliOptions options;
   if (const int status = ParseCommandLine(argc, argv, options); status >= 0) return status;
   return RunCommandLine(options);

@@ -64,7 +64,11 @@ TEST(CliCalibrate, RefusesBadInput) {
     const char* message;
   };
   const Case cases[] = {
-      {"an unknown preset", {"calibrate", "--preset", "Moon"}, "no preset 'Moon'"},
+      // On one line, the names joined as words are: a line end would be written \x0a.
+      {"an unknown preset", {"calibrate", "--preset", "Moon"},
+       "caldeor-cli calibrate: no preset 'Moon'; the presets are Window defaults; Dry air, 633 "
+       "nm; Laboratory air, 633 nm, 50 % RH; Laser over a hot plate, wall at 10 m; Road in "
+       "summer sun (see --list)\n"},
       {"nothing asked", {"calibrate"}, "nothing to calibrate"},
       {"a wavelength out of range",
        {"calibrate", "refractivity", "--wavelength", "200"},
@@ -86,6 +90,26 @@ TEST(CliCalibrate, RefusesBadInput) {
     EXPECT_EQ(cli.status, 2);
     EXPECT_NE(cli.err.find(c.message), std::string::npos) << cli.err;
     EXPECT_EQ(cli.out, "");
+  }
+}
+
+// --param takes several NAME=VALUE words, as the study's own --param does, before or after the
+// calculation's name.
+TEST(CliCalibrate, ParamTakesSeveralWordsAsTheStudysDoes) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"calibrate", "--param", "T0=300", "alpha=7", "heat"},
+      {"calibrate", "heat", "--param", "T0=300", "alpha=7"},
+      {"calibrate", "--param", "T0=300", "--param", "alpha=7", "heat"},
+  };
+  for (const auto& line : lines) {
+    std::vector<std::string> args = line;
+    args.insert(args.end(), {"--length", "0.3", "--width", "0.2", "--emissivity", "0.9",
+                             "--flux", "500", "--param", "a=0.09", "b=0.5"});
+    const CliRun cli = RunCli(args);
+    ASSERT_EQ(cli.status, 0) << cli.err;
+    // heat replaces T0 and alpha; a and b stay as given.
+    EXPECT_NE(cli.out.find("\nT0 = 293.15\n"), std::string::npos) << cli.out;
+    EXPECT_NE(cli.out.find("\na = 0.09\nb = 0.5\n"), std::string::npos) << cli.out;
   }
 }
 

@@ -420,6 +420,33 @@ TEST(CliFit, StopsAfterItsIterationsWithTheReason) {
       << cli.err;
 }
 
+// fit's --param takes several NAME=VALUE words as the study's own --param does; --wall keeps
+// the one wall rule, with the study's message.
+TEST(CliFit, OptionsReadAsTheStudysOwn) {
+  // Ts = JQ / alpha + T0 by hand, under alpha 5 and T0 300: 320, 360 and 400 K.
+  const std::string file = WriteTempFile("ts.csv", "flux,Ts\n100,320\n300,360\n500,400\n");
+  const std::vector<std::vector<std::string>> starts = {
+      {"--param", "T0=300", "alpha=4"},
+      {"--param", "T0=300", "--param", "alpha=4"},
+  };
+  for (const auto& start : starts) {
+    std::vector<std::string> args = {"fit", "--measured", file, "--free", "alpha"};
+    args.insert(args.end(), start.begin(), start.end());
+    args.insert(args.end(), {"--format", "json"});
+    const CliRun cli = RunCli(args);
+    ASSERT_EQ(cli.status, 0) << cli.err;
+    const json report = json::parse(cli.out);
+    EXPECT_EQ(report.at("parameters").at(0).at("start"), 4.0);
+    EXPECT_NEAR(report.at("parameters").at(0).at("value").get<double>(), 5, 1e-5);
+    EXPECT_EQ(report.at("set").at("T0"), 300.0);
+  }
+  const CliRun study = RunCli({"--wall", "-1"});
+  const CliRun fit = RunCli({"fit", "--measured", file, "--free", "alpha", "--wall", "-1"});
+  EXPECT_EQ(study.err, "caldeor-cli: --wall '-1': the wall distance must be 0 m or more\n");
+  EXPECT_EQ(fit.err, "caldeor-cli fit: --wall '-1': the wall distance must be 0 m or more\n");
+  EXPECT_EQ(fit.status, 2);
+}
+
 // Sigmas of 1e-300 make residuals of some 1e302, whose squares exceed the doubles: the report
 // says so, in both formats, rather than failing or blaming the Jacobian. By hand, under the
 // start-up set Ts = JQ / 2.5732 + 306.324: 500.63 K at 500 W/m^2 and 539.50 K at 600, so the
