@@ -99,21 +99,26 @@ bool ExplorerWindow::ApplyCalibration(const CalibrationPreset& values, QString* 
 void ExplorerWindow::ShowOverlays() {
   if (!beamOverlay_) return;
   const bool celsius = readoutsPanel_->Temperatures() == TemperatureUnit::Celsius;
+  // Each kept case has one colour in every plot, named once, with its caption, in the beam
+  // plot's legend, which stands at its side with room for a line each. The lower plots'
+  // legends run in one row under plots half as wide, where a few cases more would cut every
+  // name to nothing: they draw the kept cases without entries.
   QList<ChartOverlay::Series> beams, profiles, curves, points;
   for (const PinnedCase& pinned : comparison_->Pinned().Cases()) {
     ChartOverlay::Series beam{pinned.caption, {}, false};
     for (const PathPoint& p : pinned.path) beam.points.append({p.x, p.z * kMilli});
     beams << beam;
-    ChartOverlay::Series profile{pinned.caption, {}, false};
+    ChartOverlay::Series profile{pinned.caption, {}, false, false};
     for (const AirSample& s : pinned.profile) {
       profile.points.append({s.T - (celsius ? kKelvinAtZeroCelsius : 0), s.z * kMilli});
     }
     profiles << profile;
-    ChartOverlay::Series curve{pinned.caption, {}, false};
+    ChartOverlay::Series curve{pinned.caption, {}, false, false};
     for (const BeamConditions& c : pinned.curve)
       curve.points.append({c.JQ, c.criticalAngle * kMilli});
     curves << curve;
-    points.append({pinned.label, {{pinned.study.conditions.JQ, pinned.study.Teta * kMilli}}, true});
+    points.append(
+        {pinned.label, {{pinned.study.conditions.JQ, pinned.study.Teta * kMilli}}, true, false});
   }
   beamOverlay_->Show(QStringLiteral("pinned"), beams);
   profileOverlay_->Show(QStringLiteral("pinned"), profiles);

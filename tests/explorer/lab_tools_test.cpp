@@ -10,6 +10,9 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGraphicsTextItem>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -45,6 +48,20 @@ QString ReadAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The texts a chart's legend draws beside its visible markers, as drawn: elided where the
+// legend had no room for them.
+QStringList LegendTexts(QChartView* view) {
+  QStringList texts;
+  QList<QGraphicsItem*> items = view->chart()->legend()->childItems();
+  while (!items.isEmpty()) {
+    QGraphicsItem* item = items.takeFirst();
+    if (!item->isVisible()) continue;
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) texts << text->toPlainText();
+    items << item->childItems();
+  }
+  return texts;
+}
+
 // The names of a chart's series.
 QStringList SeriesNames(QChartView* view) {
   QStringList names;
@@ -74,8 +91,12 @@ class LabToolsTest : public QObject, public ExplorerFixture {
   void theTablesColumnsFitTheirTextsWhetherShownOrHidden();
   void aSceneSetsParametersAndInputsAsOneStep();
   void theHelpersGiveTheCommandLinesCalibrations();
+  void legendsNameEveryKeptCase();
   void aFitRunsOffTheInterfaceThreadAndAppliesAsOneStep();
   void aParameterWithoutInfluenceGetsNoValue();
+  void aFitStartsFromTheSetAsItIsAndApplyChangesOnlyTheFreeParameters();
+  void theMeasurementsTakeTheCaseAsItIsWhenTheFitStarts();
+  void residualsThatOverflowAreNamed();
 
  private:
   void SetCase(const QString& flux, const QString& height, const QString& angle);
@@ -188,6 +209,38 @@ void LabToolsTest::keptCasesAreRemovedOneByOneOrAllAtOnce() {
   QVERIFY(window_->Comparison()->Pinned().Cases().empty());
   QCOMPARE(table->columnCount(), 1);
   QVERIFY(!SeriesNames(window_->PlotView(ExplorerWindow::Plot::Map)).contains("A"));
+}
+
+// Seven kept cases, more than the six colours: every entry a legend draws has its name, and
+// each case is named once, in the beam plot's legend, with its caption.
+void LabToolsTest::legendsNameEveryKeptCase() {
+  QString error;
+  const QStringList fluxes = {"100", "200", "300", "400", "500", "600", "700"};
+  for (const QString& flux : fluxes) {
+    Type("flux", flux);
+    QVERIFY2(window_->Comparison()->Keep(&error), qPrintable(error));
+  }
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  QStringList named;
+  for (auto plot :
+       {ExplorerWindow::Plot::Beam, ExplorerWindow::Plot::Profile, ExplorerWindow::Plot::Map}) {
+    QChartView* view = window_->PlotView(plot);
+    view->chart()->legend()->update();
+    QCoreApplication::processEvents();
+    int shown = 0;
+    for (QLegendMarker* marker : view->chart()->legend()->markers()) shown += marker->isVisible();
+    const QStringList texts = LegendTexts(view);
+    QCOMPARE(texts.size(), shown);
+    for (const QString& text : texts) QVERIFY2(!text.isEmpty(), qPrintable(texts.join(" | ")));
+    named << texts;
+  }
+  for (int i = 0; i < fluxes.size(); ++i) {
+    const QString caption = QStringLiteral("%1: %2 W/m²").arg(QChar('A' + i)).arg(fluxes[i]);
+    QCOMPARE(named.filter(caption).size(), 1);
+  }
+  // None by its letter alone, as the map's point of a kept case once was.
+  for (int i = 0; i < fluxes.size(); ++i) QVERIFY(!named.contains(QString(QChar('A' + i))));
 }
 
 void LabToolsTest::theTablesColumnsFitTheirTextsWhetherShownOrHidden() {
@@ -364,6 +417,94 @@ void LabToolsTest::aParameterWithoutInfluenceGetsNoValue() {
   QVERIFY(!dialog->findChild<QAbstractButton*>("apply_fit")->isEnabled());
   QCOMPARE(dialog->findChild<QTableWidget*>("fit_result")->item(1, 3)->text(),
            QStringLiteral("not available"));
+}
+
+// The dialog stays open beside the window: edits made after the file was loaded count for the
+// fit, and edits made while it ran stay when it is applied.
+void LabToolsTest::aFitStartsFromTheSetAsItIsAndApplyChangesOnlyTheFreeParameters() {
+  Type("height", "0.005");
+  const QString path = MeasurementFile("angles.csv", "alpha,a");
+  FitDialog* dialog = window_->ShowFitDialog();
+  QString error;
+  QVERIFY2(dialog->LoadMeasurements(path, &error), qPrintable(error));
+  // On the Calibration tab, after the file is loaded: a start for alpha, and Pmax.
+  TypeParameter("alpha", "5.5");
+  TypeParameter("Pmax", "1.5");
+  QCOMPARE(window_->Parameters().alpha, 5.5);
+  QSignalSpy finished(dialog, &FitDialog::FitFinished);
+  dialog->SetFree({"alpha", "a"});
+  dialog->StartFit();
+  QVERIFY(finished.wait(30000));
+  QCOMPARE(dialog->Result()->status, FitStatus::Converged);
+  QCOMPARE(dialog->Result()->parameters.at(0).start, 5.5);
+  QCOMPARE(dialog->Result()->parameters.at(1).start, 0.1321);
+  QCOMPARE(dialog->Result()->fitted.Pmax, 1.5);
+  const double alpha = dialog->Result()->parameters.at(0).value;
+  const double a = dialog->Result()->parameters.at(1).value;
+
+  // T0 changed after the fit: Apply takes alpha and a, and leaves T0 as it now is.
+  TypeParameter("T0", "300");
+  const int steps = window_->UndoStack()->index();
+  QTest::mouseClick(dialog->findChild<QAbstractButton*>("apply_fit"), Qt::LeftButton);
+  QCOMPARE(window_->Parameters().alpha, alpha);
+  QCOMPARE(window_->Parameters().a, a);
+  QCOMPARE(window_->Parameters().T0, 300.0);
+  QCOMPARE(window_->Parameters().Pmax, 1.5);
+  QCOMPARE(window_->UndoStack()->index(), steps + 1);
+  window_->UndoStack()->undo();
+  QCOMPARE(window_->Parameters().alpha, 5.5);
+  QCOMPARE(window_->Parameters().a, 0.1321);
+  QCOMPARE(window_->Parameters().T0, 300.0);
+}
+
+void LabToolsTest::theMeasurementsTakeTheCaseAsItIsWhenTheFitStarts() {
+  Type("height", "0.005");
+  const QString path = files_.filePath("flux-only.csv");
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("flux,critical_angle\n500,0.003\n900,0.004\n");
+  }
+  FitDialog* dialog = window_->ShowFitDialog();
+  QString error;
+  QVERIFY2(dialog->LoadMeasurements(path, &error), qPrintable(error));
+  QCOMPARE(dialog->Measurements()->rows.at(0).stored[1], 0.005);
+  Type("height", "0.02");
+  Type("pressure", "1.2");
+  QSignalSpy finished(dialog, &FitDialog::FitFinished);
+  dialog->SetFree({"a"});
+  dialog->StartFit();
+  QVERIFY(finished.wait(30000));
+  QVERIFY(dialog->Result());
+  for (const FitResidual& r : dialog->Result()->residuals) {
+    QCOMPARE(r.inputs[1], 0.02);
+    QCOMPARE(r.inputs[2], 1.2);
+  }
+}
+
+// By hand, under the start-up set Ts = JQ / 2.5732 + 306.324: the residuals (model - measured)
+// / 1e-300 are near 1e302, whose squares overflow.
+void LabToolsTest::residualsThatOverflowAreNamed() {
+  const QString path = files_.filePath("tiny.csv");
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("flux,Ts,sigma_Ts\n500,400,1e-300\n600,420,1e-300\n");
+  }
+  FitDialog* dialog = window_->ShowFitDialog();
+  QString error;
+  QVERIFY2(dialog->LoadMeasurements(path, &error), qPrintable(error));
+  QSignalSpy finished(dialog, &FitDialog::FitFinished);
+  dialog->SetFree({"alpha"});
+  dialog->StartFit();
+  QVERIFY(finished.wait(30000));
+  const QString status = dialog->findChild<QLabel*>("fit_status")->text();
+  QVERIFY2(status.startsWith("not converged: the residuals overflow: chi^2, their sum of squares, "
+                             "exceeds the largest double; the largest, (model - measured) / "
+                             "sigma at line 3, Ts"),
+           qPrintable(status));
+  QVERIFY2(!status.contains("Jacobian"), qPrintable(status));
+  QVERIFY(!dialog->findChild<QAbstractButton*>("apply_fit")->isEnabled());
 }
 
 QTEST_MAIN(LabToolsTest)
