@@ -100,6 +100,15 @@ int Fit(const FitOptionsGiven& options) {
   }
   ParameterFile start = ReadParameterOptions(options.paramsFile, options.params,
                                              options.measured == "-" ? "--measured" : nullptr);
+  // A set's input stands for the rows that lack its column: one value, which the set names.
+  for (const char* name : {"flux", "height", "pressure", "angle"}) {
+    const auto input = start.inputs.find(name);
+    if (input != start.inputs.end() && IsRangeText(input->second)) {
+      throw UsageError(*options.paramsFile + ": line " +
+                       std::to_string(start.inputLines.at(name)) + ": " + name +
+                       " takes a single value with fit");
+    }
+  }
   // The file's wall keeps the wall's rule: the file's reader checked it.
   MeasurementDefaults defaults = DefaultsOf(start);
   if (options.wall) defaults.wall = WallDistance(options.wall, "--wall");

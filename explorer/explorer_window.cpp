@@ -120,7 +120,10 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   // each whole at the first size and scrolling when the window is made lower.
   auto* side = new QWidget;
   auto* sideLayout = new QVBoxLayout(side);
-  sideLayout->setContentsMargins(0, 0, 0, 0);
+  // The Inputs' title keeps a layout's margin from the menu bar and the window's edge, as the
+  // plots' frames keep theirs.
+  sideLayout->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin),
+                                 style()->pixelMetric(QStyle::PM_LayoutTopMargin), 0, 0);
   inputs_ = new InputsPanel(side);
   connect(inputs_, &InputsPanel::Edited, this, &ExplorerWindow::Recompute);
   sideLayout->addWidget(inputs_);

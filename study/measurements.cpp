@@ -213,8 +213,8 @@ MeasurementSet ReadMeasurements(std::string_view text, const MeasurementDefaults
   for (size_t i = 0; i < kInputColumns.size(); ++i) {
     if (inFile[i]) continue;
     const std::string name(kInputColumns[i]);
-    const std::string lacking = "header: without a " + name + " column every row takes " +
-                                name + " '" + defaults.inputs[i] + "': ";
+    const std::string lacking = "header: no " + name + " column, so every row takes the set's " +
+                                name + ", '" + defaults.inputs[i] + "': ";
     std::string why;
     try {
       storedDefaults[i] = StoredInput(i, defaults.inputs[i], parameters, &why);

@@ -388,6 +388,27 @@ TEST(CliFit, RefusesBadInputNamingTheLine) {
        {},
        "line 20002, more than 20000 measured rows"},
   };
+  const std::string range = WriteTempFile("range.params", "a = 0.08\nheight = 0:1:0.5\n");
+  const std::string high = WriteTempFile("high.params", "height = 3\n");
+  const Case sets[] = {
+      // The height of a set given for rows without one is the set's fault, not a column's.
+      {"a range for the rows' height", "flux,critical_angle\n500,0.003\n", {"--params", range},
+       range + ": line 2: height takes a single value with fit"},
+      {"a height a Run would clamp for the rows", "flux,critical_angle\n500,0.003\n",
+       {"--params", high},
+       "line 1, header: no height column, so every row takes the set's height, '3': '3' is "
+       "outside 0.001 ... 2 m, so a Run would study 2"},
+  };
+  for (const Case& c : sets) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"fit", "--measured", WriteTempFile("bad.csv", c.file),
+                                     "--free", "a"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliRun cli = RunCli(args);
+    EXPECT_EQ(cli.status, 2) << cli.err;
+    EXPECT_NE(cli.err.find(c.message), std::string::npos) << cli.err;
+    EXPECT_EQ(cli.err.find("critical_angle"), std::string::npos) << cli.err;
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string file = WriteTempFile("bad.csv", c.file);
