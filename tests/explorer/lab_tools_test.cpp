@@ -91,6 +91,7 @@ class LabToolsTest : public QObject, public ExplorerFixture {
   void theTablesColumnsFitTheirTextsWhetherShownOrHidden();
   void aSceneSetsParametersAndInputsAsOneStep();
   void theHelpersGiveTheCommandLinesCalibrations();
+  void theHelpersShowTheirSourcesWhole();
   void legendsNameEveryKeptCase();
   void aFitRunsOffTheInterfaceThreadAndAppliesAsOneStep();
   void aParameterWithoutInfluenceGetsNoValue();
@@ -336,6 +337,37 @@ void LabToolsTest::theHelpersGiveTheCommandLinesCalibrations() {
   helpers->findChild<QDoubleSpinBox*>("dew_point")->setValue(30);
   QVERIFY(helpers->findChild<QLabel*>("refractivity_source")->text().contains("dew point"));
   QVERIFY(!helpers->findChild<QAbstractButton*>("apply_refractivity")->isEnabled());
+}
+
+// Each source text has the height its lines need at its width, as the dialog opens and after a
+// longer text comes in.
+void LabToolsTest::theHelpersShowTheirSourcesWhole() {
+  QTest::mouseClick(Find<QAbstractButton>("air_helpers_button"), Qt::LeftButton);
+  auto* helpers = window_->findChild<QDialog*>("air_helpers");
+  QVERIFY(helpers);
+  QVERIFY(QTest::qWaitForWindowExposed(helpers));
+  const auto whole = [&] {
+    for (const char* name : {"refractivity_source", "heat_transfer_source"}) {
+      auto* label = helpers->findChild<QLabel*>(name);
+      if (label == nullptr) return QStringLiteral("no %1").arg(name);
+      const int needed = label->heightForWidth(label->width());
+      if (label->height() < needed || label->visibleRegion().boundingRect().height() < needed) {
+        return QStringLiteral("%1: %2 px high, %3 wide, its text needs %4: %5")
+            .arg(name)
+            .arg(label->height())
+            .arg(label->width())
+            .arg(needed)
+            .arg(label->text());
+      }
+    }
+    return QString();
+  };
+  QCoreApplication::processEvents();
+  QVERIFY2(whole().isEmpty(), qPrintable(whole()));
+  helpers->findChild<QCheckBox*>("by_dew_point")->setChecked(true);
+  helpers->findChild<QDoubleSpinBox*>("emissivity")->setValue(0.5);
+  QCoreApplication::processEvents();
+  QVERIFY2(whole().isEmpty(), qPrintable(whole()));
 }
 
 QString LabToolsTest::MeasurementFile(const QString& name, const QString& free) {
