@@ -441,6 +441,26 @@ TEST(CliFit, StopsAfterItsIterationsWithTheReason) {
       << cli.err;
 }
 
+// Turning and floor distances are both metres: unweighted, their squares add up, so a file of
+// both needs no sigma. The rows are the study's under the known parameters, each with the
+// distance its outcome has.
+TEST(CliFit, DistancesOfOneUnitNeedNoSigma) {
+  std::string file = "flux,height,angle,turning_distance,floor_distance\n";
+  for (const auto& row : Sweep({"--flux", "100:1000:100", "--height", "0.005", "--angle", "0.003"})) {
+    file += row.at("flux") + "," + row.at("height") + "," + row.at("angle") + "," +
+            row.at("turning_distance") + "," + row.at("floor_distance") + "\n";
+  }
+  // A start near enough that each row keeps its outcome.
+  const CliRun cli = RunCli({"fit", "--measured", WriteTempFile("distances.csv", file), "--free",
+                             "alpha,a", "--param", "alpha=5.9", "a=0.081", "--format", "json"});
+  ASSERT_EQ(cli.status, 0) << cli.err;
+  const json report = json::parse(cli.out);
+  EXPECT_TRUE(report.at("errors_scaled").get<bool>());
+  EXPECT_EQ(report.at("residuals").size(), 10u);
+  EXPECT_NEAR(report.at("set").at("alpha").get<double>(), kTrueAlpha, 1e-3 * kTrueAlpha);
+  EXPECT_NEAR(report.at("set").at("a").get<double>(), kTrueA, 1e-3 * kTrueA);
+}
+
 // fit's --param takes several NAME=VALUE words as the study's own --param does; --wall keeps
 // the one wall rule, with the study's message.
 TEST(CliFit, OptionsReadAsTheStudysOwn) {
