@@ -98,6 +98,8 @@ class LabToolsTest : public QObject, public ExplorerFixture {
   void aFitStartsFromTheSetAsItIsAndApplyChangesOnlyTheFreeParameters();
   void theMeasurementsTakeTheCaseAsItIsWhenTheFitStarts();
   void residualsThatOverflowAreNamed();
+  void filesAreReadByTheOneRuleForText_data();
+  void filesAreReadByTheOneRuleForText();
 
  private:
   void SetCase(const QString& flux, const QString& height, const QString& angle);
@@ -537,6 +539,51 @@ void LabToolsTest::residualsThatOverflowAreNamed() {
            qPrintable(status));
   QVERIFY2(!status.contains("Jacobian"), qPrintable(status));
   QVERIFY(!dialog->findChild<QAbstractButton*>("apply_fit")->isEnabled());
+}
+
+// The explorer reads measurements and sets as the command line and the module do: other
+// encodings are named, and a NUL or a Latin-1 byte is written as \xNN, the message whole.
+void LabToolsTest::filesAreReadByTheOneRuleForText_data() {
+  QTest::addColumn<bool>("measurements");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("measurements in UTF-16")
+      << true << QByteArray("\xFF\xFE" "f\0l\0u\0x\0", 10)
+      << QStringLiteral("coded: line 1, the file is UTF-16 text (it starts with a UTF-16 byte "
+                        "order mark); save it as UTF-8");
+  QTest::newRow("a NUL in a measured value")
+      << true << QByteArray("flux,Ts\n500,5\0" "0\n", 15)
+      << QStringLiteral("coded: line 2, Ts: '5\\x000' is not a valid floating point value");
+  QTest::newRow("Latin-1 in a column's name")
+      << true << QByteArray("flux,T\xE9\n500,5\n")
+      << QStringLiteral("coded: line 1, header: unknown column 'T\\xe9'; the columns are");
+  QTest::newRow("a set in UTF-32")
+      << false << QByteArray("\xFF\xFE\0\0" "a\0\0\0", 8)
+      << QStringLiteral("coded: line 1: the file is UTF-32 text (it starts with a UTF-32 byte "
+                        "order mark); save it as UTF-8");
+  QTest::newRow("a NUL in a set's value")
+      << false << QByteArray("a = 0.1\nb = 0\0 and more\n", 24)
+      << QStringLiteral("coded: line 2: b: '0\\x00 and more' is not a valid floating point "
+                        "value");
+}
+
+void LabToolsTest::filesAreReadByTheOneRuleForText() {
+  QFETCH(bool, measurements);
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, message);
+  const QString path = files_.filePath(QStringLiteral("coded"));
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QString error;
+  if (measurements) {
+    QVERIFY(!window_->ShowFitDialog()->LoadMeasurements(path, &error));
+  } else {
+    QVERIFY(!window_->LoadSet(QFile::encodeName(path), &error));
+  }
+  QVERIFY2(error.startsWith(message), qPrintable(error));
 }
 
 QTEST_MAIN(LabToolsTest)
