@@ -16,22 +16,11 @@
 #include "explorer/set_history.h"
 #include "study/calibration_presets.h"
 #include "study/parameter_file.h"
-#include "study/run_rules.h"
-#include "study/text_reading.h"
 
 namespace {
 
 constexpr double kMilli = 1000;
 constexpr double kKelvinAtZeroCelsius = 273.15;
-
-// A measured row's input as the Run stores it, or none when it does not read.
-std::optional<double> Stored(const std::string& text, double (*accept)(double)) {
-  try {
-    return accept(ReadText(text));
-  } catch (const Failure&) {
-    return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -130,19 +119,13 @@ void ExplorerWindow::ShowOverlays() {
   if (fitDialog_ && fitDialog_->Measurements() && study_) {
     const BeamConditions& c = study_->conditions;
     for (const MeasuredRow& row : fitDialog_->Measurements()->rows) {
-      const auto h = Stored(row.inputs[1], AcceptHeight);
-      std::optional<double> P;
-      try {
-        P = AcceptPressure(ReadText(row.inputs[2]), parameters_);
-      } catch (const Failure&) {
-      }
-      const auto JQ = Stored(row.inputs[0], AcceptFlux);
-      const auto Teta = Stored(row.inputs[3], AcceptAngle);
+      // A row is read only where the Run keeps its inputs as they are.
+      const auto [JQ, h, P, Teta] = row.stored;
       const bool sameConditions = h == c.h && P == c.P;
       const bool sameCase = sameConditions && JQ == c.JQ && Teta == study_->Teta;
       for (const MeasuredValue& v : row.values) {
-        if (v.quantity == MeasuredQuantity::CriticalAngle && sameConditions && JQ) {
-          angles.append({*JQ, v.value * kMilli});
+        if (v.quantity == MeasuredQuantity::CriticalAngle && sameConditions) {
+          angles.append({JQ, v.value * kMilli});
         } else if (sameCase && v.quantity == MeasuredQuantity::FloorDistance) {
           onBeam.append({v.value, 0});
         } else if (sameCase && v.quantity == MeasuredQuantity::WallHeight && row.wall) {
