@@ -7,8 +7,7 @@
 #include "cli/usage_error.h"
 
 Subcommand DeclareFitCommand(CLI::App& app) {
-  CLI::App* fit =
-      app.add_subcommand("fit", "Fit parameters of the model to measurements (needs GSL)");
+  CLI::App* fit = app.add_subcommand("fit", "Fit parameters to measurements (not in this build)");
   fit->formatter(std::make_shared<CommandHelp>(
       "This caldeor-cli was built without GSL, so it cannot fit.", 32));
   fit->allow_extras();

@@ -65,7 +65,8 @@ TEST(CliCalibrate, RefusesBadInput) {
   };
   const Case cases[] = {
       // On one line, the names joined as words are: a line end would be written \x0a.
-      {"an unknown preset", {"calibrate", "--preset", "Moon"},
+      {"an unknown preset",
+       {"calibrate", "--preset", "Moon"},
        "caldeor-cli calibrate: no preset 'Moon'; the presets are Window defaults; Dry air, 633 "
        "nm; Laboratory air, 633 nm, 50 % RH; Laser over a hot plate, wall at 10 m; Road in "
        "summer sun (see --list)\n"},
@@ -103,8 +104,8 @@ TEST(CliCalibrate, ParamTakesSeveralWordsAsTheStudysDoes) {
   };
   for (const auto& line : lines) {
     std::vector<std::string> args = line;
-    args.insert(args.end(), {"--length", "0.3", "--width", "0.2", "--emissivity", "0.9",
-                             "--flux", "500", "--param", "a=0.09", "b=0.5"});
+    args.insert(args.end(), {"--length", "0.3", "--width", "0.2", "--emissivity", "0.9", "--flux",
+                             "500", "--param", "a=0.09", "b=0.5"});
     const CliRun cli = RunCli(args);
     ASSERT_EQ(cli.status, 0) << cli.err;
     // heat replaces T0 and alpha; a and b stay as given.

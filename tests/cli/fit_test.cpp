@@ -327,35 +327,62 @@ TEST(CliFit, RefusesBadInputNamingTheLine) {
        "line 2, wall_height: no wall distance"},
       {"a quote left open", "flux,Ts\n500,\"500\n", {}, "line 2, a quoted field is not closed"},
       // Every text file is read by one rule: UTF-8, control bytes and other bytes escaped.
-      {"UTF-16 with its mark", "\xFF\xFE" "f\0l\0u\0x\0,\0T\0s\0\n\0"s, {},
+      {"UTF-16 with its mark",
+       "\xFF\xFE"
+       "f\0l\0u\0x\0,\0T\0s\0\n\0"s,
+       {},
        "line 1, the file is UTF-16 text (it starts with a UTF-16 byte order mark); save it as "
        "UTF-8"},
-      {"UTF-16 without a mark", "f\0l\0u\0x\0"s, {},
+      {"UTF-16 without a mark",
+       "f\0l\0u\0x\0"s,
+       {},
        "line 1, the file looks like UTF-16 text (every other byte is NUL)"},
-      {"a NUL in a value", "flux,Ts\n500,5\0" "0\n"s, {},
+      {"a NUL in a value",
+       "flux,Ts\n500,5\0"
+       "0\n"s,
+       {},
        "line 2, Ts: '5\\x000' is not a valid floating point value"},
-      {"Latin-1 in a column's name", "flux,T\xE9\n500,5\n", {},
+      {"Latin-1 in a column's name",
+       "flux,T\xE9\n500,5\n",
+       {},
        "line 1, header: unknown column 'T\\xe9'; the columns are"},
-      {"a wall before the source", "flux,wall,Ts\n500,-1,500\n", {},
+      {"a wall before the source",
+       "flux,wall,Ts\n500,-1,500\n",
+       {},
        "line 2, wall: the wall distance must be 0 m or more"},
       // The Run's rules: a row is fitted at its own inputs or not at all.
-      {"a flux a Run would clamp", "flux,Ts\n500,500\n5000,600\n", {},
+      {"a flux a Run would clamp",
+       "flux,Ts\n500,500\n5000,600\n",
+       {},
        "line 3, flux: '5000' is outside 0 ... 1000 W/m^2, so a Run would study 1000"},
-      {"a flux below the range", "flux,Ts\n-1,300\n", {},
+      {"a flux below the range",
+       "flux,Ts\n-1,300\n",
+       {},
        "line 2, flux: '-1' is outside 0 ... 1000 W/m^2, so a Run would study 0"},
-      {"a height a Run would round", "flux,height,critical_angle\n500,0.0025,0.003\n", {},
+      {"a height a Run would round",
+       "flux,height,critical_angle\n500,0.0025,0.003\n",
+       {},
        "line 2, height: '0.0025' is not a whole number of 0.001 m (a millimetre), so a Run would "
        "study 0.003"},
-      {"a height a Run would clamp", "flux,height,critical_angle\n500,3,0.003\n", {},
+      {"a height a Run would clamp",
+       "flux,height,critical_angle\n500,3,0.003\n",
+       {},
        "line 2, height: '3' is outside 0.001 ... 2 m, so a Run would study 2"},
-      {"a pressure above Pmax", "flux,pressure,critical_angle\n500,1,0.003\n500,9,0.003\n",
+      {"a pressure above Pmax",
+       "flux,pressure,critical_angle\n500,1,0.003\n500,9,0.003\n",
        {"--param", "Pmax=5"},
        "line 3, pressure: '9' is outside 0.3 ... 5 atm, so a Run would study 5"},
-      {"a pressure a Run would round", "flux,pressure,critical_angle\n500,1.004,0.003\n", {},
+      {"a pressure a Run would round",
+       "flux,pressure,critical_angle\n500,1.004,0.003\n",
+       {},
        "line 2, pressure: '1.004' is not a whole number of 0.01 atm, so a Run would study 1"},
-      {"an angle a Run would round", "flux,angle,floor_distance\n500,0.000015,0.5\n", {},
+      {"an angle a Run would round",
+       "flux,angle,floor_distance\n500,0.000015,0.5\n",
+       {},
        "line 2, angle: '0.000015' is not a whole number of 1E-5 rad, so a Run would study 2e-05"},
-      {"an angle a Run would clamp", "flux,angle,floor_distance\n500,0.06,0.5\n", {},
+      {"an angle a Run would clamp",
+       "flux,angle,floor_distance\n500,0.06,0.5\n",
+       {},
        "line 2, angle: '0.06' is outside 0 ... 0.05 rad, so a Run would study 0.05"},
       {"a turning distance the start values do not give",
        "flux,height,angle,turning_distance\n500,0.005,0.002,0.6\n100,0.005,0.02,0.6\n",
@@ -392,9 +419,12 @@ TEST(CliFit, RefusesBadInputNamingTheLine) {
   const std::string high = WriteTempFile("high.params", "height = 3\n");
   const Case sets[] = {
       // The height of a set given for rows without one is the set's fault, not a column's.
-      {"a range for the rows' height", "flux,critical_angle\n500,0.003\n", {"--params", range},
+      {"a range for the rows' height",
+       "flux,critical_angle\n500,0.003\n",
+       {"--params", range},
        range + ": line 2: height takes a single value with fit"},
-      {"a height a Run would clamp for the rows", "flux,critical_angle\n500,0.003\n",
+      {"a height a Run would clamp for the rows",
+       "flux,critical_angle\n500,0.003\n",
        {"--params", high},
        "line 1, header: no height column, so every row takes the set's height, '3': '3' is "
        "outside 0.001 ... 2 m, so a Run would study 2"},
@@ -446,7 +476,8 @@ TEST(CliFit, StopsAfterItsIterationsWithTheReason) {
 // distance its outcome has.
 TEST(CliFit, DistancesOfOneUnitNeedNoSigma) {
   std::string file = "flux,height,angle,turning_distance,floor_distance\n";
-  for (const auto& row : Sweep({"--flux", "100:1000:100", "--height", "0.005", "--angle", "0.003"})) {
+  for (const auto& row :
+       Sweep({"--flux", "100:1000:100", "--height", "0.005", "--angle", "0.003"})) {
     file += row.at("flux") + "," + row.at("height") + "," + row.at("angle") + "," +
             row.at("turning_distance") + "," + row.at("floor_distance") + "\n";
   }
@@ -517,9 +548,10 @@ TEST(CliFit, ResidualsThatOverflowAreNamedWithTheReport) {
 
 // The residuals give each row's inputs as the Run stored them, which a row must give exactly.
 TEST(CliFit, ResidualsShowTheStoredInputs) {
-  const std::string file = WriteTempFile(
-      "rows.csv", "flux,height,pressure,angle,critical_angle\n250.5,0.004,1.2,0.00321,0.003\n"
-                  "500,0.004,1.2,0.00321,0.004\n");
+  const std::string file =
+      WriteTempFile("rows.csv",
+                    "flux,height,pressure,angle,critical_angle\n250.5,0.004,1.2,0.00321,0.003\n"
+                    "500,0.004,1.2,0.00321,0.004\n");
   const CliRun cli = RunCli({"fit", "--measured", file, "--free", "alpha", "--format", "json"});
   ASSERT_NE(cli.out, "") << cli.err;
   const json rows = json::parse(cli.out).at("residuals");
@@ -530,8 +562,9 @@ TEST(CliFit, ResidualsShowTheStoredInputs) {
   EXPECT_EQ(rows[0].at("pressure"), 1.2);
   EXPECT_EQ(rows[0].at("angle"), 0.00321);
   const CliRun text = RunCli({"fit", "--measured", file, "--free", "alpha"});
-  EXPECT_NE(text.out.find("\n  2     250.5     0.004   1.2       0.00321  critical_angle    0.003 "),
-            std::string::npos)
+  EXPECT_NE(
+      text.out.find("\n  2     250.5     0.004   1.2       0.00321  critical_angle    0.003 "),
+      std::string::npos)
       << text.out;
 }
 

@@ -243,7 +243,8 @@ TEST(CliOptions, CommandsAreSubcommandsOfTheCommandLine) {
   const Case helps[] = {
       {"fit", {"fit", "--help"}, "Usage: caldeor-cli fit [OPTIONS]\n"},
       {"calibrate", {"calibrate", "-h"}, "Usage: caldeor-cli calibrate [OPTIONS] [SUBCOMMAND]\n"},
-      {"calibrate heat", {"calibrate", "heat", "--help"},
+      {"calibrate heat",
+       {"calibrate", "heat", "--help"},
        "Usage: caldeor-cli calibrate heat [OPTIONS]\n"},
   };
   for (const Case& c : helps) {
@@ -254,13 +255,16 @@ TEST(CliOptions, CommandsAreSubcommandsOfTheCommandLine) {
     EXPECT_EQ(cli.err, "");
   }
   const Case errors[] = {
-      {"an option calibrate does not have", {"calibrate", "--list", "--threads", "2"},
+      {"an option calibrate does not have",
+       {"calibrate", "--list", "--threads", "2"},
        "caldeor-cli calibrate: The following arguments were not expected: 2 --threads\n"
        "Run caldeor-cli calibrate --help for the options.\n"},
-      {"a study option before a command", {"--flux", "500", "calibrate", "--list"},
+      {"a study option before a command",
+       {"--flux", "500", "calibrate", "--list"},
        "caldeor-cli: --flux belongs to the study of cases; calibrate takes its own options (see "
        "caldeor-cli calibrate --help)\n"},
-      {"a command that does not exist", {"fitt"},
+      {"a command that does not exist",
+       {"fitt"},
        "caldeor-cli: The following argument was not expected: fitt\n"
        "Run caldeor-cli --help for the options.\n"},
   };

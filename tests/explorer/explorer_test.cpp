@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyleOptionGroupBox>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -33,7 +34,6 @@
 #include <QUndoStack>
 #include <QValueAxis>
 #include <QXmlStreamReader>
-#include <QStyleOptionGroupBox>
 #include <QtTest>
 #include <cstring>
 #include <memory>
@@ -1404,13 +1404,14 @@ void ExplorerTest::inputsTitleStandsClearOfTheMenuBar() {
   option.initFrom(inputs);
   option.text = inputs->title();
   option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-  const QRect label =
-      inputs->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, inputs);
+  const QRect label = inputs->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                      QStyle::SC_GroupBoxLabel, inputs);
   const QPoint topLeft = inputs->mapTo(window_.get(), label.topLeft());
   const int menuBottom = window_->menuBar()->geometry().bottom();
   const QStyle* style = window_->style();
-  QVERIFY2(topLeft.y() > menuBottom + style->pixelMetric(QStyle::PM_LayoutTopMargin) / 2,
-           qPrintable(QStringLiteral("title at %1, menu bar to %2").arg(topLeft.y()).arg(menuBottom)));
+  QVERIFY2(
+      topLeft.y() > menuBottom + style->pixelMetric(QStyle::PM_LayoutTopMargin) / 2,
+      qPrintable(QStringLiteral("title at %1, menu bar to %2").arg(topLeft.y()).arg(menuBottom)));
   QVERIFY2(topLeft.x() >= style->pixelMetric(QStyle::PM_LayoutLeftMargin) / 2,
            qPrintable(QStringLiteral("title at x %1").arg(topLeft.x())));
 }

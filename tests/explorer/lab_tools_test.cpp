@@ -11,11 +11,11 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGraphicsTextItem>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -548,23 +548,38 @@ void LabToolsTest::filesAreReadByTheOneRuleForText_data() {
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<QString>("message");
   QTest::newRow("measurements in UTF-16")
-      << true << QByteArray("\xFF\xFE" "f\0l\0u\0x\0", 10)
-      << QStringLiteral("coded: line 1, the file is UTF-16 text (it starts with a UTF-16 byte "
-                        "order mark); save it as UTF-8");
+      << true
+      << QByteArray(
+             "\xFF\xFE"
+             "f\0l\0u\0x\0",
+             10)
+      << QStringLiteral(
+             "coded: line 1, the file is UTF-16 text (it starts with a UTF-16 byte "
+             "order mark); save it as UTF-8");
   QTest::newRow("a NUL in a measured value")
-      << true << QByteArray("flux,Ts\n500,5\0" "0\n", 15)
+      << true
+      << QByteArray(
+             "flux,Ts\n500,5\0"
+             "0\n",
+             15)
       << QStringLiteral("coded: line 2, Ts: '5\\x000' is not a valid floating point value");
   QTest::newRow("Latin-1 in a column's name")
       << true << QByteArray("flux,T\xE9\n500,5\n")
       << QStringLiteral("coded: line 1, header: unknown column 'T\\xe9'; the columns are");
   QTest::newRow("a set in UTF-32")
-      << false << QByteArray("\xFF\xFE\0\0" "a\0\0\0", 8)
-      << QStringLiteral("coded: line 1: the file is UTF-32 text (it starts with a UTF-32 byte "
-                        "order mark); save it as UTF-8");
+      << false
+      << QByteArray(
+             "\xFF\xFE\0\0"
+             "a\0\0\0",
+             8)
+      << QStringLiteral(
+             "coded: line 1: the file is UTF-32 text (it starts with a UTF-32 byte "
+             "order mark); save it as UTF-8");
   QTest::newRow("a NUL in a set's value")
       << false << QByteArray("a = 0.1\nb = 0\0 and more\n", 24)
-      << QStringLiteral("coded: line 2: b: '0\\x00 and more' is not a valid floating point "
-                        "value");
+      << QStringLiteral(
+             "coded: line 2: b: '0\\x00 and more' is not a valid floating point "
+             "value");
 }
 
 void LabToolsTest::filesAreReadByTheOneRuleForText() {

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one rule for text files: what a file's first bytes say it is, and how a message shows the
 // bytes it quotes.
+#include "study/text_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "study/shown_text.h"
-#include "study/text_file.h"
 
 namespace {
 
@@ -21,12 +22,21 @@ TEST(TextFile, NamesWhatIsNotUtf8ByItsFirstBytes) {
   };
   const Case cases[] = {
       {"UTF-8 without a mark", "a = 1\n", "a = 1\n", ""},
-      {"UTF-8 with its mark", "\xEF\xBB\xBF" "a = 1\n", "a = 1\n", ""},
+      {"UTF-8 with its mark",
+       "\xEF\xBB\xBF"
+       "a = 1\n",
+       "a = 1\n", ""},
       {"an empty file", "", "", ""},
       {"one byte", "a", "a", ""},
-      {"UTF-16LE with its mark", "\xFF\xFE" "a\0"s, "", "the file is UTF-16 text (it starts"},
+      {"UTF-16LE with its mark",
+       "\xFF\xFE"
+       "a\0"s,
+       "", "the file is UTF-16 text (it starts"},
       {"UTF-16BE with its mark", "\xFE\xFF\0a"s, "", "the file is UTF-16 text (it starts"},
-      {"UTF-32LE with its mark", "\xFF\xFE\0\0" "a\0\0\0"s, "", "the file is UTF-32 text"},
+      {"UTF-32LE with its mark",
+       "\xFF\xFE\0\0"
+       "a\0\0\0"s,
+       "", "the file is UTF-32 text"},
       {"UTF-32BE with its mark", "\0\0\xFE\xFF\0\0\0a"s, "", "the file is UTF-32 text"},
       {"UTF-16LE without a mark", "a\0=\0"s, "", "the file looks like UTF-16 text"},
       {"UTF-16BE without a mark", "\0a\0="s, "", "the file looks like UTF-16 text"},
@@ -60,7 +70,10 @@ TEST(ShownText, WritesControlBytesAndBytesThatAreNotUtf8AsHex) {
   };
   const Case cases[] = {
       {"plain text", "line 2: 'hot'", "line 2: 'hot'"},
-      {"a NUL", "5\0" "0"s, "5\\x000"},
+      {"a NUL",
+       "5\0"
+       "0"s,
+       "5\\x000"},
       {"a line end, a tab, an escape, a delete", "a\nb\tc\x1b[d\x7f", "a\\x0ab\\x09c\\x1b[d\\x7f"},
       {"two bytes: é", "caf\xC3\xA9", "caf\xC3\xA9"},
       {"three bytes: −", "n \xE2\x88\x92 1", "n \xE2\x88\x92 1"},
