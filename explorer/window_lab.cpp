@@ -15,6 +15,7 @@
 #include "explorer/readouts_panel.h"
 #include "explorer/set_history.h"
 #include "study/calibration_presets.h"
+#include "study/celsius.h"
 #include "study/parameter_file.h"
 #include "study/run_rules.h"
 #include "study/text_reading.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr double kMilli = 1000;
-constexpr double kKelvinAtZeroCelsius = 273.15;
 
 // A measured row's input as the Run stores it, or none when it does not read.
 std::optional<double> Stored(const std::string& text, double (*accept)(double)) {
@@ -102,7 +102,7 @@ void ExplorerWindow::ShowOverlays() {
     beams << beam;
     ChartOverlay::Series profile{pinned.caption, {}, false};
     for (const AirSample& s : pinned.profile) {
-      profile.points.append({s.T - (celsius ? kKelvinAtZeroCelsius : 0), s.z * kMilli});
+      profile.points.append({celsius ? CelsiusFromKelvin(s.T) : s.T, s.z * kMilli});
     }
     profiles << profile;
     ChartOverlay::Series curve{pinned.caption, {}, false};
