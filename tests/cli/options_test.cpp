@@ -269,7 +269,7 @@ TEST(CliOptions, MalformedOptionsAreRefusedBeforeAnyOutput) {
       {"wall not a number", {"--wall", "far"}, "--wall 'far'"},
       {"wall below 0", {"--wall", "-1"}, "--wall '-1'"},
       {"--param without =", {"--param", "a"}, "--param 'a'"},
-      {"--param unknown name", {"--param", "c=1"}, "unknown name 'c'"},
+      {"--param unknown name", {"--param", "c=1"}, "unknown parameter 'c'; the names are T0, alpha"},
       {"--param not a number", {"--param", "a=big"}, "'big' is not a valid floating point value"},
       {"parameter file unknown name", {"--params", badParams}, "line 3"},
       {"parameter file name twice", {"--params", twice}, "line 3"},
