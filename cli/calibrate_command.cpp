@@ -95,10 +95,10 @@ void Declare(CLI::App& app, CalibrateOptions& o) {
   refractivity->add_option("--pressure", o.air.pressure, "Air pressure, Pa (101325)");
   auto* humidity =
       refractivity->add_option("--humidity", o.humidityPercent, "Relative humidity, % (0)");
-  auto* dewPoint =
-      refractivity
-          ->add_option("--dew-point", o.dewPoint, "Dew point over water, deg C, instead of --humidity")
-          ->excludes(humidity);
+  auto* dewPoint = refractivity
+                       ->add_option("--dew-point", o.dewPoint,
+                                    "Dew point over water, deg C, instead of --humidity")
+                       ->excludes(humidity);
   refractivity
       ->add_option("--frost-point", o.frostPoint,
                    "Frost point over ice, deg C (-40 ... 0), instead of --humidity")

@@ -74,8 +74,8 @@ void ApplyParameterOptions(const std::vector<std::string>& params, ModelParamete
     }
     try {
       if (!SetParameter(parameters, param.substr(0, equals), param.substr(equals + 1))) {
-        throw UsageError("--param '" + param + "': " +
-                         UnknownParameterMessage(param.substr(0, equals)));
+        throw UsageError("--param '" + param +
+                         "': " + UnknownParameterMessage(param.substr(0, equals)));
       }
     } catch (const Failure& failure) {
       throw UsageError("--param '" + param + "': " + failure.Message());

@@ -50,9 +50,10 @@ double SaturationTemperature(const AirConditions& air) {
 }  // namespace
 
 std::string AirConditionsText(const AirConditions& air) {
-  const std::string vapour = air.dewPoint     ? Format("a dew point of %g deg C", *air.dewPoint)
-                             : air.frostPoint ? Format("a frost point of %g deg C", *air.frostPoint)
-                                              : Format("%g %% relative humidity", air.humidity * 100);
+  const std::string vapour = air.dewPoint ? Format("a dew point of %g deg C", *air.dewPoint)
+                             : air.frostPoint
+                                 ? Format("a frost point of %g deg C", *air.frostPoint)
+                                 : Format("%g %% relative humidity", air.humidity * 100);
   return Format("%g deg C, %g Pa and ", air.temperature, air.pressure) + vapour;
 }
 
@@ -67,8 +68,9 @@ void CheckAirConditions(const AirConditions& air) {
           "the relative humidity must lie between 0 and 100 %");
   Require(!(air.dewPoint && air.frostPoint), "give the dew point or the frost point, not both");
   if (air.dewPoint) {
-    Require(!(*air.dewPoint < 0),
-            "a dew point below 0 deg C lies over ice: give it as the frost point (-40 ... 0 deg C)");
+    Require(
+        !(*air.dewPoint < 0),
+        "a dew point below 0 deg C lies over ice: give it as the frost point (-40 ... 0 deg C)");
     Require(*air.dewPoint >= 0 && *air.dewPoint <= air.temperature,
             "the dew point must lie between 0 deg C and the air temperature");
   }

@@ -118,17 +118,18 @@ RefractivityCalibration CalibrateRefractivity(const AirConditions& air,
   const double T = KelvinFromCelsius(air.temperature);
   const double P = air.pressure / kStandardAtmosphere;
   result.a = result.refractivity * T / P;
-  const std::string humidity =
-      air.dewPoint     ? Format("dew point %g deg C", *air.dewPoint)
-      : air.frostPoint ? Format("frost point %g deg C", *air.frostPoint)
-                       : Format("%g %% relative humidity", air.humidity * 100);
+  const std::string humidity = air.dewPoint ? Format("dew point %g deg C", *air.dewPoint)
+                               : air.frostPoint
+                                   ? Format("frost point %g deg C", *air.frostPoint)
+                                   : Format("%g %% relative humidity", air.humidity * 100);
   const bool ciddor = equation == RefractivityEquation::Ciddor;
   // NIST's modified Edlen equation is for 450 umol/mol alone; ours scales it as Ciddor's does.
   const std::string computed =
       ciddor || air.co2 == 450
           ? std::string("as the NIST Engineering Metrology Toolbox computes it")
-          : std::string("as the NIST Engineering Metrology Toolbox computes it at 450 umol/mol "
-                        "CO2, with Ciddor's factor for another content");
+          : std::string(
+                "as the NIST Engineering Metrology Toolbox computes it at 450 umol/mol "
+                "CO2, with Ciddor's factor for another content");
   result.source =
       (ciddor ? std::string("a from the Ciddor equation (Appl. Opt. 35, 1566, 1996)")
               : std::string("a from the modified Edlen equation (Birch and Downs, Metrologia 30, "

@@ -292,8 +292,8 @@ void LabToolsTest::theHelpersGiveTheCommandLinesCalibrations() {
            qPrintable(refused));
   QVERIFY(!helpers->findChild<QAbstractButton*>("apply_refractivity")->isEnabled());
   // Below 0 °C the box holds a frost point, the vapour over ice, as --frost-point takes it.
-  const double frosty = value({"calibrate", "refractivity", "--temperature", "-10",
-                               "--frost-point", "-15", "--format", "json"},
+  const double frosty = value({"calibrate", "refractivity", "--temperature", "-10", "--frost-point",
+                               "-15", "--format", "json"},
                               "a");
   pressure->setValue(101325);
   temperature->setValue(-10);

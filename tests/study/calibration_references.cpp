@@ -112,7 +112,9 @@ ReferenceTable TurbulentBranch(const json& data) {
 // Moist air beyond NIST's table, each condition as the row gives it.
 ReferenceTable MoistAir(const json& data) {
   ReferenceTable table{"Moist air by dew point and frost point, and CO2 other than 450 µmol/mol",
-                       data["source"], "", {}};
+                       data["source"],
+                       "",
+                       {}};
   const double tolerance = data["tolerance"];
   for (const json& row : data["rows"]) {
     AirConditions air;

@@ -233,7 +233,8 @@ TEST(CalibrationPresets, EachHasItsSourceAndScenesSetTheInputs) {
   }
   EXPECT_EQ(FindPreset("Laser over a hot plate, wall at 10 m")->inputs.at("wall"), "10");
   // The calibration panel's dry air: n - 1 = 0.08 / 273.15 = 2.93e-4 at 0 °C and 1 atm.
-  EXPECT_EQ(FindPreset("Dry air")->parameters, (std::map<std::string, double>{{"a", 0.08}, {"b", 0}}));
+  EXPECT_EQ(FindPreset("Dry air")->parameters,
+            (std::map<std::string, double>{{"a", 0.08}, {"b", 0}}));
   EXPECT_EQ(FindPreset("no such preset"), nullptr);
   EXPECT_EQ(UnknownPresetMessage("Moon"),
             "unknown preset 'Moon'; the presets are Window defaults; Dry air, 633 nm; Laboratory "
