@@ -223,8 +223,18 @@ FAULTS = [
      "            Get();\n          }\n          field += static_cast<char>(c);",
      "            Get();\n          }\n          field += static_cast<char>(c);\n"
      "          if (c == '\\n') --line_;", "cli"),
-    ("degrees Celsius from 273 K", "explorer/readouts.cpp",
-     "kKelvinAtZeroCelsius = 273.15L;", "kKelvinAtZeroCelsius = 273.0L;", "explorer"),
+    ("degrees Celsius from 273 K", "study/celsius.h",
+     "kZeroCelsius = 273.15;", "kZeroCelsius = 273.0;", "explorer"),
+    # The calibrations from the physics of air.
+    ("a dew point's enhancement factor taken at the air temperature", "study/air_refractivity.cpp",
+     "return EnhancementFactor(air.pressure, SaturationTemperature(air))",
+     "return EnhancementFactor(air.pressure, air.temperature)", "study"),
+    ("a vapour mole fraction above 0.2 let through", "study/air_refractivity.cpp",
+     "if (xv > kMaxVapourMoleFraction) {", "if (xv > 1) {", "study"),
+    ("the ice branch's second exponent", "study/air_refractivity.cpp",
+     "A2 * (1 - std::pow(theta, -1.25))", "A2 * (1 - std::pow(theta, -1.5))", "study"),
+    ("the Rayleigh number without the Prandtl number", "study/plate_heat_transfer.cpp",
+     "/ (air.nu * air.nu) * air.Pr;", "/ (air.nu * air.nu);", "study"),
 ]
 
 # What each suite builds and runs, relative to the build folder; the windows need no display.
