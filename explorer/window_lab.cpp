@@ -16,6 +16,7 @@
 #include "explorer/set_history.h"
 #include "study/calibration_presets.h"
 #include "study/celsius.h"
+#include "study/fit.h"
 #include "study/parameter_file.h"
 #include "study/run_rules.h"
 #include "study/text_reading.h"
@@ -48,7 +49,12 @@ void ExplorerWindow::CreateLabTools(QMenu* tools) {
   tools->addAction(QStringLiteral("&Remove all kept cases"), comparison_,
                    &ComparisonPanel::RemoveAll);
   tools->addSeparator();
-  tools->addAction(QStringLiteral("&Fit to measurements…"), this, [this] { ShowFitDialog(); });
+  QAction* fit =
+      tools->addAction(QStringLiteral("&Fit to measurements…"), this, [this] { ShowFitDialog(); });
+  if (!FitAvailable()) {
+    fit->setEnabled(false);
+    fit->setStatusTip(QStringLiteral("Not in this build: the fit needs GSL"));
+  }
 }
 
 FitDialog* ExplorerWindow::ShowFitDialog() {
