@@ -13,9 +13,10 @@
 
 // Air at one temperature and pressure: the ideal gas, a constant specific heat, and
 // Sutherland's laws, mu = 1.716e-5 Pa s (T / 273.15 K)^1.5 (273.15 K + 110.4 K) / (T + 110.4 K)
-// (the constants of the U.S. Standard Atmosphere, 1976) and k = 0.0241 W/(m K) (T / 273.15 K)^1.5
-// (273.15 K + 194 K) / (T + 194 K) (F. M. White, Viscous Fluid Flow, table 1-3, with 273.15 K for
-// his 273 K).
+// (S = 110.4 K of the U.S. Standard Atmosphere, 1976, whose 1.458e-6 kg/(m s K^1/2) gives
+// 1.716e-5 Pa s at 273.15 K) and k = 0.0241 W/(m K) (T / 273.15 K)^1.5 (273.15 K + 194 K) /
+// (T + 194 K) (the constants of F. M. White, Viscous Fluid Flow, table 1-3, taken at 273.15 K
+// rather than his 273 K).
 struct AirProperties {
   double k = 0;     // thermal conductivity, W/(m K)
   double nu = 0;    // kinematic viscosity, m^2/s

@@ -169,6 +169,11 @@ TEST(HeatTransferCalibration, EffectiveAlphaCarriesTheFluxAndHoldsOnlyNearIt) {
   EXPECT_NEAR(r.convective * (r.Ts - 293.15) + radiated, 500, 1e-6);
   EXPECT_NEAR(r.alpha, 500 / (r.Ts - 293.15), 1e-12);
   EXPECT_NEAR(r.L, 0.06, 1e-15);
+  // The solver's convection is the correlation the references check, at the film temperature.
+  double Ra = 0;
+  EXPECT_EQ(r.convective, UpwardPlateCoefficient(AirPropertiesAt((r.Ts + 293.15) / 2, 101325),
+                                                 r.Ts - 293.15, r.L, &Ra));
+  EXPECT_EQ(r.Ra, Ra);
   // Radiation and convection both grow faster than the difference: alpha rises with the flux.
   floor.flux = 1000;
   EXPECT_GT(CalibrateHeatTransfer(floor).alpha, r.alpha);
