@@ -83,9 +83,9 @@ void CheckAirConditions(const AirConditions& air) {
   if (xv > 1) {
     throw AirConditionsError(
         "no such air: at " + AirConditionsText(air) +
-        Format(" the water vapour's mole fraction would be %.3g, its pressure %.6g Pa above the "
-               "total",
-               xv, VapourPressure(air)));
+        Format(" the water vapour's partial pressure %.6g Pa, with its enhancement factor, "
+               "would exceed the total: a mole fraction of %.3g",
+               VapourPressure(air), xv));
   }
   if (xv > kMaxVapourMoleFraction) {
     throw AirConditionsError(

@@ -136,8 +136,9 @@ TEST(RefractivityCalibration, RefusesConditionsOutsideTheEquationsRange) {
          a.pressure = 10000;
          a.humidity = 1;
        }),
-       "no such air: at 100 deg C, 10000 Pa and 100 % relative humidity the water vapour's mole "
-       "fraction would be 10.2"},
+       "no such air: at 100 deg C, 10000 Pa and 100 % relative humidity the water vapour's partial "
+       "pressure 101418 Pa, with its enhancement factor, would exceed the total: a mole fraction "
+       "of 10.2"},
       // x_v = f(101325 Pa, 80 °C) 47415 Pa / 101325 Pa = 1.00738 * 0.46795 = 0.471 at a dew
       // point of 80 °C (0.472 with the factor taken at the air's 100 °C).
       {"a dew point with more vapour than the equations take", with([](AirConditions& a) {
