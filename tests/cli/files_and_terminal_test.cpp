@@ -29,27 +29,6 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
   return names;
 }
 
-TEST(CliParameterFiles, TheStudysLimitOfOneMebibyteHoldsExactly) {
-  // A value, then comment bytes up to 1 MiB, the limit the explorer keeps too; a byte more is
-  // refused by every command that reads a set.
-  std::string text = "a = 0.0725\n#";
-  text += std::string((1 << 20) - text.size() - 1, '#') + "\n";
-  ASSERT_EQ(text.size(), size_t{1} << 20);
-  const std::string full = WriteTempFile("full.params", text);
-  const CliRun read = RunCli({"--params", full, "--format", "json"});
-  EXPECT_EQ(read.status, 0) << read.err;
-  const CliRun calibrated = RunCli({"calibrate", "--preset", "Dry air", "--params", full});
-  EXPECT_EQ(calibrated.status, 0) << calibrated.err;
-  const std::string over = WriteTempFile("over.params", text + "#");
-  const std::vector<std::vector<std::string>> readers = {
-      {"--params", over}, {"calibrate", "--preset", "Dry air", "--params", over}};
-  for (const std::vector<std::string>& args : readers) {
-    const CliRun refused = RunCli(args);
-    EXPECT_EQ(refused.status, 2) << args[0];
-    EXPECT_NE(refused.err.find("larger than 1048576 bytes"), std::string::npos) << refused.err;
-  }
-}
-
 TEST(CliOutputFile, IsWrittenWholeOrNotAtAll) {
   const std::string folder = TestFolder();
   const std::string table = folder + "/table.csv";

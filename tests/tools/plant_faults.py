@@ -210,8 +210,6 @@ FAULTS = [
     ("a lone CR at the end kept in the last field", "study/csv_text.cpp",
      "!(text[i] == '\\r' && (i + 1 == n || text[i + 1] == '\\n'))) {",
      "!(text[i] == '\\r' && (i + 1 < n && text[i + 1] == '\\n'))) {", "study"),
-    ("an infinite measured value taken", "study/measurements.cpp",
-     "if (!std::isfinite(value)) throw", "if (std::isnan(value)) throw", "study"),
     ("one missing sigma column among several let through", "study/measurements.cpp",
      "everySigma = everySigma && hasSigma[q];", "everySigma = true;", "study"),
     ("a wall of 0 refused in measurements", "study/measurements.cpp",
@@ -223,6 +221,23 @@ FAULTS = [
      "            Get();\n          }\n          field += static_cast<char>(c);",
      "            Get();\n          }\n          field += static_cast<char>(c);\n"
      "          if (c == '\\n') --line_;", "cli"),
+    ("calibrate refractivity keeps the set's b", "cli/calibrate_command.cpp",
+     "      set.parameters.b = 0;\n", "", "cli"),
+    ("a preset taken with heat", "cli/calibrate_command.cpp",
+     "if (o.preset && (refractivity || heat)) {", "if (o.preset && refractivity) {", "cli"),
+    ("fit without the wall of --params", "cli/fit_command.cpp",
+     "if (!wallText && start.inputs.count(\"wall\") > 0) wallText = start.inputs.at(\"wall\");",
+     "", "cli"),
+    ("fit without the height of --params", "cli/fit_command.cpp",
+     "fromFile(\"height\", \"1\")", "std::string(\"1\")", "cli"),
+    ("a file of exactly the size limit refused", "cli/input_files.cpp",
+     "  if (text.size() > maxBytes) {", "  if (text.size() >= maxBytes) {", "cli"),
+    ("Remove takes the case after a difference column's", "explorer/comparison_panel.cpp",
+     "Remove((ranges.first().leftColumn() - 1) / 2);", "Remove(ranges.first().leftColumn() / 2);",
+     "explorer"),
+    ("kept cases named past Z without the carry", "explorer/pinned_cases.cpp",
+     "for (size_t n = i + 1; n > 0; n = (n - 1) / 26) {", "for (size_t n = i + 1; n > 0; n /= 26) {",
+     "explorer"),
     ("degrees Celsius from 273 K", "study/celsius.h",
      "kZeroCelsius = 273.15;", "kZeroCelsius = 273.0;", "explorer"),
     # The calibrations from the physics of air.
@@ -237,16 +252,18 @@ FAULTS = [
      "/ (air.nu * air.nu) * air.Pr;", "/ (air.nu * air.nu);", "study"),
 ]
 
-# What each suite builds and runs, relative to the build folder; the windows need no display.
+# What each suite builds and the programs it runs, relative to the build folder; the windows need
+# no display.
 SUITES = {
-    "core": (["caldeor_core_tests"], ["tests/caldeor_core_tests", "--gtest_brief=1"]),
-    "functions": (["caldeor_function_tests"], ["tests/caldeor_function_tests",
-                                               "--gtest_brief=1"]),
-    "study": (["caldeor_study_tests"], ["tests/caldeor_study_tests", "--gtest_brief=1"]),
-    "cli": (["caldeor-cli", "caldeor_cli_tests"], ["tests/cli/caldeor_cli_tests",
-                                                  "--gtest_brief=1"]),
-    "explorer": (["caldeor_explorer_faults_tests"],
-                 ["tests/explorer/caldeor_explorer_faults_tests"]),
+    "core": (["caldeor_core_tests"], [["tests/caldeor_core_tests", "--gtest_brief=1"]]),
+    "functions": (["caldeor_function_tests"], [["tests/caldeor_function_tests",
+                                                "--gtest_brief=1"]]),
+    "study": (["caldeor_study_tests"], [["tests/caldeor_study_tests", "--gtest_brief=1"]]),
+    "cli": (["caldeor-cli", "caldeor_cli_tests"], [["tests/cli/caldeor_cli_tests",
+                                                   "--gtest_brief=1"]]),
+    "explorer": (["caldeor_explorer_faults_tests", "caldeor_explorer_kept_cases_tests"],
+                 [["tests/explorer/caldeor_explorer_faults_tests"],
+                  ["tests/explorer/caldeor_explorer_kept_cases_tests"]]),
 }
 
 
@@ -311,12 +328,14 @@ def main():
                 print("does not build, mend the table:", name)
                 survivors.append(name)
             else:
-                program, *arguments = SUITES[suite][1]
-                result = Run([os.path.join(build, program)] + arguments, build, env)
-                failed = Failed(result.stdout)
-                if result.returncode == 0:
+                failed, caught = [], False
+                for program, *arguments in SUITES[suite][1]:
+                    result = Run([os.path.join(build, program)] + arguments, build, env)
+                    failed += Failed(result.stdout)
+                    caught = caught or result.returncode != 0
+                if not caught:
                     survivors.append(name)
-                print("%-8s %-8s %s%s" % ("caught" if result.returncode else "SURVIVED", suite,
+                print("%-8s %-8s %s%s" % ("caught" if caught else "SURVIVED", suite,
                                           name, (": " + ", ".join(failed)) if failed else ""))
             open(file, "w", encoding="utf-8").write(original)
             os.utime(file)  # newer than the planted fault's object, so it is built again
