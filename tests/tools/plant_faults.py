@@ -250,6 +250,10 @@ FAULTS = [
      "A2 * (1 - std::pow(theta, -1.25))", "A2 * (1 - std::pow(theta, -1.5))", "study"),
     ("the Rayleigh number without the Prandtl number", "study/plate_heat_transfer.cpp",
      "/ (air.nu * air.nu) * air.Pr;", "/ (air.nu * air.nu);", "study"),
+    ("calibrate's --frost-point not handed to the air", "cli/calibrate_command.cpp",
+     "      o.air.frostPoint = o.frostPoint;\n", "", "cli"),
+    ("the Dry air preset missing from the catalog", "study/calibration_presets.cpp",
+     "  presets.push_back({std::string(kDryAirPreset),", "  if (false) presets.push_back({std::string(kDryAirPreset),", "cli"),
 ]
 
 # What each suite builds and the programs it runs, relative to the build folder; the windows need
