@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "commands/calibration_table.h"
-#include "commands/number_text.h"
+#include "study/number_texts.h"
+#include "study/parameter_names.h"
 
 namespace {
 
 // chi^2 is infinite where the residuals overflow, which the reason then says.
 std::string Number(double value) {
   if (!std::isfinite(value)) return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
-  return FormatNumber(value, ".");
+  return NumberText(value, ".");
 }
 
 // Uncertainties, ratios and correlations need no more digits than these.
@@ -61,10 +61,8 @@ std::string WithoutTrailingSpaces(const std::string& text) {
 }
 
 const char* UnitOfParameter(const std::string& name) {
-  for (const CalibrationEntry& entry : kCalibrationTable) {
-    if (entry.name == name) return entry.unit;
-  }
-  return "";
+  const CalibrationEntry* entry = FindParameter(name);
+  return entry ? entry->unit : "";
 }
 
 std::string NameList(const FitResult& result) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/failure.h"
+#include "study/failure.h"
 #include "study/fit.h"
 #include "study/measurements.h"
 #include "study/parameter_file.h"

@@ -7,6 +7,7 @@
 
 #include "commands/calibration_table.h"
 #include "model/failure.h"
+#include "study/parameter_names.h"
 #include "study/shown_text.h"
 #include "study/text_file.h"
 #include "study/text_reading.h"
@@ -16,13 +17,6 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kInputNames = {"flux", "height", "pressure", "angle",
                                                          "wall"};
-
-const CalibrationEntry* FindParameter(std::string_view name) {
-  for (const auto& parameter : kCalibrationTable) {
-    if (parameter.name == name) return &parameter;
-  }
-  return nullptr;
-}
 
 bool IsInputName(std::string_view name) {
   for (const auto input : kInputNames) {

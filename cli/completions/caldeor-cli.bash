@@ -30,7 +30,8 @@ _caldeor_cli() {
       options="--preset --list --params --param -o --output --format -h --help"
       case $calculation in
         refractivity)
-          options+=" --equation --wavelength --temperature --pressure --humidity --dew-point --co2"
+          options+=" --equation --wavelength --temperature --pressure --humidity --dew-point
+            --frost-point --co2"
           ;;
         heat) options+=" --length --width --emissivity --temperature --pressure --flux" ;;
       esac
@@ -71,8 +72,8 @@ _caldeor_cli() {
       return
       ;;
     --flux | --height | --pressure | --angle | --wall | --threads | --max-iterations | --preset | \
-      --wavelength | --temperature | --humidity | --dew-point | --co2 | --length | --width | \
-      --emissivity)
+      --wavelength | --temperature | --humidity | --dew-point | --frost-point | --co2 | \
+      --length | --width | --emissivity)
       COMPREPLY=()
       return
       ;;
