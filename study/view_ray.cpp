@@ -65,10 +65,10 @@ Sensitivity DistanceSensitivity(const IndexProfile& profile, Extended base, Exte
     const IndexProfile::Bend bend = profile.BendAt(z);
     return C * C / (bend.index * bend.slope);
   };
+  // Where the index changes on the scale of its decay height, the integral over v serves; in
+  // air all but uniform its 1 / n'^2 would be noise, and there no ray turns anyway.
   const IndexProfile::Bend atBase = profile.BendAt(base);
-  const Extended magnitude = atBase.excess < 0 ? -atBase.excess : atBase.excess;
-  const bool turnsAtBase =
-      atBase.slope > 0 && !(magnitude > atBase.slope * profile.Scale() * Extended::Scaled(1, -30));
+  const bool turnsAtBase = atBase.slope * profile.Scale() > Extended::Scaled(1, -33);
   Extended m = a;
   if (turnsAtBase) {
     const Extended split = base + profile.Scale();
@@ -185,7 +185,10 @@ Extended RayCourse::HeightSensitivity(Extended D, Extended z) const {
     const Extended low = shape_.LowEnd();
     const Sensitivity toEye = DistanceSensitivity(profile, base, low, h);
     const Sensitivity toWall = DistanceSensitivity(profile, base, low, z);
-    const Extended atLow = over(toEye.atLow + toWall.atLow, SpeedAt(profile, low));
+    // At a turning point (the substitution's centre) v is 0 and the ends' terms drop out,
+    // whatever rounding's worth of excess the root leaves there.
+    const Extended atLow =
+        low == base ? Extended(0) : over(toEye.atLow + toWall.atLow, SpeedAt(profile, low));
     dz = -(dC / C) *
          ((toEye.regular + over(toEye.atHigh, vh) + toWall.regular + atLow) * vz + toWall.atHigh);
   }
