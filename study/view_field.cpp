@@ -18,7 +18,7 @@ constexpr int kRaysPerChunk = 32;
 double FieldAngle(double from, double to, int rows, int i) {
   if (i <= 0) return from;
   if (i >= rows - 1) return to;
-  // Weighted ends rather than a step added up: the texts of round fields come back round.
+  // Weighted ends rather than a step added up: most angles of round fields come back round.
   const double steps = rows - 1;
   return (from * (steps - i) + to * i) / steps;
 }
