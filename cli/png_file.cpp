@@ -26,7 +26,12 @@ void WritePng(std::FILE* file, const ViewPicture& picture) {
 }
 
 ViewTarget ReadPngTarget(const std::string& path, const std::string& option) {
-  const std::string bytes = ReadWholeFile(path, kMaxPngFileBytes);
+  std::string bytes;
+  try {
+    bytes = ReadWholeFile(path, kMaxPngFileBytes);
+  } catch (const UsageError& error) {
+    throw UsageError(option + ": " + error.what());
+  }
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <thread>
 
+#include "model/extended.h"
 #include "study/ordered_pipeline.h"
 #include "study/shared_cases.h"
 #include "study/wall_distance.h"
@@ -18,9 +19,17 @@ constexpr int kRaysPerChunk = 32;
 double FieldAngle(double from, double to, int rows, int i) {
   if (i <= 0) return from;
   if (i >= rows - 1) return to;
-  // Weighted ends rather than a step added up: most angles of round fields come back round.
-  const double steps = rows - 1;
-  return (from * (steps - i) + to * i) / steps;
+  // The exact weighting of the ends, then kept to 12 digits below the step: the angles of a
+  // round field come back round (0.025, not 0.024999999999999998; 0, not -2e-19), and no ray
+  // moves by more than 1e-12 of a step.
+  const Extended steps = rows - 1;
+  const Extended step = (Extended(to) - Extended(from)) / steps;
+  const double exact = ToDouble((Extended(from) * (steps - i) + Extended(to) * i) / steps);
+  const double magnitude = std::fabs(ToDouble(step));
+  if (!(magnitude > 0)) return exact;
+  const double scale = std::pow(10.0, 12 - std::floor(std::log10(magnitude)));
+  if (!(std::fabs(exact) * scale < 0x1p52)) return exact;
+  return std::round(exact * scale) / scale;
 }
 
 ViewField TraceField(const RayAir& air, double from, double to, int rows,
