@@ -263,10 +263,10 @@ int RunView(const ViewOptions& o) {
     } else {
       target = ReadPngTarget(o.target, "--target");
     }
-    target.height = o.targetHeight ? *o.targetHeight : 2 * air.h;
+    target.height = o.targetHeight ? *o.targetHeight : DefaultTargetHeight(air.h);
     if (!(std::isfinite(target.height) && target.height > 0))
       throw UsageError("--target-height: give a height above 0 m");
-    target.stripe = o.stripe ? *o.stripe : target.height / 10;
+    target.stripe = o.stripe ? *o.stripe : DefaultStripe(target.height);
     if (!(std::isfinite(target.stripe) && target.stripe > 0 && target.height / target.stripe <= 1e9))
       throw UsageError("--stripe: give an interval above 0 m, at most 1e9 stripes high");
     if (o.widthField &&
@@ -294,7 +294,7 @@ int RunView(const ViewOptions& o) {
   if (o.image) {
     const auto [width, height] = size;
     const double widthField =
-        o.widthField ? *o.widthField : std::fabs(to - from) * width / std::max(1, height - 1);
+        o.widthField ? *o.widthField : DefaultWidthField(from, to, width, height);
     if (!(widthField < 3.14159))
       throw UsageError("--width-field: the default (the rows' radians a pixel) is beyond pi rad;"
                        " give one");

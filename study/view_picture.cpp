@@ -202,6 +202,12 @@ void CheckTarget(const ViewTarget& t) {
 
 }  // namespace
 
+double DefaultTargetHeight(double h) { return 2 * h; }
+double DefaultStripe(double targetHeight) { return targetHeight / 10; }
+double DefaultWidthField(double from, double to, int width, int height) {
+  return std::fabs(to - from) * width / std::max(1, height - 1);
+}
+
 ViewPicture RenderView(const RayAir& air, double wallDistance, double from, double to, int width,
                        int height, double widthField, const ViewTarget& target,
                        const std::function<void(int64_t)>& progress) {

@@ -49,6 +49,12 @@ inline constexpr uint8_t kSkyColour[3] = {168, 200, 236};
 // The two colours of the stripes and the checker, the lower first from the floor.
 inline constexpr uint8_t kPatternColours[2][3] = {{24, 24, 24}, {240, 240, 240}};
 
+// What a picture takes when it is not told: a target twice the eye's height, stripes a tenth
+// of the target, and as many radians a column as a row.
+double DefaultTargetHeight(double h);
+double DefaultStripe(double targetHeight);
+double DefaultWidthField(double from, double to, int width, int height);
+
 // PictureError for a size of 0 or beyond the limits, a target without height, stripes of no
 // width or a picture that is empty or beyond the limits; FieldError for a field as TraceField
 // refuses it (a picture of one row is allowed); the wall's rule for the distance. progress(rows
