@@ -29,7 +29,7 @@ double FieldAngle(double from, double to, int rows, int i) {
   if (!(magnitude > 0)) return exact;
   const double scale = std::pow(10.0, 12 - std::floor(std::log10(magnitude)));
   if (!(std::fabs(exact) * scale < 0x1p52)) return exact;
-  return std::round(exact * scale) / scale;
+  return std::round(exact * scale) / scale + 0.0;  // + 0.0: no -0 for a level ray
 }
 
 ViewField TraceField(const RayAir& air, double from, double to, int rows,
