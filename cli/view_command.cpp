@@ -20,6 +20,7 @@
 #include "study/text_reading.h"
 #include "study/view_field.h"
 #include "study/view_picture.h"
+#include "study/view_table.h"
 
 namespace {
 
@@ -54,13 +55,7 @@ Examples:
 
 constexpr int kMaxRows = kMaxFieldRows;
 
-std::string ExactAngle(double x) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, x);
-  return std::string(text, result.ptr);
-}
-
-std::string Number(const std::optional<double>& x) { return x ? WrittenNumber(*x) : ""; }
+std::string ExactAngle(double x) { return ExactAngleText(x); }
 
 std::pair<double, double> ReadField(const std::string& text) {
   const size_t colon = text.find(':', 1);
@@ -97,17 +92,6 @@ std::pair<int, int> ReadSize(const std::string& text) {
                      " pixels a side and at most " + std::to_string(kMaxPicturePixels) +
                      " in all");
   return {width, height};
-}
-
-std::string Csv(const ViewField& field) {
-  std::string out =
-      "angle,meets,wall_height,floor_distance,turning_height,turning_distance,vertical_scale\n";
-  for (const ViewRay& r : field.rays) {
-    out += ExactAngle(r.angle) + ',' + (r.meets == RayEnd::Wall ? "wall" : "floor") + ',' +
-           Number(r.wallHeight) + ',' + Number(r.floorDistance) + ',' + Number(r.turningHeight) +
-           ',' + Number(r.turningDistance) + ',' + Number(r.verticalScale) + '\n';
-  }
-  return out;
 }
 
 std::string JsonNumber(const std::optional<double>& x) { return x ? WrittenNumber(*x) : "null"; }
@@ -287,7 +271,7 @@ int RunView(const ViewOptions& o) {
   } else if (o.format == "text") {
     table = Text(field);
   } else {
-    table = Csv(field);
+    table = ViewCsv(field);
   }
   if (!o.image || o.output) Write(o.output, table);
 
