@@ -9,6 +9,7 @@
 #include "explorer/chart_overlay.h"
 #include "explorer/comparison_panel.h"
 #include "explorer/explorer_window.h"
+#include "explorer/eye_view_dialog.h"
 #include "explorer/fit_dialog.h"
 #include "explorer/map_chart.h"
 #include "explorer/profile_chart.h"
@@ -49,6 +50,27 @@ void ExplorerWindow::CreateLabTools(QMenu* tools) {
                    &ComparisonPanel::RemoveAll);
   tools->addSeparator();
   tools->addAction(QStringLiteral("&Fit to measurements…"), this, [this] { ShowFitDialog(); });
+  tools->addAction(QStringLiteral("&What the eye sees…"), this, [this] { ShowEyeView(); });
+}
+
+EyeViewDialog* ExplorerWindow::ShowEyeView() {
+  if (eyeView_ == nullptr) eyeView_ = new EyeViewDialog(this);
+  eyeView_->show();
+  eyeView_->raise();
+  ShowEyeViewCase();
+  return eyeView_;
+}
+
+void ExplorerWindow::ShowEyeViewCase() {
+  if (eyeView_ == nullptr || !eyeView_->isVisible()) return;
+  std::optional<RayAir> air;
+  if (study_) {
+    try {
+      air = CaseAir(study_->conditions, parameters_);
+    } catch (const Failure&) {
+    }
+  }
+  eyeView_->ShowCase(air, inputs_->WallDistance());
 }
 
 FitDialog* ExplorerWindow::ShowFitDialog() {
