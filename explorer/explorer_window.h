@@ -150,6 +150,8 @@ class ExplorerWindow : public QMainWindow {
   ComparisonPanel* comparison_ = nullptr;
   FitDialog* fitDialog_ = nullptr;
   EyeViewDialog* eyeView_ = nullptr;
+  bool rayFan_ = false;    // the eye's ray fan asked for on the beam plot
+  bool fanShown_ = false;  // the beam plot holds one
   std::unique_ptr<ChartOverlay> beamOverlay_, profileOverlay_, mapOverlay_;
   bool loading_ = false;  // a file's set is going in: one step for it, not one for each value
   QSplitter* plots_ = nullptr;

@@ -35,7 +35,7 @@ TransferChart::TransferChart(QWidget* parent) : ThemedChartView(parent) {
   angle_ = new QValueAxis(chart);
   angle_->setTitleText(QStringLiteral("angle below the horizontal (mrad)"));
   height_ = new QValueAxis(chart);
-  height_->setTitleText(QStringLiteral("height on the wall (m)"));
+  height_->setTitleText(QStringLiteral("wall height (m)"));
   chart->addAxis(angle_, Qt::AlignBottom);
   chart->addAxis(height_, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {

@@ -10,6 +10,8 @@
 #include "explorer/comparison_panel.h"
 #include "explorer/explorer_window.h"
 #include "explorer/eye_view_dialog.h"
+#include "study/view_field.h"
+#include "study/view_ray.h"
 #include "explorer/fit_dialog.h"
 #include "explorer/map_chart.h"
 #include "explorer/profile_chart.h"
@@ -51,6 +53,13 @@ void ExplorerWindow::CreateLabTools(QMenu* tools) {
   tools->addSeparator();
   tools->addAction(QStringLiteral("&Fit to measurements…"), this, [this] { ShowFitDialog(); });
   tools->addAction(QStringLiteral("&What the eye sees…"), this, [this] { ShowEyeView(); });
+  QAction* fan = tools->addAction(QStringLiteral("Show the eye's ray &fan"));
+  fan->setObjectName(QStringLiteral("ray_fan"));
+  fan->setCheckable(true);
+  connect(fan, &QAction::toggled, this, [this](bool on) {
+    rayFan_ = on;
+    ShowEyeViewCase();
+  });
 }
 
 EyeViewDialog* ExplorerWindow::ShowEyeView() {
@@ -62,7 +71,8 @@ EyeViewDialog* ExplorerWindow::ShowEyeView() {
 }
 
 void ExplorerWindow::ShowEyeViewCase() {
-  if (eyeView_ == nullptr || !eyeView_->isVisible()) return;
+  const bool viewShown = eyeView_ != nullptr && eyeView_->isVisible();
+  if (!viewShown && !rayFan_ && !fanShown_) return;
   std::optional<RayAir> air;
   if (study_) {
     try {
@@ -70,7 +80,32 @@ void ExplorerWindow::ShowEyeViewCase() {
     } catch (const Failure&) {
     }
   }
-  eyeView_->ShowCase(air, inputs_->WallDistance());
+  if (viewShown) eyeView_->ShowCase(air, inputs_->WallDistance());
+
+  // The fan: a few of the view's rays, to the wall or as far as the beam plot goes.
+  std::vector<BeamChart::FanRay> fan;
+  if (rayFan_ && air) {
+    constexpr int kFanRays = 13;
+    constexpr int kPointsPerRay = 48;
+    const EyeViewDialog::Settings s = eyeView_ ? eyeView_->CurrentSettings()
+                                               : EyeViewDialog::Settings{};
+    const std::optional<double> wall = inputs_->WallDistance();
+    const double reach = wall && *wall > 0 ? *wall : std::max(1.0, path_.empty() ? 1.0
+                                                                                : path_.back().x);
+    try {
+      for (int i = 0; i < kFanRays; ++i) {
+        const double angle = FieldAngle(s.from, s.to, kFanRays, i);
+        BeamChart::FanRay ray;
+        ray.path = RayPath(*air, angle, reach, kPointsPerRay);
+        ray.meetsFloor = TraceRay(*air, angle, reach).meets == RayEnd::Floor;
+        fan.push_back(std::move(ray));
+      }
+    } catch (const Failure&) {
+      fan.clear();
+    }
+  }
+  beamChart_->ShowRayFan(fan);
+  fanShown_ = !fan.empty();
 }
 
 FitDialog* ExplorerWindow::ShowFitDialog() {

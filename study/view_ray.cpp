@@ -228,3 +228,19 @@ ViewRay TraceRay(const RayAir& air, double angle, std::optional<double> wallDist
   }
   return ray;
 }
+
+std::vector<PathPoint> RayPath(const RayAir& air, double angle, double xEnd, int points) {
+  const RayCourse course(air, angle);
+  Extended end = xEnd;
+  const bool floorFirst = !course.Climbs() && course.Outcome() == BeamOutcome::Floor &&
+                          course.Shape().Falling().Distance() < end;
+  if (floorFirst) end = course.Shape().Falling().Distance();
+  std::vector<PathPoint> path;
+  for (int i = 0; i <= points; ++i) {
+    const Extended x = i == points ? end : end * (Extended(i) / points);
+    const std::optional<Extended> z = course.HeightAt(x);
+    path.push_back({ToDouble(x), z ? ToDouble(*z) : 0.0});
+  }
+  if (floorFirst) path.back().z = 0;
+  return path;
+}

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "model/failure.h"
 #include "model/optical.h"
@@ -87,6 +88,10 @@ class RayCourse {
   BeamShape shape_;
   bool climbs_;
 };
+
+// Points along the ray for drawing it, evenly from the eye to xEnd (m) or to the floor where it
+// meets it first: points + 1 of them, the last on the floor when it ends there.
+std::vector<PathPoint> RayPath(const RayAir& air, double angle, double xEnd, int points);
 
 // The ray at angle with a wall at wallDistance (the wall's rule: 0 m or more), or none.
 ViewRay TraceRay(const RayAir& air, double angle, std::optional<double> wallDistance);

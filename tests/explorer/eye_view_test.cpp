@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "What the eye sees" in the explorer on Qt's offscreen platform: the study's picture and
 // rays, following the case, with its changes undone and its exports the command line's.
+#include <QAction>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -42,6 +45,7 @@ class EyeViewTest : public QObject, public ExplorerFixture {
   void followsTheCaseAndUndoesItsOwnChanges();
   void exportsTheCommandLinesRaysAndThePicture();
   void saysWhyItShowsNothing();
+  void drawsTheRayFanOnTheBeamPlotOnDemand();
 
  private:
   EyeViewDialog* RoadWithWall();
@@ -138,6 +142,33 @@ void EyeViewTest::saysWhyItShowsNothing() {
   QString error;
   QVERIFY(!view->OpenTargetPicture(files_.filePath(QStringLiteral("none.png")), &error));
   QVERIFY(error.contains(QStringLiteral("none.png")));
+}
+
+void EyeViewTest::drawsTheRayFanOnTheBeamPlotOnDemand() {
+  Type("flux", "1000");
+  Type("height", "1.5");
+  Find<QCheckBox>("wall_enabled")->setChecked(true);
+  Type("wall", "200");
+  auto* beam = Find<QChartView>("beam_plot");
+  const auto fan = [&] {
+    QStringList names;
+    for (QAbstractSeries* series : beam->chart()->series()) {
+      if (series->name().startsWith(QStringLiteral("Eye's rays"))) names << series->name();
+    }
+    return names;
+  };
+  QVERIFY(fan().isEmpty());
+  auto* action = window_->findChild<QAction*>(QStringLiteral("ray_fan"));
+  QVERIFY(action);
+  action->setChecked(true);
+  // 13 rays of the default field from -4 to 28 mrad: those from 25 mrad down meet the floor
+  // before the wall at 200 m (the vanishing line of caldeor-cli view for this case).
+  const QStringList names = fan();
+  QCOMPARE(names.size(), 13);
+  QCOMPARE(names.count(QStringLiteral("Eye's rays to the floor")), 2);
+  QCOMPARE(names.count(QStringLiteral("Eye's rays to the wall")), 11);
+  action->setChecked(false);
+  QVERIFY(fan().isEmpty());
 }
 
 QTEST_MAIN(EyeViewTest)
