@@ -53,7 +53,7 @@ void ExplorerWindow::CreateLabTools(QMenu* tools) {
   tools->addSeparator();
   tools->addAction(QStringLiteral("&Fit to measurements…"), this, [this] { ShowFitDialog(); });
   tools->addAction(QStringLiteral("&What the eye sees…"), this, [this] { ShowEyeView(); });
-  QAction* fan = tools->addAction(QStringLiteral("Show the eye's ray &fan"));
+  QAction* fan = tools->addAction(QStringLiteral("Show the e&ye's ray fan"));
   fan->setObjectName(QStringLiteral("ray_fan"));
   fan->setCheckable(true);
   connect(fan, &QAction::toggled, this, [this](bool on) {
