@@ -11,18 +11,55 @@
 
 bool PngAvailable() { return true; }
 
-void WritePng(std::FILE* file, const ViewPicture& picture) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(picture.width);
-  image.height = static_cast<png_uint_32>(picture.height);
-  image.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_stdio(&image, file, 0, picture.rgb.data(), 0, nullptr)) {
-    const std::string reason = image.message;
-    png_image_free(&image);
-    throw std::runtime_error("cannot write the picture: " + reason);
+namespace {
+
+struct PngFailure {
+  char message[256] = {};
+};
+
+[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
+  auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
+  std::snprintf(failure->message, sizeof failure->message, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// libpng's own writing, row by row; its errors jump back here, past nothing that needs
+// destroying. Returns false with the message in failure.
+bool WriteRows(std::FILE* file, const ViewPicture& picture,
+               const std::function<void(int64_t)>& rowsWritten, PngFailure& failure) {
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, OnPngError, OnPngWarning);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
   }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
+               static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  const size_t stride = static_cast<size_t>(picture.width) * 3;
+  for (int r = 0; r < picture.height; ++r) {
+    png_write_row(png, picture.rgb.data() + stride * static_cast<size_t>(r));
+    if (rowsWritten && (r % 64 == 63 || r + 1 == picture.height)) rowsWritten(r + 1);
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+void WritePng(std::FILE* file, const ViewPicture& picture,
+              const std::function<void(int64_t)>& rowsWritten) {
+  PngFailure failure;
+  if (!WriteRows(file, picture, rowsWritten, failure))
+    throw std::runtime_error(std::string("cannot write the picture: ") +
+                             (failure.message[0] ? failure.message : "no memory"));
 }
 
 ViewTarget ReadPngTarget(const std::string& path, const std::string& option) {

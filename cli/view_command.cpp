@@ -261,7 +261,7 @@ int RunView(const ViewOptions& o) {
   const bool showProgress = !o.quiet && ProgressLine::ErrorIsTerminal();
   ViewField field;
   {
-    ProgressLine progress(showProgress, o.rows);
+    ProgressLine progress(showProgress, o.rows, {}, "rays");
     field = TraceField(air, from, to, o.rows, wall,
                        [&](int64_t done) { progress.Update(done); });
   }
@@ -282,18 +282,18 @@ int RunView(const ViewOptions& o) {
     if (!(widthField < 3.14159))
       throw UsageError("--width-field: the default (the rows' radians a pixel) is beyond pi rad;"
                        " give one");
+    // One line for the whole picture: its rows traced, then written (each row counted twice).
+    ProgressLine progress(showProgress, 2 * int64_t{height}, {}, "rows");
     ViewPicture picture;
-    {
-      ProgressLine progress(showProgress, height);
-      try {
-        picture = RenderView(air, *wall, from, to, width, height, widthField, target,
-                             [&](int64_t done) { progress.Update(done); });
-      } catch (const Failure& failure) {
-        throw UsageError("--image: " + failure.Message());
-      }
+    try {
+      picture = RenderView(air, *wall, from, to, width, height, widthField, target,
+                           [&](int64_t done) { progress.Update(done); });
+    } catch (const Failure& failure) {
+      throw UsageError("--image: " + failure.Message());
     }
     OutputFile out(o.image);
-    WritePng(out.File(), picture);
+    WritePng(out.File(), picture, [&](int64_t done) { progress.Update(height + done); });
+    progress.Clear();
     out.Commit();
   }
   return 0;
