@@ -22,6 +22,8 @@
 #include <cstring>
 
 #include "explorer/file_access.h"
+#include "explorer/inputs_panel.h"
+#include "explorer/unit_spin_box.h"
 #include "explorer/transfer_chart.h"
 #include "study/view_table.h"
 
@@ -71,8 +73,17 @@ EyeViewDialog::EyeViewDialog(QWidget* parent) : QDialog(parent), undo_(new QUndo
   setWindowTitle(QStringLiteral("What the eye sees"));
   setAcceptDrops(true);
 
-  from_ = SpinBox(-1500, 1500, 3, QStringLiteral(" mrad"), QStringLiteral("view_from"));
-  to_ = SpinBox(-1500, 1500, 3, QStringLiteral(" mrad"), QStringLiteral("view_to"));
+  // The field's angles in the explorer's units, the values in rad.
+  for (UnitSpinBox** box : {&from_, &to_}) {
+    *box = new UnitSpinBox(AngleUnits());
+    (*box)->setRange(-1.5, 1.5);
+    (*box)->setDecimals(6);
+    (*box)->setSingleStep(0.0005);
+    (*box)->setKeyboardTracking(false);
+  }
+  from_->setObjectName(QStringLiteral("view_from"));
+  to_->setObjectName(QStringLiteral("view_to"));
+  SetAngleUnit(1);
   kind_ = new QComboBox;
   kind_->setObjectName(QStringLiteral("view_target"));
   kind_->addItems({QStringLiteral("Stripes"), QStringLiteral("Checkerboard"),
@@ -130,9 +141,9 @@ EyeViewDialog::EyeViewDialog(QWidget* parent) : QDialog(parent), undo_(new QUndo
     undo_->push(new EyeViewChange(this, settings_, next, control));
   };
   connect(from_, &QDoubleSpinBox::valueChanged, this,
-          [=](double v) { edited(1, [v](Settings& s) { s.from = v / kMilli; }); });
+          [=](double v) { edited(1, [v](Settings& s) { s.from = v; }); });
   connect(to_, &QDoubleSpinBox::valueChanged, this,
-          [=](double v) { edited(2, [v](Settings& s) { s.to = v / kMilli; }); });
+          [=](double v) { edited(2, [v](Settings& s) { s.to = v; }); });
   connect(kind_, &QComboBox::currentIndexChanged, this, [=](int i) {
     edited(3, [i](Settings& s) { s.kind = static_cast<TargetKind>(i); });
   });
@@ -175,6 +186,11 @@ void EyeViewDialog::ShowCase(const std::optional<RayAir>& air,
   Redraw();
 }
 
+void EyeViewDialog::SetAngleUnit(int index) {
+  from_->SetUnitIndex(index);
+  to_->SetUnitIndex(index);
+}
+
 void EyeViewDialog::Change(const Settings& settings) {
   if (settings == settings_) return;
   undo_->push(new EyeViewChange(this, settings_, settings, 0));
@@ -188,8 +204,8 @@ void EyeViewDialog::Apply(const Settings& settings) {
 
 void EyeViewDialog::ShowSettings() {
   showing_ = true;
-  from_->setValue(settings_.from * kMilli);
-  to_->setValue(settings_.to * kMilli);
+  from_->setValue(settings_.from);
+  to_->setValue(settings_.to);
   kind_->setCurrentIndex(static_cast<int>(settings_.kind));
   targetHeight_->setValue(settings_.targetHeight);
   stripe_->setValue(settings_.stripe);

@@ -14,6 +14,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QUndoStack;
 class TransferChart;
+class UnitSpinBox;
 
 // "What the eye sees": the picture of a target on the wall as an eye at the beam's height sees
 // it through the air, beside the transfer curve (the wall's height against the ray's angle)
@@ -44,6 +45,8 @@ class EyeViewDialog : public QDialog {
   void Change(const Settings& settings);
   const Settings& CurrentSettings() const { return settings_; }
   QUndoStack* UndoStack() const { return undo_; }
+  // The unit the field's angles are shown in, an index of AngleUnits().
+  void SetAngleUnit(int index);
   // A PNG (or other image) as the target; error says why one cannot be taken.
   bool OpenTargetPicture(const QString& path, QString* error);
 
@@ -74,8 +77,8 @@ class EyeViewDialog : public QDialog {
   QString message_;
 
   QUndoStack* undo_;
-  QDoubleSpinBox* from_;
-  QDoubleSpinBox* to_;
+  UnitSpinBox* from_;
+  UnitSpinBox* to_;
   QComboBox* kind_;
   QDoubleSpinBox* targetHeight_;
   QDoubleSpinBox* stripe_;

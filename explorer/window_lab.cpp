@@ -2,6 +2,7 @@
 // The window's lab tools: cases kept for comparison, the fit to measurements and the presets
 // from the physics of air, and what they draw over the plots.
 #include <QAction>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QUndoStack>
 
@@ -63,7 +64,14 @@ void ExplorerWindow::CreateLabTools(QMenu* tools) {
 }
 
 EyeViewDialog* ExplorerWindow::ShowEyeView() {
-  if (eyeView_ == nullptr) eyeView_ = new EyeViewDialog(this);
+  if (eyeView_ == nullptr) {
+    eyeView_ = new EyeViewDialog(this);
+    // The field in the units the angle's box is shown in.
+    if (auto* unit = inputs_->findChild<QComboBox*>(QStringLiteral("angle_unit"))) {
+      connect(unit, &QComboBox::currentIndexChanged, eyeView_, &EyeViewDialog::SetAngleUnit);
+    }
+  }
+  eyeView_->SetAngleUnit(inputs_->AngleUnit());
   eyeView_->show();
   eyeView_->raise();
   ShowEyeViewCase();

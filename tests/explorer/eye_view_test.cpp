@@ -110,6 +110,13 @@ void EyeViewTest::followsTheCaseAndUndoesItsOwnChanges() {
   QCOMPARE(view->Picture(), road);
   view->UndoStack()->redo();
   QCOMPARE(view->CurrentSettings().stripe, 0.2);
+
+  // The field in the explorer's angle unit, its value in rad whatever the unit.
+  auto* from = view->findChild<QDoubleSpinBox*>(QStringLiteral("view_from"));
+  QCOMPARE(from->suffix(), QStringLiteral(" rad"));
+  Find<QComboBox>("angle_unit")->setCurrentIndex(1);
+  QCOMPARE(from->suffix(), QStringLiteral(" mrad"));
+  QCOMPARE(from->value(), -0.004);
 }
 
 void EyeViewTest::exportsTheCommandLinesRaysAndThePicture() {
