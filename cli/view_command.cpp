@@ -262,8 +262,15 @@ int RunView(const ViewOptions& o) {
   ViewField field;
   {
     ProgressLine progress(showProgress, o.rows, {}, "rays");
-    field = TraceField(air, from, to, o.rows, wall,
-                       [&](int64_t done) { progress.Update(done); });
+    try {
+      field = TraceField(air, from, to, o.rows, wall,
+                         [&](int64_t done) { progress.Update(done); });
+    } catch (const Failure& failure) {
+      // The arithmetic's failure (an overflow far beyond any real wall), for these rays.
+      throw UsageError("--field '" + o.field + "'" +
+                       (o.wall ? ", --wall '" + *o.wall + "'" : std::string()) + ": " +
+                       failure.Message());
+    }
   }
   std::string table;
   if (o.format == "json") {
