@@ -14,7 +14,7 @@
 #include "cli/progress_line.h"
 #include "cli/subcommand_support.h"
 #include "cli/usage_error.h"
-#include "model/failure.h"
+#include "study/failure.h"
 #include "study/beam_study.h"
 #include "study/number_writing.h"
 #include "study/text_reading.h"

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "model/failure.h"
+#include "study/failure.h"
 #include "study/beam_study.h"
 #include "study/ordered_pipeline.h"
 #include "study/parameter_file.h"
