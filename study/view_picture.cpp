@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numeric>
+#include <thread>
 #include <numbers>
 
 #include "study/ordered_pipeline.h"
