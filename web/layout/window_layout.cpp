@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "platform/TApplication.h"
+#include "platform/TLabel.h"
 #include "platform/TPageControl.h"
 #include "ui/Unit2.h"
 #include "ui/program.h"
@@ -61,6 +62,7 @@ QJsonObject Describe(QWidget* control, const QString& glyphs, bool& written) {
   if (auto* label = qobject_cast<QLabel*>(control)) {
     entry["caption"] = label->text();
     if (label->buddy() != nullptr) entry["focusControl"] = label->buddy()->objectName();
+    if (const auto* own = qobject_cast<TLabel*>(label)) entry["announces"] = own->AnnouncesChanges();
   } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     entry["text"] = edit->text();
     entry["readOnly"] = edit->isReadOnly();

@@ -89,6 +89,22 @@ val FromParameters(const ModelParameters& parameters) {
   return object;
 }
 
+// The run before, whose values a failed Run leaves where it did not get to.
+RunState ToRunState(const val& object) {
+  RunState run;
+  if (object.isUndefined() || object.isNull()) return run;
+  const std::pair<const char*, double RunState::*> members[] = {
+      {"JQ", &RunState::JQ}, {"h", &RunState::h},   {"P", &RunState::P},
+      {"Teta", &RunState::Teta}, {"Ts", &RunState::Ts}, {"Th", &RunState::Th},
+      {"nh", &RunState::nh}, {"ns", &RunState::ns}, {"CosK", &RunState::CosK}};
+  for (const auto& [name, member] : members) {
+    const val value = object[name];
+    if (value.isNumber()) run.*member = value.as<double>();
+  }
+  if (object["ResultText"].isString()) run.ResultText = object["ResultText"].as<std::string>();
+  return run;
+}
+
 val FromRunState(const RunState& run) {
   val object = val::object();
   object.set("JQ", run.JQ);
@@ -119,10 +135,11 @@ val RunOnTexts(PageTexts& boxes, Command&& command) {
   return result;
 }
 
-val Run(const val& texts, const val& parameters, const std::string& separator) {
+val Run(const val& texts, const val& parameters, const std::string& separator,
+        const val& previous) {
   PageTexts boxes(texts);
   const ModelParameters set = ToParameters(parameters);
-  RunState run;
+  RunState run = ToRunState(previous);
   val result = RunOnTexts(boxes, [&] { RunCommand(boxes, set, run, separator); });
   result.set("run", FromRunState(run));
   return result;

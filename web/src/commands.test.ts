@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The handlers' own part: which texts they hand the core, the order in which the page takes the
+// texts back, and that the error box comes after them. The core here is a stand-in that
+// records its calls; the real one is tested through the page.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { Unit2, type Boxes } from "./commands.js";
+import { Core, type CoreModule, type Parameters, type RunState, type Texts } from "./core.js";
+
+const kDefaults: Parameters = {
+  T0: 306.324, alpha: 2.5732, hDa: 0.032, hAa: 430, hDb: 0.193, hAb: 48,
+  a: 0.1321, b: 0.03283, Pmin: 0.3, Pmax: 2,
+};
+
+class MemoryBoxes implements Boxes {
+  texts = new Map<string, string>();
+  log: string[] = [];
+  Text(name: string) { return this.texts.get(name) ?? ""; }
+  SetText(name: string, text: string) { this.texts.set(name, text); this.log.push(`${name}=${text}`); }
+  Texts(names: readonly string[]) {
+    const out: Texts = {};
+    for (const n of names) out[n] = this.Text(n);
+    return out;
+  }
+  SetTexts(texts: Texts) { for (const [n, t] of Object.entries(texts)) this.SetText(n, t); }
+}
+
+function Fake(overrides: Partial<CoreModule>): CoreModule {
+  const table = [
+    { control: "Edit1", name: "T0", caption: "", unit: "K", defaultValue: 306.324, mirror: null },
+    { control: "Edit14", name: "Pmin", caption: "", unit: "atm", defaultValue: 0.3, mirror: "Label22" },
+  ] as const;
+  return {
+    defaults: () => ({ ...kDefaults }),
+    calibrationTable: () => table.map((e) => ({ ...e })),
+    numberText: (x: number, separator: string) => String(x).replace(".", separator),
+    ...overrides,
+  } as CoreModule;
+}
+
+test("FormCreate shows each default and then its mirror, with the page's separator", () => {
+  const boxes = new MemoryBoxes();
+  const unit = new Unit2(new Core(Fake({})), boxes, ",", () => assert.fail("no failure"));
+  unit.FormCreate();
+  assert.deepEqual(boxes.log, ["Edit1=306,324", "Edit14=0,3", "Label22=0,3"]);
+});
+
+test("Run takes the texts it wrote, then shows its failure, and keeps the run it left", () => {
+  const boxes = new MemoryBoxes();
+  boxes.texts.set("Edit4", "100");
+  boxes.texts.set("Edit12", "abc");
+  const seen: { texts?: Texts; previous?: RunState | null } = {};
+  const left = { JQ: 100, Ts: 345.18 } as RunState;
+  const core = Fake({
+    run: (texts, _p, separator, previous) => {
+      assert.equal(separator, ".");
+      seen.texts = texts;
+      seen.previous = previous;
+      return { texts: { Edit5: "345.2" }, message: "'abc' is not a valid floating point value", run: left };
+    },
+  });
+  const events: string[] = [];
+  const unit = new Unit2(new Core(core), boxes, ".", (m) => events.push(`box:${m}:${boxes.Text("Edit5")}`));
+  unit.BitBtn1Click();
+  assert.deepEqual(seen.texts, { Edit4: "100", Edit12: "abc", Edit16: "", Edit17: "" });
+  assert.equal(seen.previous, null);
+  // The box shows once Edit5 already holds the new text.
+  assert.deepEqual(events, ["box:'abc' is not a valid floating point value:345.2"]);
+  assert.equal(unit.LastRun, left);
+  unit.BitBtn1Click();
+  assert.equal(seen.previous, left);
+});
+
+test("Change keeps the parameters the core changed before its failure", () => {
+  const boxes = new MemoryBoxes();
+  const changed = { ...kDefaults, T0: 300 };
+  const core = Fake({
+    change: (texts) => {
+      assert.deepEqual(Object.keys(texts), ["Edit1", "Edit14"]);
+      return { texts: {}, message: "'x' is not a valid floating point value", parameters: changed };
+    },
+  });
+  const failures: string[] = [];
+  const unit = new Unit2(new Core(core), boxes, ".", (m) => failures.push(m));
+  unit.BitBtn3Click();
+  assert.equal(unit.Parameters, changed);
+  assert.equal(failures.length, 1);
+});
+
+test("the test computation reads the test's two boxes and writes only what the core gives", () => {
+  const boxes = new MemoryBoxes();
+  boxes.texts.set("Edit9", "100");
+  boxes.texts.set("Edit10", "0.01");
+  const core = Fake({
+    test: (texts) => {
+      assert.deepEqual(texts, { Edit9: "100", Edit10: "0.01" });
+      return { texts: { Edit11: "340.554074485818" }, message: null };
+    },
+  });
+  const unit = new Unit2(new Core(core), boxes, ".", () => assert.fail("no failure"));
+  unit.BitBtn2Click();
+  assert.deepEqual(boxes.log, ["Edit11=340.554074485818"]);
+});

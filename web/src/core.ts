@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The typed face of caldeor-core, the study in WebAssembly: the page's one door to the core.
+// Numbers are doubles, texts are the window's; a command gives back the texts it wrote and, when
+// it failed, the failure's message, with everything written before the failure kept.
+
+export type Texts = Record<string, string>;
+
+// The ten calibration parameters, by their symbols.
+export interface Parameters {
+  T0: number; // K
+  alpha: number; // W/(m^2 K)
+  hDa: number; // m
+  hAa: number; // K
+  hDb: number; // m
+  hAb: number; // K
+  a: number; // K/atm
+  b: number; // K/atm^2
+  Pmin: number; // atm
+  Pmax: number; // atm
+}
+
+export interface RunState {
+  JQ: number;
+  h: number;
+  P: number;
+  Teta: number;
+  Ts: number;
+  Th: number;
+  nh: number;
+  ns: number;
+  CosK: number;
+  ResultText: string;
+}
+
+export interface CommandResult {
+  texts: Texts; // the texts the command wrote, by control name, in the order it wrote them
+  message: string | null; // the failure's message, before the error box adds its full stop
+}
+
+export interface CalibrationEntry {
+  control: string; // "Edit1"
+  name: keyof Parameters; // "T0"
+  caption: string; // "T0(K)="
+  unit: string;
+  defaultValue: number;
+  mirror: string | null; // "Label22" for Pmin
+}
+
+export interface RunInput {
+  min: number;
+  max: number;
+  step: number; // 0: not rounded
+  start: string; // the box's first text
+}
+
+export interface Preset {
+  name: string;
+  source: string;
+  parameters: Partial<Parameters>;
+  inputs: Record<string, string>;
+}
+
+export interface SetFile {
+  parameters: Parameters;
+  inputs: Record<string, string>; // "flux" -> "500"
+  lines: Record<string, number>; // "flux" -> 3
+}
+
+export interface SetCase {
+  flux: number;
+  height: number;
+  pressure: number;
+  angle: number;
+  wall: number | null;
+}
+
+export interface Cases {
+  flux: ArrayLike<number>;
+  height: ArrayLike<number>;
+  pressure: ArrayLike<number>;
+  angle: ArrayLike<number>;
+}
+
+export const kStudyColumns = [
+  "flux",
+  "height",
+  "pressure",
+  "angle",
+  "Ts",
+  "Th",
+  "nh",
+  "ns",
+  "criticalGridAngle",
+  "criticalAngle",
+  "margin",
+  "turningHeight",
+  "turningDistance",
+  "floorDistance",
+  "wallHeight",
+] as const;
+export type StudyColumn = (typeof kStudyColumns)[number];
+
+export type StudyResult = Record<StudyColumn, Float64Array> & {
+  outcome: Uint8Array; // 1 wall, 2 Floor, 0 failed
+  failures: { index: number; message: string }[];
+};
+
+// A set file's text that cannot be read; line is 0 where no line is at fault.
+export class SetFileError extends Error {
+  constructor(
+    message: string,
+    readonly line: number,
+  ) {
+    super(message);
+    this.name = "SetFileError";
+  }
+}
+
+interface Failed {
+  failure?: { message: string; line: number };
+}
+
+// What emscripten's module object offers, as caldeor_module.cpp binds it.
+export interface CoreModule {
+  run(
+    texts: Texts,
+    parameters: Parameters,
+    separator: string,
+    previous: RunState | null,
+  ): CommandResult & { run: RunState };
+  change(
+    texts: Texts,
+    parameters: Parameters,
+    separator: string,
+  ): CommandResult & { parameters: Parameters };
+  test(texts: Texts, parameters: Parameters, separator: string): CommandResult;
+  numberText(x: number, separator: string): string;
+  calibrationTable(): CalibrationEntry[];
+  defaults(): Parameters;
+  runInputs(): Record<"flux" | "height" | "pressure" | "angle", RunInput>;
+  presets(): Preset[];
+  readSet(text: string): SetFile & Failed;
+  readSetCase(text: string): SetCase & Failed;
+  writeSet(parameters: Parameters, inputs: Record<string, string>): { text: string } & Failed;
+  study(cases: Cases, parameters: Parameters, wall: number | null): StudyResult & Failed;
+}
+
+function Checked<T>(result: T & Failed): T {
+  if (result.failure !== undefined) {
+    throw new SetFileError(result.failure.message, result.failure.line);
+  }
+  return result;
+}
+
+export class Core {
+  constructor(private readonly module: CoreModule) {}
+
+  // The "Run" button over the main page's texts; run is the state it leaves, which keeps the
+  // previous run's values where a failure stopped it.
+  Run(texts: Texts, parameters: Parameters, separator: string, previous: RunState | null = null) {
+    return this.module.run(texts, parameters, separator, previous);
+  }
+  // "Change": the calibration boxes into a copy of parameters.
+  Change(texts: Texts, parameters: Parameters, separator: string) {
+    return this.module.change(texts, parameters, separator);
+  }
+  // "Tets": the air temperature for the test's flux and height.
+  Test(texts: Texts, parameters: Parameters, separator: string): CommandResult {
+    return this.module.test(texts, parameters, separator);
+  }
+  NumberText(x: number, separator: string): string {
+    return this.module.numberText(x, separator);
+  }
+  CalibrationTable(): CalibrationEntry[] {
+    return this.module.calibrationTable();
+  }
+  Defaults(): Parameters {
+    return this.module.defaults();
+  }
+  RunInputs() {
+    return this.module.runInputs();
+  }
+  Presets(): Preset[] {
+    return this.module.presets();
+  }
+  // SetFileError for a text that is not a set file ("line 3: unknown name 'T1'").
+  ReadSet(text: string): SetFile {
+    return Checked(this.module.readSet(text));
+  }
+  ReadSetCase(text: string): SetCase {
+    return Checked(this.module.readSetCase(text));
+  }
+  WriteSet(parameters: Parameters, inputs: Record<string, string> = {}): string {
+    return Checked(this.module.writeSet(parameters, inputs)).text;
+  }
+  // Cases as columns; each input one value or one per case. SetFileError (line 0) for a wall
+  // that breaks the wall's rule or inputs of different lengths.
+  Study(cases: Cases, parameters: Parameters, wall: number | null = null): StudyResult {
+    const toArray = (x: ArrayLike<number>) => Array.from(x);
+    return Checked(
+      this.module.study(
+        {
+          flux: toArray(cases.flux),
+          height: toArray(cases.height),
+          pressure: toArray(cases.pressure),
+          angle: toArray(cases.angle),
+        },
+        parameters,
+        wall,
+      ),
+    );
+  }
+}
+
+export type CoreFactory = (options?: object) => Promise<CoreModule>;
+
+// The module from emscripten's factory; a factory that fails rejects with its reason.
+export async function LoadCore(factory: CoreFactory, options: object = {}): Promise<Core> {
+  return new Core(await factory(options));
+}

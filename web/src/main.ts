@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's start-up: loads the core, runs FormCreate, wires the buttons, and marks <html>
+// with data-ready. A browser without WebAssembly, or a core that does not load, gets a message
+// in the page and a window that takes no input.
+import { Unit2 } from "./commands.js";
+import { LoadCore, type CoreFactory } from "./core.js";
+import { ShowErrorBox } from "./error_box.js";
+import { PageTexts } from "./page_texts.js";
+import { DecimalSeparator } from "./separator.js";
+import { WireTabs } from "./tabs.js";
+
+declare global {
+  // Defined by caldeor-core.js, which the page loads before this script.
+  var CaldeorCore: CoreFactory | undefined;
+}
+
+function ShowLoadFailure(reason: string): void {
+  const message = document.getElementById("load-failure")!;
+  message.textContent = `Caldeor cannot start: ${reason}`;
+  message.hidden = false;
+}
+
+async function Start(): Promise<void> {
+  const form = document.getElementById("Form2") as HTMLFormElement;
+  if (typeof WebAssembly !== "object") {
+    ShowLoadFailure("this browser does not run WebAssembly.");
+    return;
+  }
+  if (typeof globalThis.CaldeorCore !== "function") {
+    ShowLoadFailure("its core, caldeor-core.js, did not load. Reload the page to try again.");
+    return;
+  }
+  let core;
+  try {
+    core = await LoadCore(globalThis.CaldeorCore, { print: () => {}, printErr: () => {} });
+  } catch (error) {
+    const reason = error instanceof Error ? error.message : String(error);
+    ShowLoadFailure(`its core, caldeor-core.wasm, did not load (${reason}). Reload the page to try again.`);
+    return;
+  }
+
+  const dialog = document.getElementById("error-box") as HTMLDialogElement;
+  const unit = new Unit2(core, new PageTexts(document), DecimalSeparator(navigator.language), (m) =>
+    ShowErrorBox(dialog, m),
+  );
+  unit.FormCreate();
+  const handlers: Record<string, () => void> = {
+    BitBtn1: () => unit.BitBtn1Click(),
+    BitBtn2: () => unit.BitBtn2Click(),
+    BitBtn3: () => unit.BitBtn3Click(),
+  };
+  for (const [name, handler] of Object.entries(handlers)) {
+    document.getElementById(name)!.addEventListener("click", handler);
+  }
+  // Enter in a box clicks the default button, whose click runs its command; the form itself
+  // is never sent.
+  form.addEventListener("submit", (event) => event.preventDefault());
+  WireTabs(document.querySelector<HTMLElement>('#pagec [role="tablist"]')!);
+  form.inert = false;
+  document.documentElement.dataset.ready = "";
+}
+
+void Start();
