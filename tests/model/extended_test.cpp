@@ -62,8 +62,11 @@ TEST(Extended, ToDoubleRoundsToNearestAndFailsBeyondTheDoubleRange) {
 }
 
 TEST(Extended, NeverHoldsANaNOrAnInfinity) {
-  EXPECT_THROW(Extended(std::numeric_limits<double>::quiet_NaN()), InvalidOperationError);
-  EXPECT_THROW(Extended(std::numeric_limits<double>::infinity()), OverflowError);
+  // Cast to void: the statement "Extended(std::numeric_limits<double>::infinity());" would
+  // declare a variable named infinity, as clang reads it.
+  EXPECT_THROW(static_cast<void>(Extended(std::numeric_limits<double>::quiet_NaN())),
+               InvalidOperationError);
+  EXPECT_THROW(static_cast<void>(Extended(std::numeric_limits<double>::infinity())), OverflowError);
   EXPECT_THROW(Extended(-std::numeric_limits<double>::infinity()), OverflowError);
   EXPECT_THROW(Extended::Scaled(1, 16384), OverflowError);
   EXPECT_THROW(Extended::Scaled(1, 16383) * 2, OverflowError);

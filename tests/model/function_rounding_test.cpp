@@ -10,6 +10,7 @@
 
 #include <bit>
 #include <cinttypes>
+#include <cstddef>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -144,7 +145,7 @@ std::vector<ExtendedParts> RandomArguments(std::uint64_t count, int low, int hig
   std::mt19937_64 random(Seed() ^ salt);
   std::uniform_int_distribution<int> magnitude(low, high - 1);
   std::vector<ExtendedParts> arguments;
-  arguments.reserve(count);
+  arguments.reserve(static_cast<std::size_t>(count));
   for (std::uint64_t i = 0; i < count; ++i) {
     const std::uint64_t bits = random();
     const bool negative = bothSigns && (random() & 1) != 0;
@@ -369,8 +370,9 @@ TEST(ExtendedConversions, AgreeWithMpfr) {
   std::mt19937_64 random(Seed());
   std::uniform_int_distribution<int> magnitude(-1140, 1030);
   int mismatches = 0;
-  mpfr_t v;
+  mpfr_t v, stored64;
   mpfr_init2(v, 64);
+  mpfr_init2(stored64, 64);
   for (std::uint64_t i = 0; i < Cases() / 4; ++i) {
     const ExtendedParts x = Parts((random() & 1) != 0, random(), magnitude(random) - 63);
     mpfr_set_uj_2exp(v, x.significand, x.exponent, MPFR_RNDN);
@@ -387,13 +389,14 @@ TEST(ExtendedConversions, AgreeWithMpfr) {
     }
     const ExtendedParts back = Decompose(Extended(expected));
     mpfr_set_d(v, std::fabs(expected), MPFR_RNDN);
-    if (expected != 0 &&
-        (back.negative != x.negative ||
-         mpfr_cmp_ui_2exp(v, back.significand, back.exponent) != 0) &&
+    // The significand has 64 bits, more than an unsigned long where long has 32 (wasm32).
+    mpfr_set_uj_2exp(stored64, back.significand, back.exponent, MPFR_RNDN);
+    if (expected != 0 && (back.negative != x.negative || mpfr_cmp(v, stored64) != 0) &&
         ++mismatches <= 10) {
       ADD_FAILURE() << "Extended(" << expected << ") is " << Describe(back);
     }
   }
+  mpfr_clear(stored64);
   mpfr_clear(v);
   EXPECT_EQ(mismatches, 0);
 }

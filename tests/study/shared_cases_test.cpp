@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -14,10 +13,9 @@
 #include "study/beam_study.h"
 #include "study/calibration.h"
 #include "study/critical_angle_curve.h"
+#include "support/bits.h"
 
 namespace {
-
-std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 // How often each case was studied: every one exactly once, whoever studied it.
 void ExpectEachOnce(const std::vector<std::atomic<int>>& studied) {
