@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A browser without WebAssembly, or a core that does not load, gets a message in the page and
+// a window that takes no input; a core that loads marks <html> with data-ready.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import type { Page } from "playwright-core";
+import { StartSession, type Session } from "./support.js";
+
+let session: Session;
+before(async () => {
+  session = await StartSession();
+});
+after(async () => {
+  await session.close();
+});
+
+async function Outcome(page: Page) {
+  await page.waitForFunction(() => document.documentElement.dataset.ready !== undefined || !document.getElementById("load-failure")!.hidden);
+  return page.evaluate(() => ({
+    ready: document.documentElement.dataset.ready !== undefined,
+    message: document.getElementById("load-failure")!.hidden ? null : document.getElementById("load-failure")!.textContent,
+    inert: (document.getElementById("Form2") as HTMLFormElement).inert,
+  }));
+}
+
+const kCases: { name: string; prepare: (page: Page) => Promise<void>; message: RegExp }[] = [
+  {
+    name: "no WebAssembly",
+    prepare: (page) => page.addInitScript(() => { delete (globalThis as { WebAssembly?: unknown }).WebAssembly; }),
+    message: /^Caldeor cannot start: this browser does not run WebAssembly\.$/,
+  },
+  {
+    name: "the wasm file missing",
+    prepare: (page) => page.route("**/caldeor-core.wasm", (route) => route.fulfill({ status: 404, body: "" })),
+    message: /^Caldeor cannot start: its core, caldeor-core\.wasm, did not load \(.+\)\. Reload the page to try again\.$/,
+  },
+  {
+    name: "the wasm file damaged",
+    prepare: (page) => page.route("**/caldeor-core.wasm", (route) => route.fulfill({ status: 200, contentType: "application/wasm", body: "not wasm" })),
+    message: /^Caldeor cannot start: its core, caldeor-core\.wasm, did not load/,
+  },
+  {
+    name: "the core's script missing",
+    prepare: (page) => page.route("**/caldeor-core.js", (route) => route.fulfill({ status: 404, body: "" })),
+    message: /^Caldeor cannot start: its core, caldeor-core\.js, did not load\./,
+  },
+];
+
+for (const { name, prepare, message } of kCases) {
+  test(`a message in the page: ${name}`, async () => {
+    const context = await session.browser.newContext();
+    const page = await context.newPage();
+    await prepare(page);
+    await page.goto(session.base + "caldeor.html");
+    const outcome = await Outcome(page);
+    assert.equal(outcome.ready, false);
+    assert.match(outcome.message ?? "", message);
+    assert.equal(outcome.inert, true);
+    assert.equal(await page.locator("#load-failure").isVisible(), true);
+    await context.close();
+  });
+}
+
+test("a core that loads: ready, no message, the window takes input", async () => {
+  const context = await session.browser.newContext();
+  const page = await context.newPage();
+  await page.goto(session.base + "caldeor.html");
+  assert.deepEqual(await Outcome(page), { ready: true, message: null, inert: false });
+  await context.close();
+});
+
+test("the site works from a subfolder's address and from its index", async () => {
+  const context = await session.browser.newContext();
+  const page = await context.newPage();
+  await page.goto(session.base);
+  await page.waitForSelector("html[data-ready]");
+  assert.match(page.url(), /\/caldeor\.html$/);
+  await context.close();
+});
