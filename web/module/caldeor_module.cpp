@@ -89,35 +89,39 @@ val FromParameters(const ModelParameters& parameters) {
   return object;
 }
 
-// The run before, whose values a failed Run leaves where it did not get to.
-RunState ToRunState(const val& object) {
-  RunState run;
-  if (object.isUndefined() || object.isNull()) return run;
-  const std::pair<const char*, double RunState::*> members[] = {
-      {"JQ", &RunState::JQ}, {"h", &RunState::h},   {"P", &RunState::P},
-      {"Teta", &RunState::Teta}, {"Ts", &RunState::Ts}, {"Th", &RunState::Th},
-      {"nh", &RunState::nh}, {"ns", &RunState::ns}, {"CosK", &RunState::CosK}};
-  for (const auto& [name, member] : members) {
-    const val value = object[name];
-    if (value.isNumber()) run.*member = value.as<double>();
+// The hot commands take the parameters as ten numbers in the calibration table's order, and the
+// run as its nine numbers in RunState's order, each one copy across: a Run is a few
+// microseconds, and every property read from JavaScript would add to it.
+ModelParameters FromNumbers(const val& numbers) {
+  const std::vector<double> values = emscripten::convertJSArrayToNumberVector<double>(numbers);
+  ModelParameters parameters = DefaultParameters();
+  for (size_t i = 0; i < values.size() && i < std::size(kCalibrationTable); ++i) {
+    parameters.*kCalibrationTable[i].member = values[i];
   }
-  if (object["ResultText"].isString()) run.ResultText = object["ResultText"].as<std::string>();
-  return run;
+  return parameters;
 }
 
-val FromRunState(const RunState& run) {
-  val object = val::object();
-  object.set("JQ", run.JQ);
-  object.set("h", run.h);
-  object.set("P", run.P);
-  object.set("Teta", run.Teta);
-  object.set("Ts", run.Ts);
-  object.set("Th", run.Th);
-  object.set("nh", run.nh);
-  object.set("ns", run.ns);
-  object.set("CosK", run.CosK);
-  object.set("ResultText", run.ResultText);
-  return object;
+val ToNumbers(const ModelParameters& parameters) {
+  double values[std::size(kCalibrationTable)];
+  for (size_t i = 0; i < std::size(kCalibrationTable); ++i) {
+    values[i] = parameters.*kCalibrationTable[i].member;
+  }
+  return val::global("Float64Array").new_(emscripten::typed_memory_view(std::size(values), values));
+}
+
+constexpr double RunState::*kRunMembers[] = {&RunState::JQ, &RunState::h,  &RunState::P,
+                                              &RunState::Teta, &RunState::Ts, &RunState::Th,
+                                              &RunState::nh, &RunState::ns, &RunState::CosK};
+
+RunState ToRunState(const val& numbers, const std::string& resultText) {
+  RunState run;
+  run.ResultText = resultText;
+  if (numbers.isUndefined() || numbers.isNull()) return run;
+  const std::vector<double> values = emscripten::convertJSArrayToNumberVector<double>(numbers);
+  for (size_t i = 0; i < values.size() && i < std::size(kRunMembers); ++i) {
+    run.*kRunMembers[i] = values[i];
+  }
+  return run;
 }
 
 // {texts, message}: the texts the command wrote, and the failure's message, or null when it
@@ -135,27 +139,33 @@ val RunOnTexts(PageTexts& boxes, Command&& command) {
   return result;
 }
 
+// {texts, message, run, resultText}: run the nine numbers of the state the Run leaves.
 val Run(const val& texts, const val& parameters, const std::string& separator,
-        const val& previous) {
+        const val& previous, const std::string& previousText) {
   PageTexts boxes(texts);
-  const ModelParameters set = ToParameters(parameters);
-  RunState run = ToRunState(previous);
+  const ModelParameters set = FromNumbers(parameters);
+  RunState run = ToRunState(previous, previousText);
   val result = RunOnTexts(boxes, [&] { RunCommand(boxes, set, run, separator); });
-  result.set("run", FromRunState(run));
+  double values[std::size(kRunMembers)];
+  for (size_t i = 0; i < std::size(kRunMembers); ++i) values[i] = run.*kRunMembers[i];
+  result.set("run",
+             val::global("Float64Array").new_(emscripten::typed_memory_view(std::size(values), values)));
+  result.set("resultText", run.ResultText);
   return result;
 }
 
+// {texts, message, parameters}: the ten numbers after the boxes it read.
 val Change(const val& texts, const val& parameters, const std::string& separator) {
   PageTexts boxes(texts);
-  ModelParameters set = ToParameters(parameters);
+  ModelParameters set = FromNumbers(parameters);
   val result = RunOnTexts(boxes, [&] { ChangeCommand(boxes, set, separator); });
-  result.set("parameters", FromParameters(set));
+  result.set("parameters", ToNumbers(set));
   return result;
 }
 
 val Test(const val& texts, const val& parameters, const std::string& separator) {
   PageTexts boxes(texts);
-  const ModelParameters set = ToParameters(parameters);
+  const ModelParameters set = FromNumbers(parameters);
   return RunOnTexts(boxes, [&] { TestCommand(boxes, set, separator); });
 }
 

@@ -49,41 +49,50 @@ test("Run takes the texts it wrote, then shows its failure, and keeps the run it
   const boxes = new MemoryBoxes();
   boxes.texts.set("Edit4", "100");
   boxes.texts.set("Edit12", "abc");
-  const seen: { texts?: Texts; previous?: RunState | null } = {};
-  const left = { JQ: 100, Ts: 345.18 } as RunState;
+  const seen: { texts?: Texts; parameters?: number[]; previous?: number[] | null; previousText?: string } = {};
   const core = Fake({
-    run: (texts, _p, separator, previous) => {
+    run: (texts, parameters, separator, previous, previousText) => {
       assert.equal(separator, ".");
       seen.texts = texts;
-      seen.previous = previous;
-      return { texts: { Edit5: "345.2" }, message: "'abc' is not a valid floating point value", run: left };
+      seen.parameters = Array.from(parameters);
+      seen.previous = previous === null ? null : Array.from(previous);
+      seen.previousText = previousText;
+      return {
+        texts: { Edit5: "345.2" },
+        message: "'abc' is not a valid floating point value",
+        run: Float64Array.of(100, 0, 0, 0, 345.18, 0, 0, 0, 0),
+        resultText: "Light Beam hits the wall",
+      };
     },
   });
   const events: string[] = [];
   const unit = new Unit2(new Core(core), boxes, ".", (m) => events.push(`box:${m}:${boxes.Text("Edit5")}`));
   unit.BitBtn1Click();
   assert.deepEqual(seen.texts, { Edit4: "100", Edit12: "abc", Edit16: "", Edit17: "" });
+  // The parameters in the calibration table's order: the stand-in's table has T0 and Pmin.
+  assert.deepEqual(seen.parameters, [306.324, 0.3]);
   assert.equal(seen.previous, null);
   // The box shows once Edit5 already holds the new text.
   assert.deepEqual(events, ["box:'abc' is not a valid floating point value:345.2"]);
-  assert.equal(unit.LastRun, left);
+  const left: RunState = { JQ: 100, h: 0, P: 0, Teta: 0, Ts: 345.18, Th: 0, nh: 0, ns: 0, CosK: 0, ResultText: "Light Beam hits the wall" };
+  assert.deepEqual(unit.LastRun, left);
   unit.BitBtn1Click();
-  assert.equal(seen.previous, left);
+  assert.deepEqual(seen.previous, [100, 0, 0, 0, 345.18, 0, 0, 0, 0]);
+  assert.equal(seen.previousText, "Light Beam hits the wall");
 });
 
 test("Change keeps the parameters the core changed before its failure", () => {
   const boxes = new MemoryBoxes();
-  const changed = { ...kDefaults, T0: 300 };
   const core = Fake({
     change: (texts) => {
       assert.deepEqual(Object.keys(texts), ["Edit1", "Edit14"]);
-      return { texts: {}, message: "'x' is not a valid floating point value", parameters: changed };
+      return { texts: {}, message: "'x' is not a valid floating point value", parameters: Float64Array.of(300, 0.3) };
     },
   });
   const failures: string[] = [];
   const unit = new Unit2(new Core(core), boxes, ".", (m) => failures.push(m));
   unit.BitBtn3Click();
-  assert.equal(unit.Parameters, changed);
+  assert.deepEqual(unit.Parameters, { T0: 300, Pmin: 0.3 });
   assert.equal(failures.length, 1);
 });
 

@@ -120,20 +120,22 @@ interface Failed {
   failure?: { message: string; line: number };
 }
 
-// What emscripten's module object offers, as caldeor_module.cpp binds it.
+// What emscripten's module object offers, as caldeor_module.cpp binds it. The commands take the
+// parameters as numbers in the calibration table's order and the run in kRunMembers' order.
 export interface CoreModule {
   run(
     texts: Texts,
-    parameters: Parameters,
+    parameters: ArrayLike<number>,
     separator: string,
-    previous: RunState | null,
-  ): CommandResult & { run: RunState };
+    previous: ArrayLike<number> | null,
+    previousText: string,
+  ): CommandResult & { run: Float64Array; resultText: string };
   change(
     texts: Texts,
-    parameters: Parameters,
+    parameters: ArrayLike<number>,
     separator: string,
-  ): CommandResult & { parameters: Parameters };
-  test(texts: Texts, parameters: Parameters, separator: string): CommandResult;
+  ): CommandResult & { parameters: Float64Array };
+  test(texts: Texts, parameters: ArrayLike<number>, separator: string): CommandResult;
   numberText(x: number, separator: string): string;
   calibrationTable(): CalibrationEntry[];
   defaults(): Parameters;
@@ -152,21 +154,56 @@ function Checked<T>(result: T & Failed): T {
   return result;
 }
 
+const kRunMembers = ["JQ", "h", "P", "Teta", "Ts", "Th", "nh", "ns", "CosK"] as const;
+
 export class Core {
-  constructor(private readonly module: CoreModule) {}
+  private readonly names: (keyof Parameters)[];
+
+  constructor(private readonly module: CoreModule) {
+    this.names = module.calibrationTable().map((entry) => entry.name);
+  }
+
+  private Numbers(parameters: Parameters): number[] {
+    return this.names.map((name) => parameters[name]);
+  }
+
+  private Parameters(numbers: ArrayLike<number>): Parameters {
+    const parameters = {} as Parameters;
+    this.names.forEach((name, i) => (parameters[name] = numbers[i]!));
+    return parameters;
+  }
 
   // The "Run" button over the main page's texts; run is the state it leaves, which keeps the
   // previous run's values where a failure stopped it.
-  Run(texts: Texts, parameters: Parameters, separator: string, previous: RunState | null = null) {
-    return this.module.run(texts, parameters, separator, previous);
+  Run(
+    texts: Texts,
+    parameters: Parameters,
+    separator: string,
+    previous: RunState | null = null,
+  ): CommandResult & { run: RunState } {
+    const result = this.module.run(
+      texts,
+      this.Numbers(parameters),
+      separator,
+      previous === null ? null : kRunMembers.map((name) => previous[name]),
+      previous?.ResultText ?? "",
+    );
+    const run = { ResultText: result.resultText } as RunState;
+    kRunMembers.forEach((name, i) => (run[name] = result.run[i]!));
+    return { texts: result.texts, message: result.message, run };
   }
   // "Change": the calibration boxes into a copy of parameters.
-  Change(texts: Texts, parameters: Parameters, separator: string) {
-    return this.module.change(texts, parameters, separator);
+  Change(
+    texts: Texts,
+    parameters: Parameters,
+    separator: string,
+  ): CommandResult & { parameters: Parameters } {
+    const result = this.module.change(texts, this.Numbers(parameters), separator);
+    return { texts: result.texts, message: result.message, parameters: this.Parameters(result.parameters) };
   }
   // "Tets": the air temperature for the test's flux and height.
   Test(texts: Texts, parameters: Parameters, separator: string): CommandResult {
-    return this.module.test(texts, parameters, separator);
+    return this.module.test(texts, this.Numbers(parameters), separator);
   }
   NumberText(x: number, separator: string): string {
     return this.module.numberText(x, separator);

@@ -49,15 +49,20 @@ async function Start(): Promise<void> {
     BitBtn2: () => unit.BitBtn2Click(),
     BitBtn3: () => unit.BitBtn3Click(),
   };
+  // Enter in a box clicks the default button, whose click runs its command. The form itself is
+  // never sent: the click cancels the submission it would start, which would cost a hundred
+  // times the command.
   for (const [name, handler] of Object.entries(handlers)) {
-    document.getElementById(name)!.addEventListener("click", handler);
+    document.getElementById(name)!.addEventListener("click", (event) => {
+      event.preventDefault();
+      handler();
+    });
   }
-  // Enter in a box clicks the default button, whose click runs its command; the form itself
-  // is never sent.
   form.addEventListener("submit", (event) => event.preventDefault());
   WireTabs(document.querySelector<HTMLElement>('#pagec [role="tablist"]')!);
   form.inert = false;
   document.documentElement.dataset.ready = "";
+  performance.mark("caldeor-ready");
 }
 
 void Start();

@@ -23,7 +23,7 @@ async function Outcome(page: Page) {
   }));
 }
 
-const kCases: { name: string; prepare: (page: Page) => Promise<void>; message: RegExp }[] = [
+const kCases: { name: string; prepare: (page: Page) => Promise<unknown>; message: RegExp }[] = [
   {
     name: "no WebAssembly",
     prepare: (page) => page.addInitScript(() => { delete (globalThis as { WebAssembly?: unknown }).WebAssembly; }),
