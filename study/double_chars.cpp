@@ -88,14 +88,15 @@ std::string Scientific(const Shortest& parts) {
   return text + std::to_string(magnitude);
 }
 
-std::string Fixed(const Shortest& parts) {
+// An integer whose shortest digits are fewer than its own is written whole: every text of it
+// has as many characters, and to_chars takes the nearest, the exact one (72057594037927952,
+// not 72057594037927950).
+std::string Fixed(const Shortest& parts, double value) {
   const int count = static_cast<int>(parts.digits.size());
   if (parts.exponent < 0) {
     return "0." + std::string(static_cast<size_t>(-parts.exponent - 1), '0') + parts.digits;
   }
-  if (parts.exponent + 1 >= count) {
-    return parts.digits + std::string(static_cast<size_t>(parts.exponent + 1 - count), '0');
-  }
+  if (parts.exponent + 1 >= count) return Printed('f', 0, value);
   const size_t point = static_cast<size_t>(parts.exponent + 1);
   return parts.digits.substr(0, point) + "." + parts.digits.substr(point);
 }
@@ -179,7 +180,7 @@ std::to_chars_result FallbackDoubleToChars(char* first, char* last, double value
   const Shortest parts = ShortestDigits(std::fabs(value));
   bool fixed = format == std::chars_format::fixed;
   if (format == std::chars_format::general) fixed = parts.exponent >= -4 && parts.exponent < 6;
-  return Copied(first, last, sign + (fixed ? Fixed(parts) : Scientific(parts)));
+  return Copied(first, last, sign + (fixed ? Fixed(parts, std::fabs(value)) : Scientific(parts)));
 }
 
 std::to_chars_result FallbackDoubleToChars(char* first, char* last, double value,

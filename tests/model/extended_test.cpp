@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "model/failure.h"
+#include "support/threads.h"
 
 namespace {
 
@@ -208,6 +209,7 @@ TEST(Extended, FunctionsFaultAsTheFloatingPointUnitDoes) {
 // The extended range must hold on every thread (caldeor-cli computes on several), not only on
 // the one that first used it: MPFR keeps its exponent range per thread.
 TEST(Extended, RangeAndSubnormalsHoldOnANewThread) {
+  if (!ThreadsStart()) GTEST_SKIP() << "this build starts no threads";
   bool overflowed = false;
   ExtendedParts tiny;
   std::thread worker([&] {

@@ -14,6 +14,7 @@
 #include "study/calibration.h"
 #include "study/critical_angle_curve.h"
 #include "support/bits.h"
+#include "support/threads.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ TEST(SharedCases, StudiesEveryCaseOnce) {
 // Jobs posted from several threads at once, and a job left to its destructor, share the kept
 // threads without losing or repeating a case.
 TEST(SharedCases, JobsAtOnceFromSeveralThreads) {
+  if (!ThreadsStart()) GTEST_SKIP() << "this build starts no threads";
   constexpr int kJobs = 6, kRounds = 40, kCount = 300;
   std::vector<std::vector<std::atomic<int>>> studied(kJobs);
   for (auto& job : studied) job = std::vector<std::atomic<int>>(kCount * kRounds);
