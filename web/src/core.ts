@@ -154,6 +154,12 @@ function Checked<T>(result: T & Failed): T {
   return result;
 }
 
+// A study's inputs that break a rule (a wall distance below 0, inputs of different lengths).
+function CheckedStudy<T>(result: T & Failed): T {
+  if (result.failure !== undefined) throw new RangeError(result.failure.message);
+  return result;
+}
+
 const kRunMembers = ["JQ", "h", "P", "Teta", "Ts", "Th", "nh", "ns", "CosK"] as const;
 
 export class Core {
@@ -230,11 +236,12 @@ export class Core {
   WriteSet(parameters: Parameters, inputs: Record<string, string> = {}): string {
     return Checked(this.module.writeSet(parameters, inputs)).text;
   }
-  // Cases as columns; each input one value or one per case. SetFileError (line 0) for a wall
-  // that breaks the wall's rule or inputs of different lengths.
+  // Cases as columns; each input one value or one per case; a case that fails has NaN in every
+  // column, 0 as its outcome and its message in failures. RangeError for a wall that breaks the
+  // wall's rule or inputs of different lengths.
   Study(cases: Cases, parameters: Parameters, wall: number | null = null): StudyResult {
     const toArray = (x: ArrayLike<number>) => Array.from(x);
-    return Checked(
+    return CheckedStudy(
       this.module.study(
         {
           flux: toArray(cases.flux),

@@ -80,6 +80,15 @@ describe("the module's commands", () => {
     assert.equal(core.NumberText(123456789012345, "."), "123456789012345");
   });
 
+  test("the Run's inputs and the presets", () => {
+    const inputs = core.RunInputs();
+    assert.deepEqual(inputs.height, { min: 0.001, max: 2, step: 0.001, start: "1" });
+    assert.deepEqual(inputs.angle, { min: 0, max: 0.05, step: 1e-5, start: "0" });
+    const presets = core.Presets().map((p) => p.name);
+    assert.ok(presets.includes("Window defaults"), presets.join("; "));
+    assert.equal(core.Presets().find((p) => p.name === "Window defaults")!.parameters.a, 0.1321);
+  });
+
   test("set files read and write", () => {
     const set = core.ReadSet("# dry air\na = 0.08\nb = 0\nflux = 500\n");
     assert.equal(set.parameters.a, 0.08);
@@ -124,8 +133,14 @@ describe("the module's study against caldeor-cli", () => {
     assert.equal(study.failures.length, 1);
     assert.equal(study.failures[0]!.index, 1);
     assert.ok(Number.isNaN(study.Ts[1]!));
-    assert.throws(() => core.Study({ flux: [1], height: [1], pressure: [1], angle: [0] }, core.Defaults(), -1), /wall: the wall distance must be 0 m or more/);
-    assert.throws(() => core.Study({ flux: [1, 2], height: [1, 2, 3], pressure: [1], angle: [0] }, core.Defaults()), /different lengths/);
+    assert.throws(() => core.Study({ flux: [1], height: [1], pressure: [1], angle: [0] }, core.Defaults(), -1), { name: "RangeError", message: "wall: the wall distance must be 0 m or more" });
+    assert.throws(() => core.Study({ flux: [1, 2], height: [1, 2, 3], pressure: [1], angle: [0] }, core.Defaults()), { name: "RangeError", message: "the inputs have different lengths" });
+    // A wall at 1 m: the bent beam meets it past its turning point (0.637 m) on its way back up
+    // to 5 mm (which it reaches at 1.27 m); the steeper one reaches the floor at 0.548 m first.
+    const walls = core.Study({ flux: [500], height: [0.005], pressure: [1], angle: [0.002, 0.01] }, core.Defaults(), 1);
+    assert.ok(walls.wallHeight[0]! > 0 && walls.wallHeight[0]! < 0.005);
+    assert.ok(Number.isNaN(walls.wallHeight[1]!));
+    assert.deepEqual(Array.from(walls.outcome), [1, 2]);
   });
 });
 

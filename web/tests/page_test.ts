@@ -244,9 +244,12 @@ describe("the error box", () => {
       assert.equal(await TextOf(page, "Label26"), "");
       assert.equal(await TextOf(page, box), text);
       if (box !== "Edit12") assert.equal(await TextOf(page, "Edit12"), box === "Edit4" ? "0.0004" : "0.001");
-      // OK closes it, and the window goes on.
+      // The box has the focus; OK closes it and gives the focus back to where it was, the Run
+      // button just clicked.
+      assert.equal(await page.evaluate(() => document.activeElement?.closest("dialog") !== null), true);
       await page.keyboard.press("Enter");
       assert.equal(await OpenErrorBox(page), null);
+      assert.equal(await page.evaluate(() => document.activeElement?.id), "BitBtn1");
       await Type(page, box, box === "Edit4" ? "100" : "0.001");
       await page.click("#BitBtn1");
       assert.equal(await OpenErrorBox(page), null);
