@@ -28,8 +28,8 @@ namespace {
 
 // The classes the window is built from, as its code names them.
 QString ClassOf(const QWidget* control) {
-  for (const char* name : {"TForm2", "TPageControl", "TTabSheet", "TGroupBox", "TLabel", "TEdit",
-                           "TBitBtn"}) {
+  for (const char* name :
+       {"TForm2", "TPageControl", "TTabSheet", "TGroupBox", "TLabel", "TEdit", "TBitBtn"}) {
     if (control->inherits(name)) return QString::fromLatin1(name);
   }
   return {};
@@ -62,7 +62,8 @@ QJsonObject Describe(QWidget* control, const QString& glyphs, bool& written) {
   if (auto* label = qobject_cast<QLabel*>(control)) {
     entry["caption"] = label->text();
     if (label->buddy() != nullptr) entry["focusControl"] = label->buddy()->objectName();
-    if (const auto* own = qobject_cast<TLabel*>(label)) entry["announces"] = own->AnnouncesChanges();
+    if (const auto* own = qobject_cast<TLabel*>(label))
+      entry["announces"] = own->AnnouncesChanges();
   } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     entry["text"] = edit->text();
     entry["readOnly"] = edit->isReadOnly();

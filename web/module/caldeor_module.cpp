@@ -109,9 +109,9 @@ val ToNumbers(const ModelParameters& parameters) {
   return val::global("Float64Array").new_(emscripten::typed_memory_view(std::size(values), values));
 }
 
-constexpr double RunState::*kRunMembers[] = {&RunState::JQ, &RunState::h,  &RunState::P,
-                                              &RunState::Teta, &RunState::Ts, &RunState::Th,
-                                              &RunState::nh, &RunState::ns, &RunState::CosK};
+constexpr double RunState::*kRunMembers[] = {&RunState::JQ,   &RunState::h,  &RunState::P,
+                                             &RunState::Teta, &RunState::Ts, &RunState::Th,
+                                             &RunState::nh,   &RunState::ns, &RunState::CosK};
 
 RunState ToRunState(const val& numbers, const std::string& resultText) {
   RunState run;
@@ -140,16 +140,17 @@ val RunOnTexts(PageTexts& boxes, Command&& command) {
 }
 
 // {texts, message, run, resultText}: run the nine numbers of the state the Run leaves.
-val Run(const val& texts, const val& parameters, const std::string& separator,
-        const val& previous, const std::string& previousText) {
+val Run(const val& texts, const val& parameters, const std::string& separator, const val& previous,
+        const std::string& previousText) {
   PageTexts boxes(texts);
   const ModelParameters set = FromNumbers(parameters);
   RunState run = ToRunState(previous, previousText);
   val result = RunOnTexts(boxes, [&] { RunCommand(boxes, set, run, separator); });
   double values[std::size(kRunMembers)];
   for (size_t i = 0; i < std::size(kRunMembers); ++i) values[i] = run.*kRunMembers[i];
-  result.set("run",
-             val::global("Float64Array").new_(emscripten::typed_memory_view(std::size(values), values)));
+  result.set(
+      "run",
+      val::global("Float64Array").new_(emscripten::typed_memory_view(std::size(values), values)));
   result.set("resultText", run.ResultText);
   return result;
 }
@@ -293,10 +294,21 @@ std::vector<double> Numbers(const val& array) {
 
 bool SameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
-constexpr const char* kColumns[] = {
-    "flux",          "height",         "pressure",      "angle",           "Ts",
-    "Th",            "nh",             "ns",            "criticalGridAngle", "criticalAngle",
-    "margin",        "turningHeight",  "turningDistance", "floorDistance", "wallHeight"};
+constexpr const char* kColumns[] = {"flux",
+                                    "height",
+                                    "pressure",
+                                    "angle",
+                                    "Ts",
+                                    "Th",
+                                    "nh",
+                                    "ns",
+                                    "criticalGridAngle",
+                                    "criticalAngle",
+                                    "margin",
+                                    "turningHeight",
+                                    "turningDistance",
+                                    "floorDistance",
+                                    "wallHeight"};
 constexpr size_t kColumnCount = sizeof kColumns / sizeof kColumns[0];
 
 // Cases as columns: each of flux, height, pressure and angle a Float64Array (or array) of one
@@ -347,9 +359,19 @@ val Study(const val& cases, const val& parameters, const val& wall) {
       const BeamConditions& c = study.conditions;
       const double nan = std::nan("");
       const double values[kColumnCount] = {
-          c.JQ, c.h, c.P, study.Teta, c.Ts, c.Th, c.nh, c.ns,
-          c.criticalGridAngle.value_or(nan), c.criticalAngle, study.margin,
-          study.turningHeight.value_or(nan), study.turningDistance.value_or(nan),
+          c.JQ,
+          c.h,
+          c.P,
+          study.Teta,
+          c.Ts,
+          c.Th,
+          c.nh,
+          c.ns,
+          c.criticalGridAngle.value_or(nan),
+          c.criticalAngle,
+          study.margin,
+          study.turningHeight.value_or(nan),
+          study.turningDistance.value_or(nan),
           study.floorDistance.value_or(nan),
           study.wall && !study.wall->reachesFloorFirst ? study.wall->height : nan};
       for (size_t k = 0; k < kColumnCount; ++k) columns[k][i] = values[k];
@@ -380,7 +402,8 @@ EMSCRIPTEN_BINDINGS(caldeor_core) {
   emscripten::function("test", &Test);
   emscripten::function("numberText", &NumberTextWith);
   emscripten::function("calibrationTable", &CalibrationTable);
-  emscripten::function("defaults", +[] { return FromParameters(DefaultParameters()); });
+  emscripten::function(
+      "defaults", +[] { return FromParameters(DefaultParameters()); });
   emscripten::function("runInputs", &RunInputs);
   emscripten::function("presets", &Presets);
   emscripten::function("readSet", &ReadSet);
