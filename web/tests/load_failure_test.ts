@@ -4,7 +4,9 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import type { Page } from "playwright-core";
-import { StartSession, type Session } from "./support.js";
+import type { AddressInfo } from "node:net";
+import { Serve } from "../tools/serve.js";
+import { StartSession, kSite, type Session } from "./support.js";
 
 let session: Session;
 before(async () => {
@@ -69,11 +71,19 @@ test("a core that loads: ready, no message, the window takes input", async () =>
   await context.close();
 });
 
-test("the site works from a subfolder's address and from its index", async () => {
+test("the site works from its index and from a subfolder of the server", async () => {
+  const server = await Serve(kSite, 0, "/tools/caldeor/");
+  const base = `http://127.0.0.1:${(server.address() as AddressInfo).port}/`;
   const context = await session.browser.newContext();
-  const page = await context.newPage();
-  await page.goto(session.base);
-  await page.waitForSelector("html[data-ready]");
-  assert.match(page.url(), /\/caldeor\.html$/);
+  for (const address of [session.base, `${base}tools/caldeor/`]) {
+    const page = await context.newPage();
+    const requests: string[] = [];
+    page.on("request", (request) => requests.push(request.url()));
+    await page.goto(address);
+    await page.waitForSelector("html[data-ready]");
+    assert.equal(page.url(), `${address}caldeor.html`);
+    for (const url of requests) assert.ok(url.startsWith(address), url);
+  }
   await context.close();
+  await new Promise((done) => server.close(done));
 });

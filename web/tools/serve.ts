@@ -20,7 +20,9 @@ const kTypes: Record<string, string> = {
   ".map": "application/json",
 };
 
-export function Serve(folder: string, port: number): Promise<Server> {
+// mount: the address's folder the site stands in, "/" or one such as "/tools/caldeor/"; other
+// addresses find nothing.
+export function Serve(folder: string, port: number, mount = "/"): Promise<Server> {
   const root = resolve(folder);
   const server = createServer((request, response) => {
     let path: string;
@@ -30,6 +32,11 @@ export function Serve(folder: string, port: number): Promise<Server> {
       response.writeHead(400).end();
       return;
     }
+    if (!path.startsWith(mount)) {
+      response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" }).end("Not found\n");
+      return;
+    }
+    path = "/" + path.slice(mount.length);
     if (path.endsWith("/")) path += "index.html";
     const file = normalize(join(root, path));
     let size = -1;
