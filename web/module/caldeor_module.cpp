@@ -11,6 +11,7 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,20 +140,72 @@ val RunOnTexts(PageTexts& boxes, Command&& command) {
   return result;
 }
 
-// {texts, message, run, resultText}: run the nine numbers of the state the Run leaves.
-val Run(const val& texts, const val& parameters, const std::string& separator, const val& previous,
-        const std::string& previousText) {
-  PageTexts boxes(texts);
+// The main page's boxes and label for one Run: the four texts it reads come in as arguments,
+// and what it writes goes out as one plain struct, so a Run costs no call back into JavaScript
+// for its texts (each would cost about as much as the Run's arithmetic).
+constexpr const char* kRunControls[] = {"Edit4", "Edit12", "Edit16", "Edit17", "Edit5", "Label26"};
+
+struct RunOutcome {
+  std::string Edit4, Edit12, Edit16, Edit17, Edit5, Label26;
+  std::string order;    // the controls written, as indices into kRunControls, in order: "1235"
+  std::string message;  // the failure's message, when failed
+  bool failed = false;
+  double JQ = 0, h = 0, P = 0, Teta = 0, Ts = 0, Th = 0, nh = 0, ns = 0, CosK = 0;
+  std::string ResultText;
+};
+
+class RunBoxes : public TextBoxes {
+ public:
+  explicit RunBoxes(RunOutcome& outcome) : outcome_(outcome) {}
+  std::string Text(std::string_view control) const override { return *Slot(control); }
+  void SetText(std::string_view control, std::string_view text) override {
+    *Slot(control) = std::string(text);
+    outcome_.order += static_cast<char>('0' + Index(control));
+  }
+
+ private:
+  static size_t Index(std::string_view control) {
+    for (size_t i = 0; i < std::size(kRunControls); ++i) {
+      if (control == kRunControls[i]) return i;
+    }
+    throw std::logic_error("the Run has no control " + std::string(control));
+  }
+  std::string* Slot(std::string_view control) const {
+    std::string* slots[] = {&outcome_.Edit4,  &outcome_.Edit12, &outcome_.Edit16,
+                            &outcome_.Edit17, &outcome_.Edit5,  &outcome_.Label26};
+    return slots[Index(control)];
+  }
+  RunOutcome& outcome_;
+};
+
+RunOutcome Run(const std::string& flux, const std::string& height, const std::string& pressure,
+               const std::string& angle, const val& parameters, const std::string& separator,
+               const val& previous, const std::string& previousText) {
+  RunOutcome outcome;
+  outcome.Edit4 = flux;
+  outcome.Edit12 = height;
+  outcome.Edit16 = pressure;
+  outcome.Edit17 = angle;
+  RunBoxes boxes(outcome);
   const ModelParameters set = FromNumbers(parameters);
   RunState run = ToRunState(previous, previousText);
-  val result = RunOnTexts(boxes, [&] { RunCommand(boxes, set, run, separator); });
-  double values[std::size(kRunMembers)];
-  for (size_t i = 0; i < std::size(kRunMembers); ++i) values[i] = run.*kRunMembers[i];
-  result.set(
-      "run",
-      val::global("Float64Array").new_(emscripten::typed_memory_view(std::size(values), values)));
-  result.set("resultText", run.ResultText);
-  return result;
+  try {
+    RunCommand(boxes, set, run, separator);
+  } catch (const std::exception& failure) {
+    outcome.failed = true;
+    outcome.message = FailureMessage(failure);
+  }
+  outcome.JQ = run.JQ;
+  outcome.h = run.h;
+  outcome.P = run.P;
+  outcome.Teta = run.Teta;
+  outcome.Ts = run.Ts;
+  outcome.Th = run.Th;
+  outcome.nh = run.nh;
+  outcome.ns = run.ns;
+  outcome.CosK = run.CosK;
+  outcome.ResultText = run.ResultText;
+  return outcome;
 }
 
 // {texts, message, parameters}: the ten numbers after the boxes it read.
@@ -397,6 +450,26 @@ val Study(const val& cases, const val& parameters, const val& wall) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(caldeor_core) {
+  emscripten::value_object<RunOutcome>("RunOutcome")
+      .field("Edit4", &RunOutcome::Edit4)
+      .field("Edit12", &RunOutcome::Edit12)
+      .field("Edit16", &RunOutcome::Edit16)
+      .field("Edit17", &RunOutcome::Edit17)
+      .field("Edit5", &RunOutcome::Edit5)
+      .field("Label26", &RunOutcome::Label26)
+      .field("order", &RunOutcome::order)
+      .field("message", &RunOutcome::message)
+      .field("failed", &RunOutcome::failed)
+      .field("JQ", &RunOutcome::JQ)
+      .field("h", &RunOutcome::h)
+      .field("P", &RunOutcome::P)
+      .field("Teta", &RunOutcome::Teta)
+      .field("Ts", &RunOutcome::Ts)
+      .field("Th", &RunOutcome::Th)
+      .field("nh", &RunOutcome::nh)
+      .field("ns", &RunOutcome::ns)
+      .field("CosK", &RunOutcome::CosK)
+      .field("ResultText", &RunOutcome::ResultText);
   emscripten::function("run", &Run);
   emscripten::function("change", &Change);
   emscripten::function("test", &Test);

@@ -49,31 +49,33 @@ test("Run takes the texts it wrote, then shows its failure, and keeps the run it
   const boxes = new MemoryBoxes();
   boxes.texts.set("Edit4", "100");
   boxes.texts.set("Edit12", "abc");
-  const seen: { texts?: Texts; parameters?: number[]; previous?: number[] | null; previousText?: string } = {};
+  const seen: { texts?: string[]; parameters?: number[]; previous?: number[] | null; previousText?: string } = {};
   const core = Fake({
-    run: (texts, parameters, separator, previous, previousText) => {
+    run: (flux, height, pressure, angle, parameters, separator, previous, previousText) => {
       assert.equal(separator, ".");
-      seen.texts = texts;
+      seen.texts = [flux, height, pressure, angle];
       seen.parameters = Array.from(parameters);
       seen.previous = previous === null ? null : Array.from(previous);
       seen.previousText = previousText;
+      // The flux was not clamped: only Edit5 is written before the height fails.
       return {
-        texts: { Edit5: "345.2" },
-        message: "'abc' is not a valid floating point value",
-        run: Float64Array.of(100, 0, 0, 0, 345.18, 0, 0, 0, 0),
-        resultText: "Light Beam hits the wall",
+        Edit4: flux, Edit12: height, Edit16: pressure, Edit17: angle, Edit5: "345.2", Label26: "",
+        order: "4", failed: true, message: "'abc' is not a valid floating point value",
+        JQ: 100, h: 0, P: 0, Teta: 0, Ts: 345.18, Th: 0, nh: 0, ns: 0, CosK: 0,
+        ResultText: "Light Beam hits the wall",
       };
     },
   });
   const events: string[] = [];
   const unit = new Unit2(new Core(core), boxes, ".", (m) => events.push(`box:${m}:${boxes.Text("Edit5")}`));
   unit.BitBtn1Click();
-  assert.deepEqual(seen.texts, { Edit4: "100", Edit12: "abc", Edit16: "", Edit17: "" });
+  assert.deepEqual(seen.texts, ["100", "abc", "", ""]);
   // The parameters in the calibration table's order: the stand-in's table has T0 and Pmin.
   assert.deepEqual(seen.parameters, [306.324, 0.3]);
   assert.equal(seen.previous, null);
-  // The box shows once Edit5 already holds the new text.
+  // The box shows once Edit5 already holds the new text, and only Edit5 was written.
   assert.deepEqual(events, ["box:'abc' is not a valid floating point value:345.2"]);
+  assert.deepEqual(boxes.log, ["Edit5=345.2"]);
   const left: RunState = { JQ: 100, h: 0, P: 0, Teta: 0, Ts: 345.18, Th: 0, nh: 0, ns: 0, CosK: 0, ResultText: "Light Beam hits the wall" };
   assert.deepEqual(unit.LastRun, left);
   unit.BitBtn1Click();

@@ -124,12 +124,15 @@ interface Failed {
 // parameters as numbers in the calibration table's order and the run in kRunMembers' order.
 export interface CoreModule {
   run(
-    texts: Texts,
+    flux: string,
+    height: string,
+    pressure: string,
+    angle: string,
     parameters: ArrayLike<number>,
     separator: string,
     previous: ArrayLike<number> | null,
     previousText: string,
-  ): CommandResult & { run: Float64Array; resultText: string };
+  ): RunOutcome;
   change(
     texts: Texts,
     parameters: ArrayLike<number>,
@@ -162,6 +165,14 @@ function CheckedStudy<T>(result: T & Failed): T {
 
 const kRunMembers = ["JQ", "h", "P", "Teta", "Ts", "Th", "nh", "ns", "CosK"] as const;
 
+// The Run's controls, as the module numbers them in RunOutcome.order.
+const kRunControls = ["Edit4", "Edit12", "Edit16", "Edit17", "Edit5", "Label26"] as const;
+
+// What the module's run gives: each control's text, which of them it wrote in which order, the
+// failure, and the state.
+export type RunOutcome = Record<(typeof kRunControls)[number], string> &
+  RunState & { order: string; message: string; failed: boolean };
+
 export class Core {
   private readonly names: (keyof Parameters)[];
 
@@ -187,16 +198,24 @@ export class Core {
     separator: string,
     previous: RunState | null = null,
   ): CommandResult & { run: RunState } {
-    const result = this.module.run(
-      texts,
+    const outcome = this.module.run(
+      texts.Edit4 ?? "",
+      texts.Edit12 ?? "",
+      texts.Edit16 ?? "",
+      texts.Edit17 ?? "",
       this.Numbers(parameters),
       separator,
       previous === null ? null : kRunMembers.map((name) => previous[name]),
       previous?.ResultText ?? "",
     );
-    const run = { ResultText: result.resultText } as RunState;
-    kRunMembers.forEach((name, i) => (run[name] = result.run[i]!));
-    return { texts: result.texts, message: result.message, run };
+    const written: Texts = {};
+    for (const index of outcome.order) {
+      const control = kRunControls[Number(index)]!;
+      written[control] = outcome[control];
+    }
+    const run = { ResultText: outcome.ResultText } as RunState;
+    for (const name of kRunMembers) run[name] = outcome[name];
+    return { texts: written, message: outcome.failed ? outcome.message : null, run };
   }
   // "Change": the calibration boxes into a copy of parameters.
   Change(
