@@ -5,6 +5,7 @@
 import { Unit2 } from "./commands.js";
 import { LoadCore, type CoreFactory } from "./core.js";
 import { ShowErrorBox } from "./error_box.js";
+import { Message, type MessageId } from "./messages.js";
 import { PageTexts } from "./page_texts.js";
 import { DecimalSeparator } from "./separator.js";
 import { WireTabs } from "./tabs.js";
@@ -14,20 +15,22 @@ declare global {
   var CaldeorCore: CoreFactory | undefined;
 }
 
-function ShowLoadFailure(reason: string): void {
-  const message = document.getElementById("load-failure")!;
-  message.textContent = `Caldeor cannot start: ${reason}`;
-  message.hidden = false;
+function ShowLoadFailure(id: MessageId, values: Record<string, string> = {}): void {
+  const element = document.getElementById("load-failure")!;
+  const message = Message(id, navigator.languages ?? [navigator.language], values);
+  element.lang = message.lang;
+  element.textContent = message.text;
+  element.hidden = false;
 }
 
 async function Start(): Promise<void> {
   const form = document.getElementById("Form2") as HTMLFormElement;
   if (typeof WebAssembly !== "object") {
-    ShowLoadFailure("this browser does not run WebAssembly.");
+    ShowLoadFailure("noWebAssembly");
     return;
   }
   if (typeof globalThis.CaldeorCore !== "function") {
-    ShowLoadFailure("its core, caldeor-core.js, did not load. Reload the page to try again.");
+    ShowLoadFailure("noCoreScript");
     return;
   }
   let core;
@@ -35,7 +38,7 @@ async function Start(): Promise<void> {
     core = await LoadCore(globalThis.CaldeorCore, { print: () => {}, printErr: () => {} });
   } catch (error) {
     const reason = error instanceof Error ? error.message : String(error);
-    ShowLoadFailure(`its core, caldeor-core.wasm, did not load (${reason}). Reload the page to try again.`);
+    ShowLoadFailure("noCoreWasm", { reason });
     return;
   }
 

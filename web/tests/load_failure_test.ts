@@ -50,7 +50,7 @@ const kCases: { name: string; prepare: (page: Page) => Promise<unknown>; message
 
 for (const { name, prepare, message } of kCases) {
   test(`a message in the page: ${name}`, async () => {
-    const context = await session.browser.newContext();
+    const context = await session.browser.newContext({ locale: "en-US" });
     const page = await context.newPage();
     await prepare(page);
     await page.goto(session.base + "caldeor.html");
@@ -63,8 +63,19 @@ for (const { name, prepare, message } of kCases) {
   });
 }
 
+test("the message in the browser's language", async () => {
+  const context = await session.browser.newContext({ locale: "de-DE" });
+  const page = await context.newPage();
+  await page.addInitScript(() => { delete (globalThis as { WebAssembly?: unknown }).WebAssembly; });
+  await page.goto(session.base + "caldeor.html");
+  const outcome = await Outcome(page);
+  assert.equal(outcome.message, "Caldeor kann nicht starten: Dieser Browser führt kein WebAssembly aus.");
+  assert.equal(await page.$eval("#load-failure", (e) => e.getAttribute("lang")), "de");
+  await context.close();
+});
+
 test("a core that loads: ready, no message, the window takes input", async () => {
-  const context = await session.browser.newContext();
+  const context = await session.browser.newContext({ locale: "en-US" });
   const page = await context.newPage();
   await page.goto(session.base + "caldeor.html");
   assert.deepEqual(await Outcome(page), { ready: true, message: null, inert: false });
@@ -74,7 +85,7 @@ test("a core that loads: ready, no message, the window takes input", async () =>
 test("the site works from its index and from a subfolder of the server", async () => {
   const server = await Serve(kSite, 0, "/tools/caldeor/");
   const base = `http://127.0.0.1:${(server.address() as AddressInfo).port}/`;
-  const context = await session.browser.newContext();
+  const context = await session.browser.newContext({ locale: "en-US" });
   for (const address of [session.base, `${base}tools/caldeor/`]) {
     const page = await context.newPage();
     const requests: string[] = [];
