@@ -62,6 +62,13 @@ async function Start(): Promise<void> {
     });
   }
   form.addEventListener("submit", (event) => event.preventDefault());
+  // Only a plain Enter clicks a button, as in the window: with Shift, Ctrl, Alt or Meta held it
+  // does nothing.
+  form.addEventListener("keydown", (event) => {
+    if (event.key === "Enter" && (event.shiftKey || event.ctrlKey || event.altKey || event.metaKey)) {
+      event.preventDefault();
+    }
+  });
   WireTabs(document.querySelector<HTMLElement>('#pagec [role="tablist"]')!);
   form.inert = false;
   document.documentElement.dataset.ready = "";

@@ -120,6 +120,19 @@ describe("Run", () => {
     await context.close();
   });
 
+  test("Enter with Shift, Ctrl, Alt or Meta held clicks nothing", async () => {
+    const { page, context } = await OpenWindow(session);
+    await Type(page, "Edit4", "500");
+    for (const key of ["Shift+Enter", "Control+Enter", "Alt+Enter", "Meta+Enter"]) {
+      await page.focus("#Edit4");
+      await page.keyboard.press(key);
+      await page.focus("#BitBtn1");
+      await page.keyboard.press(key);
+    }
+    assert.equal(await TextOf(page, "Edit5"), "");
+    await context.close();
+  });
+
   test("the surface temperature's box takes no typing", async () => {
     const { page, context } = await OpenWindow(session);
     await page.click("#Edit5");
@@ -180,6 +193,13 @@ describe("the hidden calibration page", () => {
     // The tab's own keys and a click where a second tab would stand.
     await page.focus("#page1-tab");
     for (const key of ["ArrowRight", "ArrowLeft", "End", "Home", "Enter", " "]) await page.keyboard.press(key);
+    // The keys that move between a window's pages, from a box and from the tab.
+    for (const start of ["#Edit4", "#page1-tab"]) {
+      for (const key of ["Control+Tab", "Control+Shift+Tab", "Control+PageDown", "Control+PageUp"]) {
+        await page.focus(start);
+        await page.keyboard.press(key);
+      }
+    }
     await page.mouse.click(120, 19);
     await page.mouse.click(150, 19, { button: "right" });
     assert.equal(await page.$eval("#control", (e) => (e as HTMLElement).hidden), true);
