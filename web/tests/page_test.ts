@@ -279,6 +279,25 @@ describe("the error box", () => {
     });
   }
 
+  test("a long pasted text stays whole in its box and is shown shortened", async () => {
+    const { page, context } = await OpenWindow(session);
+    const typed = "7".repeat(99999) + "x";
+    await page.focus("#Edit12");
+    await page.evaluate((text) => {
+      const box = document.getElementById("Edit12") as HTMLInputElement;
+      box.select();
+      document.execCommand("insertText", false, text);
+    }, typed);
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await OpenErrorBox(page), {
+      title: "caldeor",
+      text: `'${"7".repeat(60)}\u2026${"7".repeat(59)}x' is not a valid floating point value.` +
+        `\n\nThe text is 100000 characters long; 99880 of them are left out at "\u2026".`,
+    });
+    assert.equal((await TextOf(page, "Edit12")).length, typed.length);
+    await context.close();
+  });
+
   test("a failed Change keeps the parameters read before the bad box", async () => {
     const { page, context } = await OpenWindow(session);
     await SetText(page, "Edit14", "0.5");
