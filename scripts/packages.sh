@@ -21,7 +21,9 @@ ensure_packages() {
 # (made once for every package fetched into DIR) whose deb-src entries are the system's deb
 # entries: the system's apt configuration is left alone.
 fetch_debian_source() {
-  local work=$1 package=$2 version=$3
+  local work package=$2 version=$3
+  mkdir -p "$1"
+  work=$(cd "$1" && pwd)  # apt takes its paths from the folder it runs in
   local apt_state=$work/apt file
   mkdir -p "$apt_state/sources.list.d" "$apt_state/lists/partial" \
     "$apt_state/cache/archives/partial" "$work/download-$package"
