@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // caldeor-core: the study for JavaScript, the web page's one door to the core. Every function
-// takes and gives plain objects; failures come back as the message the window's error box
-// would show, beside every text the command had already written, so the page keeps the same
-// partial effects as the window. The TypeScript face (web/src/core.ts) gives it types.
+// takes and gives plain values; a command's failure comes back as its message (the error box
+// adds its full stop) beside every text the command had already written, so the page keeps the
+// same partial effects as the window. The TypeScript face (web/src/core.ts) gives it types.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
