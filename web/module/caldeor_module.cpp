@@ -23,7 +23,6 @@
 #include "study/failure.h"
 #include "study/number_texts.h"
 #include "study/parameter_file.h"
-#include "study/parameter_presets.h"
 #include "study/run_rules.h"
 #include "study/set_case.h"
 #include "study/text_reading.h"
