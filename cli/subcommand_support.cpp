@@ -7,6 +7,7 @@
 #include "cli/calibrate_command.h"
 #include "cli/fit_command.h"
 #include "cli/usage_error.h"
+#include "cli/view_command.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string CommandHelp::make_usage(const CLI::App* app, std::string name) const
 }
 
 std::vector<Subcommand> DeclareSubcommands(CLI::App& app) {
-  return {DeclareFitCommand(app), DeclareCalibrateCommand(app)};
+  return {DeclareFitCommand(app), DeclareCalibrateCommand(app), DeclareViewCommand(app)};
 }
 
 int RunSubcommand(const Subcommand& command) {

@@ -28,7 +28,7 @@ class CommandHelp : public CLI::Formatter {
   std::string about_;
 };
 
-// "fit" and "calibrate" with their options, on the program's app.
+// "fit", "calibrate" and "view" with their options, on the program's app.
 std::vector<Subcommand> DeclareSubcommands(CLI::App& app);
 
 // Runs a command: an error it throws is named after it ("caldeor-cli fit: ..."), status 2.

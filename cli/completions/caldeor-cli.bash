@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# bash completion for caldeor-cli: its options, its commands fit and calibrate with theirs, the
+# bash completion for caldeor-cli: its options, its commands fit, calibrate, view and theirs, the
 # formats, the parameter names after --param and --free, and files after the options that read
 # or write one.
 
@@ -11,8 +11,7 @@ _caldeor_cli() {
   local names="T0 alpha hDa hAa hDb hAb a b Pmin Pmax"
   # A command is the first word; calibrate's calculation may follow it anywhere.
   local command= calculation= i
-  [[ $COMP_CWORD -gt 1 && ( ${COMP_WORDS[1]} == fit || ${COMP_WORDS[1]} == calibrate ) ]] &&
-    command=${COMP_WORDS[1]}
+  [[ $COMP_CWORD -gt 1 && ${COMP_WORDS[1]} =~ ^(fit|calibrate|view)$ ]] && command=${COMP_WORDS[1]}
   if [[ $command == calibrate ]]; then
     for ((i = 2; i < COMP_CWORD; i++)); do
       case ${COMP_WORDS[i]} in refractivity | heat) calculation=${COMP_WORDS[i]} ;; esac
@@ -37,6 +36,12 @@ _caldeor_cli() {
       esac
       formats="set json"
       ;;
+    view)
+      options="--flux --height --pressure --wall --field --rows --params --param --format
+        -o --output --image --size --target --target-height --stripe --width-field -q --quiet
+        -h --help"
+      formats="csv json text"
+      ;;
     *)
       options="--flux --height --pressure --angle --input --format --wall --params --param
         -o --output -q --quiet --threads -h --help --version"
@@ -51,8 +56,14 @@ _caldeor_cli() {
       compopt -o filenames 2>/dev/null
       return
       ;;
-    -o | --output)
+    -o | --output | --image)
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+      compopt -o filenames 2>/dev/null
+      return
+      ;;
+    --target)
+      mapfile -t COMPREPLY < <(compgen -W "stripes checker" -- "$cur")
+      mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <(compgen -f -- "$cur")
       compopt -o filenames 2>/dev/null
       return
       ;;
@@ -73,7 +84,8 @@ _caldeor_cli() {
       ;;
     --flux | --height | --pressure | --angle | --wall | --threads | --max-iterations | --preset | \
       --wavelength | --temperature | --humidity | --dew-point | --frost-point | --co2 | \
-      --length | --width | --emissivity)
+      --length | --width | --emissivity | --field | --rows | --size | --target-height | \
+      --stripe | --width-field)
       COMPREPLY=()
       return
       ;;
@@ -94,7 +106,7 @@ _caldeor_cli() {
     fi
   done
   if [[ $COMP_CWORD -eq 1 ]]; then
-    mapfile -t COMPREPLY < <(compgen -W "fit calibrate" -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W "fit calibrate view" -- "$cur")
   elif [[ $command == calibrate && -z $calculation ]]; then
     mapfile -t COMPREPLY < <(compgen -W "refractivity heat" -- "$cur")
   else

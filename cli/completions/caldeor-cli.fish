@@ -1,12 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# fish completion for caldeor-cli: its options, its commands fit and calibrate with theirs, the
+# fish completion for caldeor-cli: its options, its commands fit, calibrate, view and theirs, the
 # formats, the parameter names after --param and --free, and files after the options that read
 # or write one.
 
 set -l parameters T0= alpha= hDa= hAa= hDb= hAb= a= b= Pmin= Pmax=
 set -l names T0 alpha hDa hAa hDb hAb a b Pmin Pmax
 # The study of cases: no command named yet.
-set -l study 'not __fish_seen_subcommand_from fit calibrate'
+set -l study 'not __fish_seen_subcommand_from fit calibrate view'
 set -l fit '__fish_seen_subcommand_from fit'
 set -l calibrate '__fish_seen_subcommand_from calibrate'
 
@@ -15,6 +15,7 @@ complete -c caldeor-cli -s h -l help -d 'Print the help and exit'
 
 complete -c caldeor-cli -n "$study" -a fit -d 'Fit parameters of the model to measurements'
 complete -c caldeor-cli -n "$study" -a calibrate -d 'Parameters of the model from the physics of air'
+complete -c caldeor-cli -n "$study" -a view -d 'What the eye sees through the air'
 complete -c caldeor-cli -n "$study" -l version -d 'Print the version and exit'
 complete -c caldeor-cli -n "$study" -l flux -x -d 'Heat flux into the floor, W/m^2, or START:STOP:STEP'
 complete -c caldeor-cli -n "$study" -l height -x -d 'Height of the beam above the floor, m'
@@ -63,3 +64,22 @@ complete -c caldeor-cli -n "$heat" -l flux -x -d 'The heat flux of interest, W/m
 set -l calculation '__fish_seen_subcommand_from refractivity heat'
 complete -c caldeor-cli -n "$calculation" -l temperature -x -d 'Air temperature, deg C'
 complete -c caldeor-cli -n "$calculation" -l pressure -x -d 'Air pressure, Pa'
+
+# caldeor-cli view: the eye's rays and picture.
+set -l view '__fish_seen_subcommand_from view'
+complete -c caldeor-cli -n "$view" -l flux -x -d 'Heat flux into the floor, W/m^2'
+complete -c caldeor-cli -n "$view" -l height -x -d 'Height of the eye above the floor, m'
+complete -c caldeor-cli -n "$view" -l pressure -x -d 'Air pressure, atm'
+complete -c caldeor-cli -n "$view" -l wall -x -d 'Distance of the wall from the eye, m'
+complete -c caldeor-cli -n "$view" -l field -x -d 'The rays angles, FROM:TO rad'
+complete -c caldeor-cli -n "$view" -l rows -x -d 'The number of rays'
+complete -c caldeor-cli -n "$view" -l params -r -F -d 'Read the parameter set from a file'
+complete -c caldeor-cli -n "$view" -l format -x -a 'csv json text' -d 'Table format'
+complete -c caldeor-cli -n "$view" -s o -l output -r -F -d 'Write the table to a file'
+complete -c caldeor-cli -n "$view" -l image -r -F -d 'Write the picture of the target, PNG'
+complete -c caldeor-cli -n "$view" -l size -x -d 'The picture size, WxH pixels'
+complete -c caldeor-cli -n "$view" -l target -r -F -a 'stripes checker' -d 'The target'
+complete -c caldeor-cli -n "$view" -l target-height -x -d 'The target height above the floor, m'
+complete -c caldeor-cli -n "$view" -l stripe -x -d 'The stripes interval, m'
+complete -c caldeor-cli -n "$view" -l width-field -x -d 'The picture horizontal field, rad'
+complete -c caldeor-cli -n "$view" -s q -l quiet -d 'Show no progress line'

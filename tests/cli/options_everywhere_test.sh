@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every option of caldeor-cli's --help, and of its commands' (fit, calibrate and calibrate's
-# calculations), is described in its man page and offered by each shell completion, and bash
+# calculations, view), is described in its man page and offered by each shell completion, and bash
 # and fish complete the commands, the options, the formats, the parameter names and files as a
 # user types.
 # Usage: options_everywhere_test.sh CALDEOR_CLI COMPLETIONS_FOLDER MAN_PAGE
@@ -24,9 +24,9 @@ mapfile -t options < <(OptionsOf)
 [ ${#options[@]} -ge 15 ] || fail "found only ${#options[@]} options in --help: ${options[*]}"
 # The commands --help lists under Subcommands, and their options.
 mapfile -t commands < <("$program" --help | sed -n '/^Subcommands:/,/^$/p' | awk 'NR > 1 && NF {print $1}')
-[ "${commands[*]}" = "fit calibrate" ] || fail "--help lists the commands '${commands[*]}'"
+[ "${commands[*]}" = "fit calibrate view" ] || fail "--help lists the commands '${commands[*]}'"
 command_options=()
-for command in "fit" "calibrate" "calibrate refractivity" "calibrate heat"; do
+for command in "fit" "calibrate" "calibrate refractivity" "calibrate heat" "view"; do
   # shellcheck disable=SC2086
   mapfile -t found < <(OptionsOf $command)
   [ ${#found[@]} -ge 3 ] || fail "found only ${#found[@]} options in $command --help"
@@ -88,7 +88,9 @@ BashCompletes caldeor-cli -o ca -- cases.csv
 BashCompletes caldeor-cli --flux 0 --angle "" --
 BashCompletes caldeor-cli --quiet P --
 BashCompletes caldeor-cli f -- fit
-BashCompletes caldeor-cli "" -- fit calibrate
+BashCompletes caldeor-cli "" -- fit calibrate view
+BashCompletes caldeor-cli view --t -- --target --target-height
+BashCompletes caldeor-cli view --target s -- stripes
 BashCompletes caldeor-cli fit --m -- --measured --max-iterations
 BashCompletes caldeor-cli fit --format "" -- text json
 BashCompletes caldeor-cli fit --free alpha,h -- alpha,hDa alpha,hAa alpha,hDb alpha,hAb
