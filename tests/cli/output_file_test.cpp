@@ -348,7 +348,9 @@ TEST(CliOutputFile, SignalsEndTheRunOnlyWhereTheyWouldHave) {
     // The signal arrives before the rest of the input does.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const bool sent = run.Send("600\n");
-    if (c.status == 0) EXPECT_TRUE(sent);
+    if (c.status == 0) {
+      EXPECT_TRUE(sent);
+    }
     EXPECT_EQ(run.Wait(), c.status) << run.Errors();
     if (c.status == 0) {
       EXPECT_EQ(Lines(ReadFile(run.Output())).size(), kRowsBeforeOutput + 2);
