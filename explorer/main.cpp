@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -68,9 +67,6 @@ int main(int argc, char* argv[]) {
     options.process(application);  // prints the text and ends the program
     return 0;
   }
-  // A write past the file size limit (its sets, exports and settings) then fails with "File too
-  // large", which the window reports, instead of ending the window with its unsaved work.
-  std::signal(SIGXFSZ, SIG_IGN);
   if (!DisplayFound()) {
     std::fprintf(stderr, "%s: %s\n", kProgram, NoDisplayMessage());
     return 1;
