@@ -213,7 +213,7 @@ void FileWriter::Commit() {
     throw FileWriteError(std::system_category().message(static_cast<int>(GetLastError())));
   }
   temporary_.clear();
-  pendingTemporary[0] = '\0';
+  if (removesOnSignals_) pendingTemporary[0] = '\0';
 }
 
 void FileWriter::Discard() {
@@ -296,7 +296,7 @@ void FileWriter::Commit() {
   if (direct_) return;
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
   temporary_.clear();
-  pendingTemporary[0] = '\0';
+  if (removesOnSignals_) pendingTemporary[0] = '\0';
   // The new name itself made lasting; the file is in place already, so a failure here is not
   // one of the write.
   const size_t slash = target_.rfind('/');
@@ -327,7 +327,10 @@ FileWriter::~FileWriter() {
 #endif
 
 void FileWriter::RemoveOnSignals() {
-  if (removesOnSignals_ || temporary_.size() >= sizeof pendingTemporary) return;
+  // A target written directly has no temporary file to remove.
+  if (removesOnSignals_ || temporary_.empty() || temporary_.size() >= sizeof pendingTemporary) {
+    return;
+  }
   std::memcpy(pendingTemporary, temporary_.c_str(), temporary_.size() + 1);
   CatchSignals();
   removesOnSignals_ = true;
