@@ -5,31 +5,34 @@
 #include <QString>
 #include <functional>
 
+#include "study/file_limits.h"
+
 class QIODevice;
 
 // Files as the explorer reads and writes them. Paths are the file system's own bytes
 // (QFile::encodeName), so a name that is not UTF-8, as a command line may give it, is opened
 // as it is; messages show names decoded, with the file system's encoding.
 
-// A kind of file read whole, the most it may hold, and the reasons given for a larger one.
+// A kind of file read whole, the most it may hold (the study's limit for it), and the reasons
+// given for a larger one.
 struct ReadLimit {
   qint64 bytes;
   const char* tooLarge;  // %1 the file's size, %2 the limit
   const char* grew;      // %1 the limit, for a file that grew while it was read
 };
 
-// A parameter set is a few hundred bytes; anything far larger is not one.
-inline constexpr ReadLimit kSetFileLimit{64 * 1024, "it holds %1 bytes; a parameter set holds at most %2",
-                                         "it holds more than %1 bytes, the most a parameter set holds"};
-// At most what a fit can take.
+inline constexpr ReadLimit kSetFileLimit{
+    static_cast<qint64>(kMaxParameterFileBytes),
+    "it holds %1 bytes; a parameter set holds at most %2",
+    "it holds more than %1 bytes, the most a parameter set holds"};
 inline constexpr ReadLimit kMeasurementFileLimit{
-    qint64{16} << 20, "it holds %1 bytes; a fit takes at most %2",
+    static_cast<qint64>(kMaxMeasurementFileBytes), "it holds %1 bytes; a fit takes at most %2",
     "it holds more than %1 bytes, the most a fit takes"};
 
 // The whole of a regular file of at most limit.bytes. Anything else (a folder, a FIFO, a device
 // such as /dev/zero) and a larger file are refused without reading them or waiting on them, with
-// the reason in error: "Cannot read big.params: it holds 1048576 bytes; a parameter set holds at
-// most 65536", "Cannot read fifo.csv: it is not a regular file".
+// the reason in error: "Cannot read big.params: it holds 1048577 bytes; a parameter set holds at
+// most 1048576", "Cannot read fifo.csv: it is not a regular file".
 bool ReadSmallFile(const QByteArray& path, const ReadLimit& limit, QByteArray* bytes,
                    QString* error);
 

@@ -15,6 +15,8 @@
 #include "explorer/readouts_panel.h"
 #include "explorer/set_history.h"
 #include "study/calibration_presets.h"
+#include "study/celsius.h"
+#include "study/fit.h"
 #include "study/parameter_file.h"
 #include "study/run_rules.h"
 #include "study/text_reading.h"
@@ -22,7 +24,6 @@
 namespace {
 
 constexpr double kMilli = 1000;
-constexpr double kKelvinAtZeroCelsius = 273.15;
 
 // A measured row's input as the Run stores it, or none when it does not read.
 std::optional<double> Stored(const std::string& text, double (*accept)(double)) {
@@ -48,7 +49,12 @@ void ExplorerWindow::CreateLabTools(QMenu* tools) {
   tools->addAction(QStringLiteral("&Remove all kept cases"), comparison_,
                    &ComparisonPanel::RemoveAll);
   tools->addSeparator();
-  tools->addAction(QStringLiteral("&Fit to measurements…"), this, [this] { ShowFitDialog(); });
+  QAction* fit =
+      tools->addAction(QStringLiteral("&Fit to measurements…"), this, [this] { ShowFitDialog(); });
+  if (!FitAvailable()) {
+    fit->setEnabled(false);
+    fit->setStatusTip(QStringLiteral("Not in this build: the fit needs GSL"));
+  }
 }
 
 FitDialog* ExplorerWindow::ShowFitDialog() {
@@ -102,7 +108,7 @@ void ExplorerWindow::ShowOverlays() {
     beams << beam;
     ChartOverlay::Series profile{pinned.caption, {}, false};
     for (const AirSample& s : pinned.profile) {
-      profile.points.append({s.T - (celsius ? kKelvinAtZeroCelsius : 0), s.z * kMilli});
+      profile.points.append({celsius ? CelsiusFromKelvin(s.T) : s.T, s.z * kMilli});
     }
     profiles << profile;
     ChartOverlay::Series curve{pinned.caption, {}, false};
