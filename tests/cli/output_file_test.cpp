@@ -69,30 +69,45 @@ std::string Measurements() {
   return text;
 }
 
-// The three commands that write a file with -o, each with the arguments before its -o.
+// The commands that write a file, each with the arguments before its file's option.
 struct Writer {
   const char* name;
+  const char* command;  // as messages name it
   std::vector<std::string> args;
+  const char* option;
+  bool fileIsStandardOutput;  // what the file holds is what the command prints without it
 };
 
 std::vector<Writer> Writers() {
   static const std::string measured = WriteTempFile("measured.csv", Measurements());
-  return {{"main", {"--flux", "0:1000:100", "--angle", "0:0.01:0.001"}},
-          {"fit", {"fit", "--measured", measured, "--free", "alpha"}},
-          {"calibrate", {"calibrate", "--preset", "Road in summer sun"}}};
+  const std::vector<std::string> view = {"view", "--flux", "500", "--height", "0.005",
+                                         "--field", "0:0.01", "--rows", "10", "--wall", "10"};
+  std::vector<Writer> writers = {
+      {"main", "caldeor-cli", {"--flux", "0:1000:100", "--angle", "0:0.01:0.001"}, "-o", true},
+      {"fit", "caldeor-cli fit", {"fit", "--measured", measured, "--free", "alpha"}, "-o", false},
+      {"calibrate", "caldeor-cli calibrate", {"calibrate", "--preset", "Road in summer sun"}, "-o",
+       true},
+      {"view", "caldeor-cli view", view, "-o", true}};
+  // The view's picture, where the program was built with libpng.
+  static const bool pictures =
+      RunCli({"view", "--flux", "500", "--height", "0.005", "--field", "0:0.01", "--rows", "10",
+              "--wall", "10", "--image", TestFolder() + "/probe.png"})
+          .status == 0;
+  if (pictures) writers.push_back({"view --image", "caldeor-cli view", view, "--image", false});
+  return writers;
 }
 
-std::vector<std::string> WithOutput(std::vector<std::string> args, const std::string& output) {
-  args.insert(args.end(), {"-o", output});
+std::vector<std::string> WithOutput(const Writer& writer, const std::string& output) {
+  std::vector<std::string> args = writer.args;
+  args.insert(args.end(), {writer.option, output});
   return args;
 }
 
-// What each command writes to standard output instead, where -o takes its output; fit's report
-// goes to standard output either way, and its file is the fitted set.
+// What each command writes to its file, from a run that prints it or writes it elsewhere.
 std::string Expected(const Writer& writer, const std::string& folder) {
-  if (std::string(writer.name) != "fit") return RunCli(writer.args).out;
-  const std::string reference = folder + "/reference.params";
-  EXPECT_EQ(RunCli(WithOutput(writer.args, reference)).status, 0);
+  if (writer.fileIsStandardOutput) return RunCli(writer.args).out;
+  const std::string reference = folder + "/reference.out";
+  EXPECT_EQ(RunCli(WithOutput(writer, reference)).status, 0);
   std::string text = ReadFile(reference);
   std::filesystem::remove(reference);
   return text;
@@ -103,7 +118,7 @@ TEST(CliOutputFile, SpecialFilesAreWrittenAsTheyAre) {
     SCOPED_TRACE(writer.name);
     const std::string folder = TestFolder();
     // /dev/full takes the bytes and answers that the device is full: no file replaces it.
-    const CliRun full = RunCli(WithOutput(writer.args, "/dev/full"));
+    const CliRun full = RunCli(WithOutput(writer, "/dev/full"));
     EXPECT_EQ(full.status, 2);
     EXPECT_NE(full.err.find("cannot write '/dev/full': No space left on device"),
               std::string::npos)
@@ -118,7 +133,7 @@ TEST(CliOutputFile, SpecialFilesAreWrittenAsTheyAre) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
-    const CliRun piped = RunCli(WithOutput(writer.args, fifo));
+    const CliRun piped = RunCli(WithOutput(writer, fifo));
     EXPECT_EQ(piped.status, 0) << piped.err;
     std::string carried;
     char block[4096];
@@ -139,7 +154,7 @@ TEST(CliOutputFile, KeepsTheTargetsPermissionsAndGivesANewFileTheUmasks) {
     const std::string secret = folder + "/secret.out";
     WriteFile(secret, "old\n");
     ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
-    const CliRun kept = RunCli(WithOutput(writer.args, secret));
+    const CliRun kept = RunCli(WithOutput(writer, secret));
     ASSERT_EQ(kept.status, 0) << kept.err;
     EXPECT_EQ(ModeOf(secret), 0600u);
     EXPECT_NE(ReadFile(secret), "old\n");
@@ -153,7 +168,7 @@ TEST(CliOutputFile, KeepsTheTargetsPermissionsAndGivesANewFileTheUmasks) {
       SCOPED_TRACE(c.umask);
       const std::string made = folder + "/new-" + std::to_string(c.umask) + ".out";
       const mode_t before = ::umask(c.umask);
-      const CliRun created = RunCli(WithOutput(writer.args, made));
+      const CliRun created = RunCli(WithOutput(writer, made));
       ::umask(before);
       ASSERT_EQ(created.status, 0) << created.err;
       EXPECT_EQ(ModeOf(made), c.mode);
@@ -175,7 +190,7 @@ TEST(CliOutputFile, ASymbolicLinkKeepsPointingAtTheFileItReplaces) {
     // A relative link, through a second one: each is read from its own folder.
     ASSERT_EQ(::symlink("real/data.out", (folder + "/first.out").c_str()), 0);
     ASSERT_EQ(::symlink("first.out", (folder + "/link.out").c_str()), 0);
-    const CliRun cli = RunCli(WithOutput(writer.args, folder + "/link.out"));
+    const CliRun cli = RunCli(WithOutput(writer, folder + "/link.out"));
     ASSERT_EQ(cli.status, 0) << cli.err;
     EXPECT_TRUE(std::filesystem::is_symlink(folder + "/link.out"));
     EXPECT_TRUE(std::filesystem::is_symlink(folder + "/first.out"));
@@ -190,7 +205,7 @@ TEST(CliOutputFile, ASymbolicLinkKeepsPointingAtTheFileItReplaces) {
 
     // A link to a file that does not exist yet makes that file.
     ASSERT_EQ(::symlink("real/later.out", (folder + "/dangling.out").c_str()), 0);
-    const CliRun made = RunCli(WithOutput(writer.args, folder + "/dangling.out"));
+    const CliRun made = RunCli(WithOutput(writer, folder + "/dangling.out"));
     ASSERT_EQ(made.status, 0) << made.err;
     EXPECT_TRUE(std::filesystem::is_symlink(folder + "/dangling.out"));
     EXPECT_EQ(ReadFile(folder + "/real/later.out"), expected);
@@ -209,9 +224,8 @@ TEST(CliOutputFile, AFileSizeLimitIsAnErrorThatLeavesTheOldFile) {
     const std::string old = "# the old set, which must stay as it is\nalpha = 2.5\n";
     const std::string target = folder + "/kept.out";
     WriteFile(target, old);
-    const CliRun cli = RunCliUnder(limited, WithOutput(writer.args, target));
-    const std::string command = std::string(writer.name) == "main" ? "" : " "s + writer.name;
-    EXPECT_EQ(cli.err, "caldeor-cli" + command + ": cannot write '" + target + "': File too large\n");
+    const CliRun cli = RunCliUnder(limited, WithOutput(writer, target));
+    EXPECT_EQ(cli.err, writer.command + ": cannot write '"s + target + "': File too large\n");
     EXPECT_EQ(ReadFile(target), old);
     EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"kept.out"});
   }
