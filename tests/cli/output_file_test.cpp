@@ -238,6 +238,33 @@ TEST(CliOutputFile, AFileSizeLimitIsAnErrorThatLeavesTheOldFile) {
   EXPECT_EQ(ReadFile(folder + "/out").size(), 64u);
 }
 
+// A sync that fails (a disk that cannot take the data) fails the run before the rename: the old
+// file stays, and the temporary one goes.
+TEST(CliOutputFile, AFailedSyncIsAFailureThatLeavesTheOldFile) {
+#ifdef CALDEOR_FAILING_FSYNC
+  // AddressSanitizer wants its runtime first among the libraries; the stand-in comes first here.
+  const std::string failingDisk = "LD_PRELOAD='" CALDEOR_FAILING_FSYNC
+                                  "' ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}"
+                                  "verify_asan_link_order=0\"";
+  for (const Writer& writer : Writers()) {
+    SCOPED_TRACE(writer.name);
+    const std::string folder = TestFolder();
+    const std::string target = folder + "/kept.out";
+    WriteFile(target, "old\n");
+    const CliRun cli = RunCliUnder(failingDisk, WithOutput(writer, target));
+    EXPECT_EQ(cli.status, 2);
+    EXPECT_NE(cli.err.find(writer.command + ": cannot write '"s + target +
+                           "': Input/output error\n"),
+              std::string::npos)
+        << cli.err;
+    EXPECT_EQ(ReadFile(target), "old\n");
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"kept.out"});
+  }
+#else
+  GTEST_SKIP() << "no stand-in for fsync in this build";
+#endif
+}
+
 // caldeor-cli started with its -o file beside an input FIFO the test writes, so that the test
 // acts while the program runs: it signals it, or puts a folder where the file is to go.
 class RunWithInput {

@@ -237,6 +237,8 @@ FAULTS = [
      "  ::rename(temporary_.c_str(), target_.c_str());", "study"),
     ("SIGXFSZ left to end a writing process", "study/file_writer.cpp",
      "  if (openWriters++ > 0) return;", "  if (openWriters++ >= 0) return;", "study"),
+    ("a failed sync taken for success", "study/file_writer.cpp",
+     "  if (!direct_ && ::fsync(fd_) != 0) Fail(errno);", "  if (!direct_) ::fsync(fd_);", "cli"),
     ("a signal ignored since the start caught while writing", "study/file_writer.cpp",
      "    if (previousActions[i].sa_handler == SIG_IGN) continue;\n", "", "cli"),
     ("a replaced file's permissions not kept", "study/file_writer.cpp",
