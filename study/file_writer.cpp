@@ -123,8 +123,7 @@ void HoldFileSizeSignal() {
   const std::lock_guard<std::mutex> lock(fileSizeSignalLock);
   if (openWriters++ > 0) return;
   fileSizeIgnoredHere = false;
-  if (::sigaction(SIGXFSZ, nullptr, &fileSizeAction) != 0 ||
-      fileSizeAction.sa_handler == SIG_IGN) {
+  if (::sigaction(SIGXFSZ, nullptr, &fileSizeAction) != 0 || fileSizeAction.sa_handler == SIG_IGN) {
     return;
   }
   struct sigaction ignore {};
@@ -159,7 +158,7 @@ std::string FollowLinks(std::string path) {
     }
     const size_t slash = path.rfind('/');
     path = link.starts_with('/') || slash == std::string::npos ? link
-                                                                : path.substr(0, slash + 1) + link;
+                                                               : path.substr(0, slash + 1) + link;
   }
   Fail(ELOOP);
 }

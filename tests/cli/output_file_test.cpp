@@ -80,12 +80,15 @@ struct Writer {
 
 std::vector<Writer> Writers() {
   static const std::string measured = WriteTempFile("measured.csv", Measurements());
-  const std::vector<std::string> view = {"view", "--flux", "500", "--height", "0.005",
-                                         "--field", "0:0.01", "--rows", "10", "--wall", "10"};
+  const std::vector<std::string> view = {"view",   "--flux", "500", "--height", "0.005", "--field",
+                                         "0:0.01", "--rows", "10",  "--wall",   "10"};
   std::vector<Writer> writers = {
       {"main", "caldeor-cli", {"--flux", "0:1000:100", "--angle", "0:0.01:0.001"}, "-o", true},
       {"fit", "caldeor-cli fit", {"fit", "--measured", measured, "--free", "alpha"}, "-o", false},
-      {"calibrate", "caldeor-cli calibrate", {"calibrate", "--preset", "Road in summer sun"}, "-o",
+      {"calibrate",
+       "caldeor-cli calibrate",
+       {"calibrate", "--preset", "Road in summer sun"},
+       "-o",
        true},
       {"view", "caldeor-cli view", view, "-o", true}};
   // The view's picture, where the program was built with libpng.
@@ -120,8 +123,7 @@ TEST(CliOutputFile, SpecialFilesAreWrittenAsTheyAre) {
     // /dev/full takes the bytes and answers that the device is full: no file replaces it.
     const CliRun full = RunCli(WithOutput(writer, "/dev/full"));
     EXPECT_EQ(full.status, 2);
-    EXPECT_NE(full.err.find("cannot write '/dev/full': No space left on device"),
-              std::string::npos)
+    EXPECT_NE(full.err.find("cannot write '/dev/full': No space left on device"), std::string::npos)
         << full.err;
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 
@@ -231,9 +233,9 @@ TEST(CliOutputFile, AFileSizeLimitIsAnErrorThatLeavesTheOldFile) {
   }
   // Standard output to a file is cut at the limit with the same message, and status 2.
   const std::string folder = TestFolder();
-  const CliRun cli = RunCliUnder(
-      "sh -c '{ prlimit --fsize=64 -- \"$@\" >\"" + folder + "/out\"; echo $?; } 2>&1 | cat >&2' sh",
-      Writers().front().args);
+  const CliRun cli = RunCliUnder("sh -c '{ prlimit --fsize=64 -- \"$@\" >\"" + folder +
+                                     "/out\"; echo $?; } 2>&1 | cat >&2' sh",
+                                 Writers().front().args);
   EXPECT_EQ(cli.err, "caldeor-cli: cannot write the output: File too large\n2\n");
   EXPECT_EQ(ReadFile(folder + "/out").size(), 64u);
 }
@@ -253,9 +255,9 @@ TEST(CliOutputFile, AFailedSyncIsAFailureThatLeavesTheOldFile) {
     WriteFile(target, "old\n");
     const CliRun cli = RunCliUnder(failingDisk, WithOutput(writer, target));
     EXPECT_EQ(cli.status, 2);
-    EXPECT_NE(cli.err.find(writer.command + ": cannot write '"s + target +
-                           "': Input/output error\n"),
-              std::string::npos)
+    EXPECT_NE(
+        cli.err.find(writer.command + ": cannot write '"s + target + "': Input/output error\n"),
+        std::string::npos)
         << cli.err;
     EXPECT_EQ(ReadFile(target), "old\n");
     EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"kept.out"});

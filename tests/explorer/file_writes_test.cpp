@@ -12,8 +12,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,8 +222,7 @@ void FileWritesTest::exportCsvRefusesWhatIsNoRegularFile() {
   rescue.join();
   auto* message = Find<QLabel>("comparison_message");
   QVERIFY(!message->isHidden());
-  QCOMPARE(message->text(),
-           QStringLiteral("Cannot write %1: it is not a regular file").arg(path));
+  QCOMPARE(message->text(), QStringLiteral("Cannot write %1: it is not a regular file").arg(path));
   QCOMPARE(answers_->boxes_.size(), 1);
   QVERIFY2(answers_->boxes_.first().contains("already exists"), qPrintable(answers_->boxes_[0]));
   QVERIFY(IsCharacterDevice("/dev/full"));
@@ -276,8 +275,8 @@ void FileWritesTest::aFileSizeLimitFailsTheSaveAndKeepsTheWork() {
   QVERIFY(window_->isWindowModified());
   QCOMPARE(window_->UndoStack()->index(), steps);
   QCOMPARE(window_->SetPath(), QString());
-  QCOMPARE(FolderEntries(files_.path()), replacing ? QStringList{QFileInfo(path).fileName()}
-                                                   : QStringList{});
+  QCOMPARE(FolderEntries(files_.path()),
+           replacing ? QStringList{QFileInfo(path).fileName()} : QStringList{});
   if (replacing) QCOMPARE(ReadAll(path), old);
 
   // Without the limit the same save goes through.
