@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/subcommand_support.h"
 
-#include <fstream>
 #include <iostream>
 
 #include "cli/calibrate_command.h"
@@ -33,12 +32,5 @@ int RunSubcommand(const Subcommand& command) {
   } catch (const std::exception& error) {
     std::cerr << "caldeor-cli " << command.app->get_name() << ": " << error.what() << '\n';
     return kExitUsage;
-  }
-}
-
-void WriteSetFile(const std::string& path, const std::string& text, const std::string& what) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file || !(file << text) || !file.flush()) {
-    throw UsageError("cannot write " + what + " to '" + path + "'");
   }
 }

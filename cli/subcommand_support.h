@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// What caldeor-cli's subcommands ("fit", "calibrate") share around their own work.
+// What caldeor-cli's commands ("fit", "calibrate", "view") share around their own work.
 
 // A command of the program declared as a CLI11 subcommand of its app, so that the program's
 // --help, its errors and its completions know it: run does its work once the command line is
@@ -33,7 +33,3 @@ std::vector<Subcommand> DeclareSubcommands(CLI::App& app);
 
 // Runs a command: an error it throws is named after it ("caldeor-cli fit: ..."), status 2.
 int RunSubcommand(const Subcommand& command);
-
-// Writes a parameter set's text to path, replacing what was there; UsageError "cannot write
-// <what> to 'path'" when that fails.
-void WriteSetFile(const std::string& path, const std::string& text, const std::string& what);
