@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "model/failure.h"
 #include "study/csv_text.h"
+#include "study/failure.h"
 #include "study/fit.h"
 #include "study/measurements.h"
 #include "study/parameter_file.h"
@@ -19,8 +19,6 @@
 namespace py = pybind11;
 
 namespace {
-
-py::object measurementErrorType;
 
 std::string InputOrStart(const ParameterFile& start, const char* name, std::string_view text) {
   const auto found = start.inputs.find(name);
@@ -59,9 +57,11 @@ py::dict Fit(const std::string& measured, const std::string& source, const std::
   try {
     measurements = ReadMeasurements(measured, defaults, wallDistance);
   } catch (const MeasurementError& error) {
-    py::object exception = measurementErrorType(source + ": " + error.what());
+    // looked up when raised: a type kept in a static would outlive the interpreter
+    const py::object errorType = py::module_::import("caldeor._caldeor").attr("MeasurementError");
+    py::object exception = errorType(source + ": " + error.what());
     exception.attr("line") = error.Line();
-    PyErr_SetObject(measurementErrorType.ptr(), exception.ptr());
+    PyErr_SetObject(errorType.ptr(), exception.ptr());
     throw py::error_already_set();
   } catch (const CsvTextError& error) {
     throw py::value_error(source + ": " + error.what());
@@ -131,10 +131,9 @@ void BindFit(py::module_& m) {
       .value("UNDETERMINED", FitStatus::Undetermined,
              "the measurements do not determine every free parameter")
       .value("CANCELLED", FitStatus::Cancelled, "progress answered False");
-  measurementErrorType = py::reinterpret_steal<py::object>(PyErr_NewExceptionWithDoc(
+  m.attr("MeasurementError") = py::reinterpret_steal<py::object>(PyErr_NewExceptionWithDoc(
       "caldeor.MeasurementError",
       "A measurement file the fit cannot use; line is the line that is refused.", PyExc_ValueError,
       nullptr));
-  m.attr("MeasurementError") = measurementErrorType;
   m.def("_fit", &Fit);
 }

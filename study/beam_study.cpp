@@ -15,7 +15,8 @@
 #include "study/wall_distance.h"
 
 BeamConditions StudyConditions(std::string_view flux, std::string_view height,
-                               std::string_view pressure, const ModelParameters& parameters) {
+                               std::string_view pressure, const ModelParameters& parameters,
+                               StudyScope scope) {
   const ThermalModel thermal(parameters);
   const OpticalModel optical(parameters);
   BeamConditions c;
@@ -31,6 +32,7 @@ BeamConditions StudyConditions(std::string_view flux, std::string_view height,
   try {
     c.nh = optical.RefractiveIndex(c.Th, c.P);
     c.ns = optical.RefractiveIndex(c.Ts, c.P);
+    if (!scope.criticalAngles) return c;
     const std::optional<int> k = CriticalGridStep(c.nh, c.ns);
     if (k) c.criticalGridAngle = GridAngle(*k).Teta;
     c.criticalAngle = CriticalAngle(c.nh, c.ns);
@@ -41,7 +43,8 @@ BeamConditions StudyConditions(std::string_view flux, std::string_view height,
 }
 
 BeamStudy StudyAngle(const BeamConditions& conditions, std::string_view angle,
-                     const ModelParameters& parameters, std::optional<double> wallDistance) {
+                     const ModelParameters& parameters, std::optional<double> wallDistance,
+                     StudyScope scope) {
   BeamStudy study;
   study.conditions = conditions;
   study.Teta = AcceptAngle(ReadText(angle));
@@ -49,12 +52,18 @@ BeamStudy StudyAngle(const BeamConditions& conditions, std::string_view angle,
   const BeamConditions& c = conditions;
   study.CosK = BeamCosine(study.Teta);
   study.outcome = DecideBeam(c.nh, study.CosK, c.ns);
-  study.margin = ToDouble(Extended(study.Teta) - c.criticalAngle);
+  if (scope.criticalAngles) study.margin = ToDouble(Extended(study.Teta) - c.criticalAngle);
   if (wallDistance) AcceptWallDistance(*wallDistance);
   study.wallDistance = wallDistance;
+  if (!scope.beamShape && !wallDistance) return study;
 
   const IndexProfile profile(parameters, c.P, c.z0, Extended(c.nh) * study.CosK);
   const BeamShape shape(profile, c.h, c.nh, study.outcome);
+  if (!scope.beamShape) {
+    const std::optional<Extended> z = shape.HeightAtDistance(*wallDistance);
+    study.wall = z ? WallMeeting{false, ToDouble(*z)} : WallMeeting{true, 0};
+    return study;
+  }
   const double distance = ToDouble(shape.Falling().Distance());
   if (study.outcome == BeamOutcome::Wall) {
     // A beam that starts level turns where it starts, even where the profile lets it rise a

@@ -129,7 +129,7 @@ TEST(CliOptions, WallHeightOfAStraightBeam) {
     ASSERT_EQ(cli.status, 0) << cli.err;
     const auto fields = CsvFields(Lines(cli.out).at(1));
     ASSERT_EQ(fields.size(), 16u);
-    EXPECT_EQ(fields[8], "Floor");
+    EXPECT_EQ(fields[8], "floor");
     EXPECT_NEAR(Number(fields[14]), c.h / std::tan(c.Teta), 1e-6 * c.h / std::tan(c.Teta));
     EXPECT_NEAR(Number(fields[15]), c.h - c.D * std::tan(c.Teta), 1e-7);
     EXPECT_EQ(fields[12], "");  // no turning point on the way down
