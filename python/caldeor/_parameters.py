@@ -17,10 +17,9 @@ _FILE_INPUTS = ("flux", "height", "pressure", "angle", "wall")
 
 def _nearest(name: str, names: Tuple[str, ...]) -> str:
     """ "; did you mean 'alpha'?" for a name close to one of names, else ""."""
-    close = difflib.get_close_matches(name, names, n=1, cutoff=0.5)
-    if not close:
-        lowered = {n.lower(): n for n in names}
-        close = [lowered[name.lower()]] if name.lower() in lowered else []
+    lowered = {n.lower(): n for n in names}
+    close = ([lowered[name.lower()]] if name.lower() in lowered
+             else difflib.get_close_matches(name, names, n=1, cutoff=0.5))
     return f"; did you mean '{close[0]}'?" if close else ""
 
 
