@@ -26,6 +26,12 @@ UNITS: Dict[str, str] = {
 }
 
 
+def _part(array: np.ndarray, key: Any) -> np.ndarray:
+    """array[key], an array even where that picks one element."""
+    part = array[key]
+    return part if isinstance(part, np.ndarray) else np.array(part, dtype=array.dtype)
+
+
 class StudyResult:
     """The case table of a study: one NumPy array per column, of the inputs' broadcast shape.
 
@@ -116,10 +122,11 @@ class StudyResult:
             return self._column(key)
         if not self._shape:
             raise IndexError("a result of scalar inputs has no cases to index")
-        columns = {n: c[key] for n, c in self._columns.items()}
-        inputs = {n: np.asarray(v)[key] for n, v in self.inputs.items()}
-        moved = {n: v[key] for n, v in self.moved.items()}
-        wall = self._wall[key] if self._wall is not None and self._wall.ndim else self._wall
+        columns = {n: _part(c, key) for n, c in self._columns.items()}
+        inputs = {n: _part(np.asarray(v), key) for n, v in self.inputs.items()}
+        moved = {n: _part(v, key) for n, v in self.moved.items()}
+        wall = _part(self._wall, key) if self._wall is not None and self._wall.ndim else \
+            self._wall
         shape = np.shape(next(iter(columns.values()))) if columns else np.empty(
             self._shape)[key].shape
         return StudyResult(columns, inputs, moved, self._params, wall, shape, self.start)

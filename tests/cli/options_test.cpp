@@ -79,8 +79,11 @@ TEST(CliOptions, JsonHasTheCsvFieldsWithNullWhereEmpty) {
     EXPECT_TRUE(object["error"].is_null());
     for (size_t f = 0; f < fields.size(); ++f) {
       const auto& value = object[columns[f]];
-      // A number column's word (the beam reaches the floor before the wall) is null.
-      if (fields[f].empty() || fields[f] == "floor" || fields[f] == "none") {
+      // A number column's word (the beam reaches the floor before the wall) is null; the
+      // outcome's "floor" is a word like "wall".
+      const bool numberColumnsWord =
+          columns[f] != "outcome" && (fields[f] == "floor" || fields[f] == "none");
+      if (fields[f].empty() || numberColumnsWord) {
         EXPECT_TRUE(value.is_null()) << columns[f];
         sawNull = true;
       } else if (value.is_string()) {
