@@ -67,7 +67,7 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-wine
 done
 # Nothing from the build or test tool chain.
 if grep -qE 'gtest|benchmark|-dev' <<<"$depends"; then echo "Depends names build packages"; exit 1; fi
-# Debian's policy checks: any error fails; the warnings that stay are explained in README.md.
+# Debian's policy checks: any error fails; the warnings that stay are explained in docs/installing.md.
 "$lintian" --fail-on error --no-tag-display-limit "$deb"
 echo "$(basename "$deb") is complete"
 
