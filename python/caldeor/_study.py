@@ -156,7 +156,7 @@ def study(flux: Any, height: Any, pressure: Any, angle: Any, *,
     >>> r.outcome
     array(['floor', 'wall'], dtype='<U5')
     >>> caldeor.number_text(r.wall_height)
-    array(['', '0.000905856310430718'], dtype=object)
+    array(['0.000499995501640838', '0.000905856310430718'], dtype=object)
     """
     table = _Table(flux, height, pressure, angle, params, wall, threads, columns, angle_unit,
                    pressure_unit)
