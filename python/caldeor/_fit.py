@@ -29,7 +29,7 @@ FittedParameter = collections.namedtuple("FittedParameter", "name start value er
 if hasattr(_caldeor, "_fit"):
     from ._caldeor import FitStatus, MeasurementError
 else:  # a build without GSL has no fit
-    FitStatus = MeasurementError = None
+    FitStatus = MeasurementError = None  # type: ignore[misc,assignment]
 
 
 class FitReport:

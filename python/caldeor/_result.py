@@ -171,15 +171,16 @@ class StudyResult:
     def to_pandas(self) -> Any:
         """A pandas DataFrame, one row per case in C order; outcome is categorical."""
         try:
-            import pandas
+            import pandas  # type: ignore[import]
         except ImportError as error:
             raise ImportError("to_pandas needs pandas (Debian: python3-pandas)") from error
         data = {}
         for name in self.columns:
             column = self._columns[name].reshape(-1)
             if name == "outcome":
-                column = pandas.Categorical(np.where(column == "", None, column),
-                                            categories=list(OUTCOMES))
+                words = column.astype(object)
+                words[column == ""] = None  # a failed case has no outcome
+                column = pandas.Categorical(words, categories=list(OUTCOMES))
             data[name] = column
         index = pandas.RangeIndex(self.start, self.start + self.size)
         return pandas.DataFrame(data, index=index)
@@ -196,7 +197,7 @@ class StudyResult:
         words in its ``categories`` attribute.
         """
         try:
-            import xarray
+            import xarray  # type: ignore[import]
         except ImportError as error:
             raise ImportError("to_xarray needs xarray (Debian: python3-xarray)") from error
         dims = [f"dim_{d}" for d in range(self.ndim)]
@@ -214,7 +215,8 @@ class StudyResult:
         coords: Dict[str, Any] = {}
         for name, value in self.inputs.items():
             axes = varying[name]
-            index = tuple(slice(None) if d in axes else 0 for d in range(self.ndim))
+            index: Tuple[Any, ...] = tuple(slice(None) if d in axes else 0
+                                           for d in range(self.ndim))
             coords[name] = ([dims[d] for d in axes], np.asarray(value)[index],
                             {"units": UNITS[name]})
         data: Dict[str, Any] = {}

@@ -14,9 +14,9 @@ from ._result import COLUMNS, StudyResult
 
 # What a study computes when columns= names nothing.
 _COMPUTED = tuple(c for c in COLUMNS if c != "error")
-#: study_chunks' default chunk: about 13 MB of columns, so that a sweep of any size keeps the
-#: process under 64 MiB.
-DEFAULT_CHUNK_ROWS = 1 << 16
+#: study_chunks' default chunk: some 7 MB of columns and inputs a chunk (about 230 bytes a
+#: row), the last chunk's and the next one's, so that a sweep of any size stays under 64 MiB.
+DEFAULT_CHUNK_ROWS = 1 << 15
 
 
 def _wanted(columns: Optional[Iterable[str]]) -> Tuple[str, ...]:
@@ -170,7 +170,7 @@ def study_chunks(flux: Any, height: Any, pressure: Any, angle: Any, *,
                  columns: Optional[Sequence[str]] = None, angle_unit: Optional[str] = None,
                  pressure_unit: Optional[str] = None, strict: bool = False,
                  threads: Optional[int] = None) -> Iterator[StudyResult]:
-    """The table of study(), a chunk of at most ``rows`` cases at a time (default 65,536).
+    """The table of study(), a chunk of at most ``rows`` cases at a time (default 32,768).
 
     Takes study()'s arguments. Yields StudyResults of one dimension, in C order of the
     broadcast shape (the last input dimension fastest, as the CLI's sweeps: flux outermost,
