@@ -198,10 +198,36 @@ std::vector<std::pair<int64_t, std::string>> StudyColumns(
     for (auto& failure : chunkFailures) failures.push_back(std::move(failure));
     if (stop && stop()) throw StudyStopped();
   };
-  if (threads == 0) threads = AvailableProcessors();
   const int64_t chunks = (end - begin + kCasesPerChunk - 1) / kCasesPerChunk;
+  if (threads == 0) threads = chunks > 1 ? AvailableProcessors() : 1;
   RunOrdered<Failures>(chunks, threads, compute, consume);
   return failures;
+}
+
+CaseRow StudyOneCase(const std::array<double, 4>& inputs, const ModelParameters& parameters,
+                     std::optional<double> wallDistance,
+                     const std::array<bool, kNumberColumnCount + 1>& wanted) {
+  std::array<CaseInput, 4> caseInputs;
+  for (size_t k = 0; k < 4; ++k) caseInputs[k].data = reinterpret_cast<const char*>(&inputs[k]);
+  std::optional<CaseInput> wall;
+  if (wallDistance) {
+    wall.emplace();
+    wall->data = reinterpret_cast<const char*>(&*wallDistance);
+  }
+  CaseRow row;
+  row.numbers.fill(kNotApplicable);
+  CaseColumns columns;
+  for (size_t k = 0; k < kNumberColumnCount; ++k) {
+    if (wanted[k]) columns.numbers[k] = &row.numbers[k];
+  }
+  std::array<uint32_t, 5> outcome{};
+  if (wanted[kNumberColumnCount]) columns.outcome = outcome.data();
+  const auto failures = StudyColumns({}, caseInputs, 0, 1, parameters, wall, 1, columns);
+  if (!failures.empty()) row.error = failures.front().second;
+  for (const uint32_t c : outcome) {
+    if (c != 0) row.outcome += static_cast<char>(c);
+  }
+  return row;
 }
 
 int PeakConcurrentStudies(bool reset) {

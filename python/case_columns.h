@@ -50,6 +50,19 @@ std::vector<std::pair<int64_t, std::string>> StudyColumns(
     int64_t end, const ModelParameters& parameters, const std::optional<CaseInput>& wall,
     unsigned threads, const CaseColumns& columns, const std::function<bool()>& stop = {});
 
+// One case of four numbers, studied on the calling thread as StudyColumns studies a row: the
+// numbers (NaN where not wanted or not applicable), the outcome ("" for a failed case) and the
+// failure's message ("" when it was studied). wanted: the number columns' flags, then the
+// outcome's.
+struct CaseRow {
+  std::array<double, kNumberColumnCount> numbers{};
+  std::string outcome;
+  std::string error;
+};
+CaseRow StudyOneCase(const std::array<double, 4>& inputs, const ModelParameters& parameters,
+                     std::optional<double> wallDistance,
+                     const std::array<bool, kNumberColumnCount + 1>& wanted);
+
 class StudyStopped : public std::runtime_error {
  public:
   StudyStopped() : std::runtime_error("the study was stopped") {}

@@ -64,12 +64,24 @@ std::string TypeName(const py::handle& value) {
 // A number as the text a box would hold for it, or a text as it stands.
 std::string InputText(const py::handle& value, const std::string& what) {
   if (py::isinstance<py::str>(value)) return value.cast<std::string>();
+  const auto refuse = [&] {
+    return py::type_error(what + " must be a number or a text, not " + TypeName(value));
+  };
   if (py::isinstance<py::bool_>(value) ||
       !(py::isinstance<py::float_>(value) || py::isinstance<py::int_>(value) ||
         py::hasattr(value, "__float__"))) {
-    throw py::type_error(what + " must be a number or a text, not " + TypeName(value));
+    throw refuse();
   }
-  return RoundTripText(value.cast<double>());
+  // float() of the value, as Python converts it: an integer too large for a double raises
+  // OverflowError, an array of several numbers TypeError, each with the argument's name.
+  const py::object number = py::reinterpret_steal<py::object>(PyNumber_Float(value.ptr()));
+  if (!number) {
+    const bool overflow = PyErr_ExceptionMatches(PyExc_OverflowError) != 0;
+    PyErr_Clear();
+    if (overflow) throw py::value_error(what + " is too large for a double");
+    throw refuse();
+  }
+  return RoundTripText(PyFloat_AsDouble(number.ptr()));
 }
 
 // The exception types the package made (caldeor._caldeor.ParameterFileError ...), looked up
@@ -188,6 +200,25 @@ py::tuple StudyRows(const std::vector<int64_t>& shape, const py::list& arrays,
     failed.append(py::make_tuple(index, py::str(message.data(), message.size())));
   }
   return py::make_tuple(computed, failed);
+}
+
+// One case of four numbers (the package's fast way for scalars): (numbers, outcome, error).
+py::tuple StudyCase(double flux, double height, double pressure, double angle,
+                    const ParameterFile& parameters, std::optional<double> wall,
+                    const std::vector<std::string>& wanted) {
+  std::array<bool, kNumberColumnCount + 1> flags{};
+  for (const std::string& name : wanted) {
+    for (size_t k = 0; k < kNumberColumnCount; ++k) flags[k] = flags[k] || name == kNumberColumns[k];
+    flags[kNumberColumnCount] = flags[kNumberColumnCount] || name == "outcome";
+  }
+  CaseRow row;
+  {
+    const py::gil_scoped_release released;
+    row = StudyOneCase({flux, height, pressure, angle}, parameters.parameters, wall, flags);
+  }
+  py::tuple numbers(kNumberColumnCount);
+  for (size_t k = 0; k < kNumberColumnCount; ++k) numbers[k] = row.numbers[k];
+  return py::make_tuple(numbers, row.outcome, row.error);
 }
 
 py::tuple Run(const py::handle& flux, const py::handle& height, const py::handle& pressure,
@@ -340,6 +371,8 @@ py::array_t<double> FromUnitArray(const py::array_t<double, py::array::c_style |
 
 void BindStudy(py::module_& m) {
   m.def("_study_rows", &StudyRows);
+  m.def("_study_case", &StudyCase);
+  m.attr("_number_columns") = kNumberColumns;
   m.def("_run", &Run);
   m.def("_round_trip_text", [](double value) { return RoundTripText(value); });
   m.def("_read_text", [](const std::string& text) { return ReadText(text); });

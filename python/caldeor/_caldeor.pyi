@@ -52,6 +52,7 @@ _parameter_names: Tuple[str, ...]
 _defaults: Dict[str, float]
 _units: Dict[str, str]
 _presets: List[Tuple[str, Dict[str, float], Dict[str, str], str]]
+_number_columns: List[str]
 _angle_units: Dict[str, float]
 _pressure_units: Dict[str, float]
 
@@ -59,6 +60,9 @@ def _study_rows(shape: Sequence[int], arrays: List[np.ndarray], texts: List[Opti
                 begin: int, end: int, params: _Parameters, wall: Optional[np.ndarray],
                 threads: int, wanted: Sequence[str]
                 ) -> Tuple[Dict[str, np.ndarray], List[Tuple[int, str]]]: ...
+def _study_case(flux: float, height: float, pressure: float, angle: float, params: _Parameters,
+                wall: Optional[float], wanted: Sequence[str]
+                ) -> Tuple[Tuple[float, ...], str, str]: ...
 def _run(flux: Any, height: Any, pressure: Any, angle: Any,
          params: _Parameters) -> Tuple[str, str, str, str, str, str]: ...
 def _round_trip_text(value: float) -> str: ...

@@ -113,7 +113,7 @@ class StudyResult:
 
     def _column(self, name: str) -> Any:
         column = self._columns[name]
-        return column[()] if column.ndim == 0 else column
+        return column[()] if isinstance(column, np.ndarray) and column.ndim == 0 else column
 
     def __getitem__(self, key: Any) -> Any:
         if isinstance(key, str):

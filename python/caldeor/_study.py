@@ -19,6 +19,39 @@ _COMPUTED = tuple(c for c in COLUMNS if c != "error")
 DEFAULT_CHUNK_ROWS = 1 << 15
 
 
+_NUMBER_COLUMNS = tuple(_caldeor._number_columns)
+_SCALAR_TYPES: Tuple[type, ...] = (float, int, np.float64, np.float32, np.int64, np.int32)
+
+
+def _scalar_study(values: Tuple[Any, ...], params: Any, wall: Any, columns: Any,
+                  strict: bool) -> Optional[StudyResult]:
+    """study() of four plain numbers, without arrays on the way in; None where it does not
+    apply (texts, arrays, units, a bad wall), for the general way to take or refuse."""
+    if wall is not None and (type(wall) not in _SCALAR_TYPES or not 0 <= wall < np.inf):
+        return None
+    wanted = _wanted(columns)
+    computed = [c for c in _COMPUTED if c in wanted or c in INPUTS]
+    used = _parameters(params)
+    flux, height, pressure, angle = (float(v) for v in values)
+    numbers, outcome, error = _caldeor._study_case(
+        flux, height, pressure, angle, used, None if wall is None else float(wall), computed)
+    stored = dict(zip(_NUMBER_COLUMNS, numbers))
+    kept: Dict[str, Any] = {n: np.float64(stored[n]) for n in _NUMBER_COLUMNS if n in wanted}
+    if "outcome" in wanted:
+        kept["outcome"] = np.str_(outcome)
+    kept["error"] = np.array(error, dtype=object)
+    moved: Dict[str, Any] = {n: np.bool_(error == "" and stored[n] != v and v == v)
+                             for n, v in zip(INPUTS, values)}
+    if any(moved.values()):
+        read = {n: np.asarray(v, dtype=np.float64) for n, v in zip(INPUTS, values)}
+        warn_moved("caldeor.study", read, {n: np.asarray(stored[n]) for n in INPUTS},
+                   {n: np.asarray(m) for n, m in moved.items()}, {n: () for n in INPUTS},
+                   strict)
+    inputs = {n: np.asarray(v) for n, v in zip(INPUTS, values)}
+    return StudyResult(kept, inputs, moved, None if params is None else _snapshot(used),
+                       None if wall is None else np.asarray(wall, dtype=np.float64), ())
+
+
 def _wanted(columns: Optional[Iterable[str]]) -> Tuple[str, ...]:
     if columns is None:
         return COLUMNS
@@ -158,6 +191,13 @@ def study(flux: Any, height: Any, pressure: Any, angle: Any, *,
     >>> caldeor.number_text(r.wall_height)
     array(['0.000499995501640838', '0.000905856310430718'], dtype=object)
     """
+    values = (flux, height, pressure, angle)
+    if angle_unit is None and pressure_unit is None and all(
+            type(v) in _SCALAR_TYPES for v in values):
+        threads_count(threads)
+        result = _scalar_study(values, params, wall, columns, strict)
+        if result is not None:
+            return result
     table = _Table(flux, height, pressure, angle, params, wall, threads, columns, angle_unit,
                    pressure_unit)
     return table.result(table.rows(0, table.size), table.read, table.inputs, table.wall,
