@@ -68,6 +68,13 @@ struct InputValue {
   uint64_t bits = 0;
   const CaseInput* input = nullptr;
 
+  bool IsNumber() const { return input->texts == nullptr; }
+  double Number() const {
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  }
+
   std::string Text() const {
     if (input->texts != nullptr) {
       return (*input->texts)[static_cast<size_t>(static_cast<int64_t>(bits))];
@@ -162,8 +169,12 @@ std::vector<std::pair<int64_t, std::string>> StudyColumns(
         lastTriple = key;
         conditions.reset();
         try {
-          conditions = StudyConditions(triple[0].Text(), triple[1].Text(), triple[2].Text(),
-                                       parameters, scope);
+          // numbers are read as their round-trip texts would be, without writing them
+          conditions = triple[0].IsNumber() && triple[1].IsNumber() && triple[2].IsNumber()
+                           ? StudyConditions(triple[0].Number(), triple[1].Number(),
+                                             triple[2].Number(), parameters, scope)
+                           : StudyConditions(triple[0].Text(), triple[1].Text(),
+                                             triple[2].Text(), parameters, scope);
         } catch (const Failure& failure) {
           tripleError = failure.Message();
         }
@@ -182,9 +193,11 @@ std::vector<std::pair<int64_t, std::string>> StudyColumns(
           std::memcpy(&distance, wall->data + at[4], sizeof distance);
           wallDistance = distance;
         }
+        const InputValue angle = ValueAt(inputs[3], at[3]);
         WriteRow(columns, row,
-                 StudyAngle(*conditions, ValueAt(inputs[3], at[3]).Text(), parameters,
-                            wallDistance, scope));
+                 angle.IsNumber()
+                     ? StudyAngle(*conditions, angle.Number(), parameters, wallDistance, scope)
+                     : StudyAngle(*conditions, angle.Text(), parameters, wallDistance, scope));
       } catch (const Failure& failure) {
         WriteFailedRow(columns, row);
         failures.emplace_back(i, failure.Message());

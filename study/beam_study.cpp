@@ -14,17 +14,22 @@
 #include "study/text_reading.h"
 #include "study/wall_distance.h"
 
-BeamConditions StudyConditions(std::string_view flux, std::string_view height,
-                               std::string_view pressure, const ModelParameters& parameters,
-                               StudyScope scope) {
+namespace {
+
+double Read(std::string_view text) { return ReadText(text); }
+double Read(double value) { return ReadValue(value); }
+
+template <class Input>
+BeamConditions ConditionsOf(const Input& flux, const Input& height, const Input& pressure,
+                            const ModelParameters& parameters, StudyScope scope) {
   const ThermalModel thermal(parameters);
   const OpticalModel optical(parameters);
   BeamConditions c;
   // The Run's steps in the Run's order, so the first failure is the one a Run meets.
-  c.JQ = AcceptFlux(ReadText(flux));
+  c.JQ = AcceptFlux(Read(flux));
   c.Ts = thermal.SurfaceTemperature(c.JQ);
-  c.h = AcceptHeight(ReadText(height));
-  c.P = AcceptPressure(ReadText(pressure), parameters);
+  c.h = AcceptHeight(Read(height));
+  c.P = AcceptPressure(Read(pressure), parameters);
   c.z0 = thermal.ProfileOffset(c.JQ);
   c.Th = thermal.AirTemperature(c.h, c.z0);
   // A Run reads the angle before it computes the indices, so a failure from here on waits
@@ -42,12 +47,13 @@ BeamConditions StudyConditions(std::string_view flux, std::string_view height,
   return c;
 }
 
-BeamStudy StudyAngle(const BeamConditions& conditions, std::string_view angle,
-                     const ModelParameters& parameters, std::optional<double> wallDistance,
-                     StudyScope scope) {
+template <class Input>
+BeamStudy AngleOf(const BeamConditions& conditions, const Input& angle,
+                  const ModelParameters& parameters, std::optional<double> wallDistance,
+                  StudyScope scope) {
   BeamStudy study;
   study.conditions = conditions;
-  study.Teta = AcceptAngle(ReadText(angle));
+  study.Teta = AcceptAngle(Read(angle));
   if (conditions.failure) std::rethrow_exception(conditions.failure);
   const BeamConditions& c = conditions;
   study.CosK = BeamCosine(study.Teta);
@@ -80,6 +86,31 @@ BeamStudy StudyAngle(const BeamConditions& conditions, std::string_view angle,
     study.wall = z ? WallMeeting{false, ToDouble(*z)} : WallMeeting{true, 0};
   }
   return study;
+}
+
+}  // namespace
+
+BeamConditions StudyConditions(std::string_view flux, std::string_view height,
+                               std::string_view pressure, const ModelParameters& parameters,
+                               StudyScope scope) {
+  return ConditionsOf(flux, height, pressure, parameters, scope);
+}
+
+BeamConditions StudyConditions(double flux, double height, double pressure,
+                               const ModelParameters& parameters, StudyScope scope) {
+  return ConditionsOf(flux, height, pressure, parameters, scope);
+}
+
+BeamStudy StudyAngle(const BeamConditions& conditions, std::string_view angle,
+                     const ModelParameters& parameters, std::optional<double> wallDistance,
+                     StudyScope scope) {
+  return AngleOf(conditions, angle, parameters, wallDistance, scope);
+}
+
+BeamStudy StudyAngle(const BeamConditions& conditions, double angle,
+                     const ModelParameters& parameters, std::optional<double> wallDistance,
+                     StudyScope scope) {
+  return AngleOf(conditions, angle, parameters, wallDistance, scope);
 }
 
 BeamStudy StudyCase(std::string_view flux, std::string_view height, std::string_view pressure,

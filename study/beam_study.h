@@ -44,10 +44,13 @@ struct StudyScope {
 };
 
 // Reads and accepts flux, height and pressure in the Run's order and computes the above.
-// StudyConditions("500", "0.005", "1", defaults).Ts -> 500.6300... K.
+// StudyConditions("500", "0.005", "1", defaults).Ts -> 500.6300... K. The numbers' overload
+// reads each as the text RoundTripText writes for it (study/text_reading.h's ReadValue).
 BeamConditions StudyConditions(std::string_view flux, std::string_view height,
                                std::string_view pressure, const ModelParameters& parameters,
                                StudyScope scope = {});
+BeamConditions StudyConditions(double flux, double height, double pressure,
+                               const ModelParameters& parameters, StudyScope scope = {});
 
 // Where the beam meets a wall at a given distance: at a height, or not at all when it reaches
 // the floor first.
@@ -73,6 +76,9 @@ struct BeamStudy {
 // The angle text read and accepted as a Run reads it, then every study value. A wall distance
 // is taken by the wall's rule (study/wall_distance.h).
 BeamStudy StudyAngle(const BeamConditions& conditions, std::string_view angle,
+                     const ModelParameters& parameters,
+                     std::optional<double> wallDistance = std::nullopt, StudyScope scope = {});
+BeamStudy StudyAngle(const BeamConditions& conditions, double angle,
                      const ModelParameters& parameters,
                      std::optional<double> wallDistance = std::nullopt, StudyScope scope = {});
 

@@ -135,9 +135,17 @@ def threads_count(threads: Any) -> int:
 
 def moved_values(read: Dict[str, np.ndarray], stored: Dict[str, np.ndarray],
                  ok: np.ndarray) -> Dict[str, np.ndarray]:
-    """For each input, where the stored value differs from the value read (a case that
-    failed moved nothing)."""
-    return {name: ok & (stored[name] != read[name]) & ~np.isnan(read[name]) for name in INPUTS}
+    """For each input, where the Run's rules moved the value read (a case that failed moved
+    nothing). A value within a few units in the last place of the stored one is a decimal
+    step as binary writes it (np.arange(1000) * 1e-5 gives 0.009600000000000001 for 0.0096),
+    not a move."""
+    moved = {}
+    for name in INPUTS:
+        given, kept = read[name], stored[name]
+        with np.errstate(invalid="ignore"):
+            apart = np.abs(kept - given) > 4 * np.spacing(np.abs(given))
+        moved[name] = ok & apart & ~np.isnan(given)
+    return moved
 
 
 def _given_count(where: np.ndarray, shape: Tuple[int, ...]) -> int:

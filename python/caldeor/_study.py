@@ -2,6 +2,7 @@
 """study and study_chunks: tables of cases as NumPy arrays."""
 from __future__ import annotations
 
+import math
 from typing import Any, Dict, Iterable, Iterator, List, Optional, Sequence, Tuple
 
 import numpy as np
@@ -40,7 +41,9 @@ def _scalar_study(values: Tuple[Any, ...], params: Any, wall: Any, columns: Any,
     if "outcome" in wanted:
         kept["outcome"] = np.str_(outcome)
     kept["error"] = np.array(error, dtype=object)
-    moved: Dict[str, Any] = {n: np.bool_(error == "" and stored[n] != v and v == v)
+    # as moved_values: a few units in the last place are a decimal step written in binary
+    moved: Dict[str, Any] = {n: np.bool_(error == "" and v == v and
+                                         abs(stored[n] - v) > 4 * math.ulp(v))
                              for n, v in zip(INPUTS, values)}
     if any(moved.values()):
         read = {n: np.asarray(v, dtype=np.float64) for n, v in zip(INPUTS, values)}

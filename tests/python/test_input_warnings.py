@@ -48,6 +48,13 @@ def test_several_inputs_moved_are_one_warning():
 def test_nothing_moved_warns_nothing():
     _, messages = moves(np.array([0, 500, 1000]), 0.005, 1, np.array([[0], [0.00123]]))
     assert messages == []
+    # a grid of the Run's steps made by multiplying: 0.009600000000000001 is 0.0096 written in
+    # binary (one unit in the last place away), not a value the Run moved
+    angles = np.arange(1000) * 1e-5
+    assert angles[960] != 0.0096
+    result, messages = moves(500, 0.005, 1, angles)
+    assert messages == [] and not result.moved["angle"].any()
+    assert result.angle[960] == 0.0096
     # a case that fails moved nothing: its error says what happened
     _, messages = moves(np.array([np.nan, 500]), 0.005, 1, 0)
     assert messages == []
