@@ -52,5 +52,5 @@ __all__ = [
 ]
 
 
-def __dir__():
+def __dir__():  # the names of __all__, not the private modules
     return __all__

@@ -191,3 +191,15 @@ def test_inputs_that_a_file_could_not_hold_are_refused(inputs, message):
     assert p.inputs == {"flux": "500"}
     p.inputs = {"flux": "0:1000:10", "wall": "2.5"}
     assert caldeor.Parameters.from_text(p.to_text()).inputs == p.inputs
+
+
+@pytest.mark.parametrize("name, unit", [("T0", "K"), ("alpha", "W/(m2 K)"), ("hDa", "m"),
+                                        ("hAa", "K"), ("a", "K/atm"), ("b", "K/atm2"),
+                                        ("Pmax", "atm")])
+def test_help_gives_each_parameter_its_unit_and_meaning(name, unit):
+    doc = getattr(caldeor.Parameters, name).__doc__
+    assert doc.startswith(f"{name}, {unit}: ")
+    assert f"The window's start value is {caldeor.number_text(WINDOW_DEFAULTS[name])} {unit}." \
+        in doc
+    assert "the parameter" not in doc  # not the caption's echo
+    assert caldeor.Parameters.units[name] == unit
