@@ -219,6 +219,12 @@ class StudyResult:
                                            for d in range(self.ndim))
             coords[name] = ([dims[d] for d in axes], np.asarray(value)[index],
                             {"units": UNITS[name]})
+        if self._wall is not None:
+            wall = np.broadcast_to(self._wall, self._shape) if self._shape else self._wall
+            strides = wall.strides if self._shape else ()
+            axes = tuple(d for d in range(self.ndim) if self._shape[d] > 1 and strides[d] != 0)
+            index = tuple(slice(None) if d in axes else 0 for d in range(self.ndim))
+            coords["wall"] = ([dims[d] for d in axes], np.asarray(wall)[index], {"units": "m"})
         data: Dict[str, Any] = {}
         for name in self.columns:
             column = self._columns[name]

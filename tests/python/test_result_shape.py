@@ -85,6 +85,8 @@ def test_to_xarray_has_the_inputs_as_coordinates(grid):
     assert data.flux.values.tolist() == FLUX.tolist()
     assert data.angle.values.tolist() == ANGLE.tolist()
     assert data.height.dims == () and float(data.height) == 0.005
+    assert data.wall.dims == ("angle",)  # the wall was given one per angle
+    assert data.wall.values.tolist() == [0.3, 0.5, 0.7, 0.9]
     assert data.Ts.dims == ("flux", "angle") and data.Ts.attrs["units"] == "K"
     assert data.Ts.sel(flux=500, angle=0.002).item() == grid.Ts[2, 2]
     codes = data.outcome.values
