@@ -240,8 +240,8 @@ int Run(const CliOptions& options) {
     defaults[i] = ranges[i].Text(0);
   }
 
-  const unsigned threads = ThreadsWithinLimits(
-      options.threads > 0 ? options.threads : AvailableProcessors());
+  const unsigned threads =
+      ThreadsWithinLimits(options.threads > 0 ? options.threads : AvailableProcessors());
   const bool showProgress = !options.quiet && ProgressLine::ErrorIsTerminal();
   int64_t failed = 0;
   if (options.input) {

@@ -173,8 +173,8 @@ std::vector<std::pair<int64_t, std::string>> StudyColumns(
           conditions = triple[0].IsNumber() && triple[1].IsNumber() && triple[2].IsNumber()
                            ? StudyConditions(triple[0].Number(), triple[1].Number(),
                                              triple[2].Number(), parameters, scope)
-                           : StudyConditions(triple[0].Text(), triple[1].Text(),
-                                             triple[2].Text(), parameters, scope);
+                           : StudyConditions(triple[0].Text(), triple[1].Text(), triple[2].Text(),
+                                             parameters, scope);
         } catch (const Failure& failure) {
           tripleError = failure.Message();
         }

@@ -128,11 +128,21 @@ CaseInput ToCaseInput(const py::array& array, const py::object& texts,
 }
 
 // The columns a study writes, by their names in the package (COLUMNS without outcome and error).
-constexpr std::array<const char*, kNumberColumnCount> kNumberColumns = {
-    "flux",           "height",         "pressure",         "angle",          "Ts",
-    "Th",             "nh",             "ns",               "critical_grid_angle",
-    "critical_angle", "margin",         "turning_height",   "turning_distance",
-    "floor_distance", "wall_height"};
+constexpr std::array<const char*, kNumberColumnCount> kNumberColumns = {"flux",
+                                                                        "height",
+                                                                        "pressure",
+                                                                        "angle",
+                                                                        "Ts",
+                                                                        "Th",
+                                                                        "nh",
+                                                                        "ns",
+                                                                        "critical_grid_angle",
+                                                                        "critical_angle",
+                                                                        "margin",
+                                                                        "turning_height",
+                                                                        "turning_distance",
+                                                                        "floor_distance",
+                                                                        "wall_height"};
 
 // Rows begin ... end - 1 of the table: ({column: array}, failures). wall is None or a float64
 // array of the table's shape (checked by the package); wanted names the columns to compute.
@@ -208,7 +218,8 @@ py::tuple StudyCase(double flux, double height, double pressure, double angle,
                     const std::vector<std::string>& wanted) {
   std::array<bool, kNumberColumnCount + 1> flags{};
   for (const std::string& name : wanted) {
-    for (size_t k = 0; k < kNumberColumnCount; ++k) flags[k] = flags[k] || name == kNumberColumns[k];
+    for (size_t k = 0; k < kNumberColumnCount; ++k)
+      flags[k] = flags[k] || name == kNumberColumns[k];
     flags[kNumberColumnCount] = flags[kNumberColumnCount] || name == "outcome";
   }
   CaseRow row;
@@ -350,9 +361,9 @@ py::dict UnitTable(const InputUnit* units, size_t count) {
   return table;
 }
 
-py::array_t<double> FromUnitArray(const py::array_t<double, py::array::c_style |
-                                                                py::array::forcecast>& values,
-                                  const std::string& kind, const std::string& name) {
+py::array_t<double> FromUnitArray(
+    const py::array_t<double, py::array::c_style | py::array::forcecast>& values,
+    const std::string& kind, const std::string& name) {
   const InputUnit* found = nullptr;
   const auto look = [&](const auto& table) {
     for (const InputUnit& unit : table) {

@@ -188,7 +188,8 @@ MeasurementSet ReadMeasurements(std::string_view text, const std::array<std::str
       const auto quantity = static_cast<MeasuredQuantity>(q);
       if (quantity == MeasuredQuantity::WallHeight && !row.wall) {
         throw MeasurementError(
-            record.line, "wall_height: no wall distance (a wall column, or one wall for every row)");
+            record.line,
+            "wall_height: no wall distance (a wall column, or one wall for every row)");
       }
       row.values.push_back({quantity, *values[q], sigmas[q]});
     }

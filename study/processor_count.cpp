@@ -56,8 +56,8 @@ std::string CpuMaxText() {
 
 }  // namespace
 
-unsigned AvailableProcessorsFrom(unsigned affinity, const char* cpuMax, long v1Quota,
-                                 long v1Period, unsigned hardware) {
+unsigned AvailableProcessorsFrom(unsigned affinity, const char* cpuMax, long v1Quota, long v1Period,
+                                 unsigned hardware) {
   unsigned processors = affinity > 0 ? affinity : std::max(1u, hardware);
   unsigned quota = 0;
   if (cpuMax != nullptr && *cpuMax != '\0') {
@@ -73,8 +73,7 @@ unsigned AvailableProcessorsFrom(unsigned affinity, const char* cpuMax, long v1Q
 
 unsigned AvailableProcessors() {
   const std::string cpuMax = CpuMaxText();
-  return AvailableProcessorsFrom(AffinityProcessors(), cpuMax.c_str(),
-                                 FileNumber("/sys/fs/cgroup/cpu/cpu.cfs_quota_us"),
-                                 FileNumber("/sys/fs/cgroup/cpu/cpu.cfs_period_us"),
-                                 std::thread::hardware_concurrency());
+  return AvailableProcessorsFrom(
+      AffinityProcessors(), cpuMax.c_str(), FileNumber("/sys/fs/cgroup/cpu/cpu.cfs_quota_us"),
+      FileNumber("/sys/fs/cgroup/cpu/cpu.cfs_period_us"), std::thread::hardware_concurrency());
 }

@@ -11,5 +11,5 @@ unsigned AvailableProcessors();
 // The same from what the system says, for a test: the affinity mask's count (0: unknown), the
 // text of cgroup v2's cpu.max ("max 100000", "150000 100000") or cgroup v1's quota and period
 // in microseconds (quota -1: none), and the machine's processors.
-unsigned AvailableProcessorsFrom(unsigned affinity, const char* cpuMax, long v1Quota,
-                                 long v1Period, unsigned hardware);
+unsigned AvailableProcessorsFrom(unsigned affinity, const char* cpuMax, long v1Quota, long v1Period,
+                                 unsigned hardware);

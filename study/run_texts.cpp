@@ -36,6 +36,6 @@ RunTexts RunOnTexts(std::string_view flux, std::string_view height, std::string_
   boxes.SetText("Edit17", angle);
   RunState run;
   RunCommand(boxes, parameters, run, ".");
-  return {boxes.Text("Edit4"), boxes.Text("Edit12"), boxes.Text("Edit16"),
+  return {boxes.Text("Edit4"),  boxes.Text("Edit12"), boxes.Text("Edit16"),
           boxes.Text("Edit17"), boxes.Text("Edit5"),  boxes.Text("Label26")};
 }
