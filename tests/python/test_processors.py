@@ -35,9 +35,9 @@ def peak_threads(command, env=None):
 
 
 def test_the_module_counts_the_affinitys_processors():
-    done = subprocess.run(taskset([sys.executable, "-c",
-                                   "import caldeor; print(caldeor._caldeor._available_processors())"]),
-                          capture_output=True, text=True, check=True)
+    script = "import caldeor; print(caldeor._caldeor._available_processors())"
+    done = subprocess.run(taskset([sys.executable, "-c", script]), capture_output=True,
+                          text=True, check=True)
     assert done.stdout.strip() == "2"
 
 
