@@ -232,20 +232,28 @@ FAULTS = [
      "fromFile(\"height\", \"1\")", "std::string(\"1\")", "cli"),
     ("a file of exactly the size limit refused", "cli/input_files.cpp",
      "  if (text.size() > maxBytes) {", "  if (text.size() >= maxBytes) {", "cli"),
+    ("Remove takes the case after a difference column's", "explorer/comparison_panel.cpp",
+     "Remove((ranges.first().leftColumn() - 1) / 2);", "Remove(ranges.first().leftColumn() / 2);",
+     "explorer"),
+    ("kept cases named past Z without the carry", "explorer/pinned_cases.cpp",
+     "for (size_t n = i + 1; n > 0; n = (n - 1) / 26) {", "for (size_t n = i + 1; n > 0; n /= 26) {",
+     "explorer"),
     ("degrees Celsius from 273 K", "explorer/readouts.cpp",
      "kKelvinAtZeroCelsius = 273.15L;", "kKelvinAtZeroCelsius = 273.0L;", "explorer"),
 ]
 
-# What each suite builds and runs, relative to the build folder; the windows need no display.
+# What each suite builds and the programs it runs, relative to the build folder; the windows need
+# no display.
 SUITES = {
-    "core": (["caldeor_core_tests"], ["tests/caldeor_core_tests", "--gtest_brief=1"]),
-    "functions": (["caldeor_function_tests"], ["tests/caldeor_function_tests",
-                                               "--gtest_brief=1"]),
-    "study": (["caldeor_study_tests"], ["tests/caldeor_study_tests", "--gtest_brief=1"]),
-    "cli": (["caldeor-cli", "caldeor_cli_tests"], ["tests/cli/caldeor_cli_tests",
-                                                  "--gtest_brief=1"]),
-    "explorer": (["caldeor_explorer_faults_tests"],
-                 ["tests/explorer/caldeor_explorer_faults_tests"]),
+    "core": (["caldeor_core_tests"], [["tests/caldeor_core_tests", "--gtest_brief=1"]]),
+    "functions": (["caldeor_function_tests"], [["tests/caldeor_function_tests",
+                                                "--gtest_brief=1"]]),
+    "study": (["caldeor_study_tests"], [["tests/caldeor_study_tests", "--gtest_brief=1"]]),
+    "cli": (["caldeor-cli", "caldeor_cli_tests"], [["tests/cli/caldeor_cli_tests",
+                                                   "--gtest_brief=1"]]),
+    "explorer": (["caldeor_explorer_faults_tests", "caldeor_explorer_kept_cases_tests"],
+                 [["tests/explorer/caldeor_explorer_faults_tests"],
+                  ["tests/explorer/caldeor_explorer_kept_cases_tests"]]),
 }
 
 
@@ -310,12 +318,14 @@ def main():
                 print("does not build, mend the table:", name)
                 survivors.append(name)
             else:
-                program, *arguments = SUITES[suite][1]
-                result = Run([os.path.join(build, program)] + arguments, build, env)
-                failed = Failed(result.stdout)
-                if result.returncode == 0:
+                failed, caught = [], False
+                for program, *arguments in SUITES[suite][1]:
+                    result = Run([os.path.join(build, program)] + arguments, build, env)
+                    failed += Failed(result.stdout)
+                    caught = caught or result.returncode != 0
+                if not caught:
                     survivors.append(name)
-                print("%-8s %-8s %s%s" % ("caught" if result.returncode else "SURVIVED", suite,
+                print("%-8s %-8s %s%s" % ("caught" if caught else "SURVIVED", suite,
                                           name, (": " + ", ".join(failed)) if failed else ""))
             open(file, "w", encoding="utf-8").write(original)
             os.utime(file)  # newer than the planted fault's object, so it is built again
