@@ -3,6 +3,7 @@
 import collections
 import os
 import pathlib
+from typing import Any, Callable, Iterable, Optional, Tuple, Union
 
 import numpy as np
 
@@ -11,7 +12,7 @@ from ._inputs import wall_array
 from ._parameters import Parameters, _parameters
 
 
-def _fit_wall(wall):
+def _fit_wall(wall: Any) -> Optional[float]:
     """One wall distance for every row, or None."""
     array = wall_array(wall)
     if array is None:
@@ -49,7 +50,7 @@ class FitReport:
                          measured) / sigma); NaN where the study gives no value
     """
 
-    def __init__(self, report):
+    def __init__(self, report: Any) -> None:
         self.status = report["status"]
         self.converged = self.status == FitStatus.CONVERGED
         self.reason = report["reason"]
@@ -76,25 +77,25 @@ class FitReport:
                                  dtype=np.float64),
         }
 
-    def __repr__(self):
+    def __repr__(self) -> str:
         values = ", ".join(f"{p.name}={p.value!r}" for p in self.parameters)
         return f"<caldeor.FitReport {self.status.name.lower()}: {values}; chi2={self.chi2!r}>"
 
 
-def _measurement_text(measured):
+def _measurement_text(measured: Any) -> Tuple[bytes, str]:
     """A measurement table as CSV text: from a path, a file object or columns of values."""
     if hasattr(measured, "read"):
         text = measured.read()
         return (text.encode("utf-8") if isinstance(text, str) else bytes(text)), "measurements"
     if isinstance(measured, (str, bytes, os.PathLike)):
-        path = os.fspath(measured)
+        path = os.fsdecode(os.fspath(measured))
         return pathlib.Path(path).read_bytes(), str(path)
     if hasattr(measured, "items") or hasattr(measured, "to_dict"):
         columns = {str(k): np.asarray(v).reshape(-1) for k, v in dict(measured.items()).items()}
         if len({len(v) for v in columns.values()}) > 1:
             raise ValueError("the measurement columns differ in length")
 
-        def field(value):
+        def field(value: Any) -> str:
             if isinstance(value, (str, np.str_)):
                 return str(value)
             value = float(value)
@@ -114,7 +115,10 @@ def _measurement_text(measured):
                     + type(measured).__name__)
 
 
-def fit(measured, free, *, params=None, wall=None, max_iterations=100, progress=None):
+def fit(measured: Any, free: Union[str, Iterable[str]], *,
+        params: Optional[_caldeor._Parameters] = None, wall: Any = None,
+        max_iterations: int = 100,
+        progress: Optional[Callable[[int, float], Any]] = None) -> "FitReport":
     """Fits free parameters to measurements, as ``caldeor-cli fit`` does.
 
     measured        the measurements: a path of a CSV file, a file object, or a mapping of

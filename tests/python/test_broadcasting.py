@@ -183,3 +183,19 @@ def test_a_number_is_stored_as_the_double_it_is():
     as_text = caldeor.study(repr(value), 1, 1, 0)
     assert as_number.flux[()].hex() == "0x1.0c5e873dc1c85p-6"
     assert as_text.flux[()].hex() == "0x1.0c5e873dc1c84p-6"
+
+
+def test_the_wall_broadcasts_like_the_inputs():
+    flux = np.array([0.0, 500, 1000])[:, None]
+    angle = np.array([0.001, 0.003])
+    walls = np.array([[0.2], [0.5], [1.5]])  # one per flux
+    result = caldeor.study(flux, 0.003, 1, angle, wall=walls)
+    assert result.shape == (3, 2) and result.wall.shape == (3, 2)
+    for i, wall in enumerate(walls[:, 0]):
+        alone = caldeor.study(flux[i, 0], 0.003, 1, angle, wall=wall)
+        assert same_bits(result.wall_height[i], alone.wall_height)
+    # a wall that widens the table: every case once per wall
+    wider = caldeor.study(500, 0.003, 1, 0.002, wall=[0.1, 0.2, 0.3])
+    assert wider.shape == (3,)
+    assert same_bits(wider.wall_height[1:2],
+                     caldeor.study(500, 0.003, 1, [0.002], wall=0.2).wall_height)

@@ -119,3 +119,19 @@ def test_bad_measurements_and_free_lists_raise(tmp_path, text, free, error, mess
     path.write_text(text)
     with pytest.raises(error, match=message):
         caldeor.fit(path, free)
+
+
+@pytest.mark.parametrize("options, error, message", [
+    # the measurements' own words, not the command line's flags
+    ({}, caldeor.MeasurementError,
+     r"line 2, wall_height: no wall distance \(a wall column, or one wall for every row\)$"),
+    ({"wall": -1}, ValueError, "wall must be a finite distance of 0 m or more; wall is -1.0"),
+    ({"wall": float("inf")}, ValueError, "; wall is inf$"),
+    ({"wall": [1, 2]}, ValueError, "wall must be one distance for every measurement"),
+])
+def test_a_fits_wall_errors_are_said_in_pythons_terms(options, error, message):
+    measured = {"flux": [500, 600], "height": [0.005, 0.005], "angle": [0.002, 0.002],
+                "wall_height": [0.01, 0.02]}
+    with pytest.raises(error, match=message) as raised:
+        caldeor.fit(measured, "alpha", **options)
+    assert "--" not in str(raised.value)
