@@ -72,8 +72,8 @@ std::string InputText(const py::handle& value, const std::string& what) {
         py::hasattr(value, "__float__"))) {
     throw refuse();
   }
-  // float() of the value, as Python converts it: an integer too large for a double raises
-  // OverflowError, an array of several numbers TypeError, each with the argument's name.
+  // float() of the value, as Python converts it; an integer too large for a double and an
+  // array of several numbers are refused with the argument's name, not pybind11's cast error.
   const py::object number = py::reinterpret_steal<py::object>(PyNumber_Float(value.ptr()));
   if (!number) {
     const bool overflow = PyErr_ExceptionMatches(PyExc_OverflowError) != 0;
