@@ -18,6 +18,7 @@
 #include "model/parameters.h"
 #include "python/case_columns.h"
 #include "python/fit_binding.h"
+#include "python/view_binding.h"
 #include "study/calibration_presets.h"
 #include "study/failure.h"
 #include "study/input_units.h"
@@ -273,11 +274,7 @@ std::string ToText(const ParameterFile& file) {
 
 ParameterFile WithPreset(const ParameterFile& file, const std::string& name) {
   if (const CalibrationPreset* preset = FindPreset(name)) return ApplyPreset(*preset, file);
-  std::string names;
-  for (const CalibrationPreset& preset : CalibrationPresets()) {
-    names += (names.empty() ? "'" : ", '") + preset.name + "'";
-  }
-  throw py::value_error("no preset '" + name + "'; the presets are " + names);
+  throw py::value_error(UnknownPresetMessage(name));
 }
 
 void BindFailures(py::module_& m) {
@@ -416,4 +413,5 @@ PYBIND11_MODULE(_caldeor, m) {
   BindParameters(m);
   BindStudy(m);
   BindFit(m);
+  BindView(m);
 }

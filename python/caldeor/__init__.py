@@ -14,6 +14,7 @@ read and accepted exactly as the Caldeor window's Run reads its four boxes.
 
 study         the case table as NumPy arrays, one per column of ``caldeor-cli --format csv``
 study_chunks  the same, a chunk of rows at a time, for sweeps larger than memory
+view          what an eye sees through the heated air: its rays, as ``caldeor-cli view``
 run           the window's own texts for one case
 Parameters    the ten calibration parameters, their presets and parameter files
 fit           free parameters fitted to measurements, as ``caldeor-cli fit`` fits them
@@ -28,6 +29,7 @@ from ._result import COLUMNS, OUTCOMES, StudyResult
 from ._run import RunTexts, number_text, run
 from ._study import study, study_chunks
 from ._units import ANGLE_UNITS, PRESSURE_UNITS
+from ._view import VIEW_COLUMNS, ViewResult, render_view, view
 
 __all__ = [
     "ANGLE_UNITS",
@@ -46,9 +48,11 @@ __all__ = [
     "__version__",
     "fit",
     "number_text",
+    "render_view",
     "run",
     "study",
     "study_chunks",
+    "view",
 ]
 
 

@@ -102,7 +102,8 @@ def test_a_preset_sets_its_parameters_and_a_scene_its_inputs():
         assert applied.inputs == preset["inputs"], name
     scene = caldeor.Parameters.presets()["Laser over a hot plate, wall at 10 m"]
     assert "wall" in scene["inputs"]
-    with pytest.raises(ValueError, match="no preset 'Wet air'; the presets are 'Window"):
+    with pytest.raises(ValueError,
+                       match="unknown preset 'Wet air'; the presets are Window defaults; "):
         p.with_preset("Wet air")
 
 

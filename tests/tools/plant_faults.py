@@ -238,8 +238,22 @@ FAULTS = [
     ("kept cases named past Z without the carry", "explorer/pinned_cases.cpp",
      "for (size_t n = i + 1; n > 0; n = (n - 1) / 26) {", "for (size_t n = i + 1; n > 0; n /= 26) {",
      "explorer"),
-    ("degrees Celsius from 273 K", "explorer/readouts.cpp",
-     "kKelvinAtZeroCelsius = 273.15L;", "kKelvinAtZeroCelsius = 273.0L;", "explorer"),
+    ("degrees Celsius from 273 K", "study/celsius.h",
+     "kZeroCelsius = 273.15;", "kZeroCelsius = 273.0;", "explorer"),
+    # The calibrations from the physics of air.
+    ("a dew point's enhancement factor taken at the air temperature", "study/air_refractivity.cpp",
+     "return EnhancementFactor(air.pressure, SaturationTemperature(air))",
+     "return EnhancementFactor(air.pressure, air.temperature)", "study"),
+    ("a vapour mole fraction above 0.2 let through", "study/air_refractivity.cpp",
+     "if (xv > kMaxVapourMoleFraction) {", "if (xv > 1) {", "study"),
+    ("the ice branch's second exponent", "study/air_refractivity.cpp",
+     "A2 * (1 - std::pow(theta, -1.25))", "A2 * (1 - std::pow(theta, -1.5))", "study"),
+    ("the Rayleigh number without the Prandtl number", "study/plate_heat_transfer.cpp",
+     "/ (air.nu * air.nu) * air.Pr;", "/ (air.nu * air.nu);", "study"),
+    ("calibrate's --frost-point not handed to the air", "cli/calibrate_command.cpp",
+     "      o.air.frostPoint = o.frostPoint;\n", "", "cli"),
+    ("the Dry air preset missing from the catalog", "study/calibration_presets.cpp",
+     "  presets.push_back({std::string(kDryAirPreset),", "  if (false) presets.push_back({std::string(kDryAirPreset),", "cli"),
 ]
 
 # What each suite builds and the programs it runs, relative to the build folder; the windows need
