@@ -141,7 +141,7 @@ QString AngleUnitsText(double Teta, const QLocale& locale) {
 
 }  // namespace
 
-const QList<UnitSpinBox::Unit>& AngleUnits() { return kAngleUnits; }
+const QList<UnitSpinBox::Unit>& AngleUnits() { return kAngleSpinUnits; }
 
 InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Inputs"), parent) {
   setObjectName(QStringLiteral("inputs"));
