@@ -31,7 +31,8 @@ def _scalar_study(values: Tuple[Any, ...], params: Any, wall: Any, columns: Any,
     if wall is not None and (type(wall) not in _SCALAR_TYPES or not 0 <= wall < np.inf):
         return None
     wanted = _wanted(columns)
-    computed = [c for c in _COMPUTED if c in wanted or c in INPUTS]
+    computed = _COMPUTED if columns is None else [c for c in _COMPUTED
+                                                  if c in wanted or c in INPUTS]
     used = _parameters(params)
     flux, height, pressure, angle = (float(v) for v in values)
     numbers, outcome, error = _caldeor._study_case(
@@ -50,7 +51,7 @@ def _scalar_study(values: Tuple[Any, ...], params: Any, wall: Any, columns: Any,
         warn_moved("caldeor.study", read, {n: np.asarray(stored[n]) for n in INPUTS},
                    {n: np.asarray(m) for n, m in moved.items()}, {n: () for n in INPUTS},
                    strict)
-    inputs = {n: np.asarray(v) for n, v in zip(INPUTS, values)}
+    inputs = dict(zip(INPUTS, values))  # as given: numbers
     return StudyResult(kept, inputs, moved, None if params is None else _snapshot(used),
                        None if wall is None else np.asarray(wall, dtype=np.float64), ())
 
