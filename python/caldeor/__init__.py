@@ -45,6 +45,8 @@ __all__ = [
     "Parameters",
     "RunTexts",
     "StudyResult",
+    "VIEW_COLUMNS",
+    "ViewResult",
     "__version__",
     "fit",
     "number_text",
