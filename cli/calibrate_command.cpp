@@ -3,17 +3,19 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "cli/input_files.h"
+#include "cli/output_file.h"
 #include "cli/subcommand_support.h"
 #include "cli/usage_error.h"
 #include "study/calibration_presets.h"
+#include "study/celsius.h"
 
 namespace {
 
 constexpr int kExitUsage = 2;
-constexpr double kKelvin = 273.15;
 
 struct CalibrateOptions {
   std::optional<std::string> preset;
@@ -27,6 +29,7 @@ struct CalibrateOptions {
   AirConditions air;
   std::optional<double> humidityPercent;
   std::optional<double> dewPoint;
+  std::optional<double> frostPoint;
   // heat
   FloorHeating floor;
   double temperature = 20;  // deg C
@@ -42,8 +45,13 @@ Refractivity:
   a = (n - 1) T / P with T in K and P in atm, and b = 0, so the model's
   n - 1 = (a P + b P^2) / T is the equation's value at the given conditions.
   The Ciddor equation (default) or the modified Edlen equation, as the NIST
-  Engineering Metrology Toolbox computes them; 300 ... 1700 nm, -40 ... 100
-  deg C, 10 000 ... 140 000 Pa, 0 ... 2000 umol/mol CO2.
+  Engineering Metrology Toolbox computes them at 450 umol/mol CO2 (for
+  another content, Edlen's standard air is scaled by Ciddor's CO2 factor);
+  300 ... 1700 nm, -40 ... 100 deg C, 10 000 ... 140 000 Pa, 0 ... 2000
+  umol/mol CO2. The water vapour: --humidity (over ice below 0 deg C), or
+  --dew-point (over water, 0 deg C up to the air) or --frost-point (over
+  ice, -40 ... 0 deg C); air whose vapour mole fraction lies above 0.2 is
+  refused.
 
 Heat transfer:
   T0 = the far air and alpha = JQ / (Ts - T0), where Ts carries the flux by
@@ -59,29 +67,28 @@ Examples:
 )";
 
 void Declare(CLI::App& app, CalibrateOptions& o) {
-  app.name("caldeor-cli calibrate");
-  app.description(
+  app.formatter(std::make_shared<CommandHelp>(
       "Parameters of the model from the physics of air: the refractivity's a from the\n"
       "Ciddor or the modified Edlen equation, T0 and alpha from the heat transfer of a\n"
-      "heated floor, or a named preset.");
+      "heated floor, or a named preset.",
+      34));
   app.footer(kCalibrateFooter);
-  app.get_formatter()->column_width(34);
   app.require_subcommand(0, 1);
-  // The set and output options may follow the calculation's name.
-  app.fallthrough();
   app.add_option("--preset", o.preset, "Write a named preset (see --list)")->type_name("NAME");
   app.add_flag("--list", o.list, "List the presets with their sources");
   app.add_option("--params", o.paramsFile, "The set to change, a parameter file")
       ->type_name("FILE");
-  app.add_option("--param", o.params, "Set one parameter first (repeatable)")
-      ->type_name("NAME=VALUE")
-      ->allow_extra_args(false);
+  app.add_option("--param", o.params,
+                 "Set parameters first, e.g. --param a=0.08 b=0; may be repeated")
+      ->type_name("NAME=VALUE...");
   app.add_option("-o,--output", o.output, "Write the set here instead of standard output")
       ->type_name("SET");
   app.add_option("--format", o.format, "set (a parameter file) or json")
       ->type_name("FORMAT")
       ->check(CLI::IsMember({"set", "json"}));
   CLI::App* refractivity = app.add_subcommand("refractivity", "a from the air's refractivity");
+  refractivity->formatter(std::make_shared<CommandHelp>(
+      "The refractivity's a from the Ciddor or the modified Edlen equation, and b = 0.", 34));
   refractivity->add_option("--equation", o.equation, "ciddor (default) or edlen")
       ->check(CLI::IsMember({"ciddor", "edlen"}));
   refractivity->add_option("--wavelength", o.air.wavelength, "Vacuum wavelength, nm (633)");
@@ -89,11 +96,20 @@ void Declare(CLI::App& app, CalibrateOptions& o) {
   refractivity->add_option("--pressure", o.air.pressure, "Air pressure, Pa (101325)");
   auto* humidity =
       refractivity->add_option("--humidity", o.humidityPercent, "Relative humidity, % (0)");
-  refractivity->add_option("--dew-point", o.dewPoint, "Dew point, deg C, instead of --humidity")
-      ->excludes(humidity);
+  auto* dewPoint = refractivity
+                       ->add_option("--dew-point", o.dewPoint,
+                                    "Dew point over water, deg C, instead of --humidity")
+                       ->excludes(humidity);
+  refractivity
+      ->add_option("--frost-point", o.frostPoint,
+                   "Frost point over ice, deg C (-40 ... 0), instead of --humidity")
+      ->excludes(humidity)
+      ->excludes(dewPoint);
   refractivity->add_option("--co2", o.air.co2, "CO2 content, umol/mol (450)");
 
   CLI::App* heat = app.add_subcommand("heat", "T0 and alpha from a heated floor's heat transfer");
+  heat->formatter(std::make_shared<CommandHelp>(
+      "T0 and alpha from the free convection and radiation of a heated floor.", 34));
   heat->add_option("--length", o.floor.length, "Floor length, m")->required();
   heat->add_option("--width", o.floor.width, "Floor width, m")->required();
   heat->add_option("--emissivity", o.floor.emissivity, "Emissivity of the floor, 0 ... 1")
@@ -101,6 +117,10 @@ void Declare(CLI::App& app, CalibrateOptions& o) {
   heat->add_option("--temperature", o.temperature, "The far air and surroundings, deg C (20)");
   heat->add_option("--pressure", o.floor.pressure, "Air pressure, Pa (101325)");
   heat->add_option("--flux", o.floor.flux, "The heat flux of interest, W/m^2")->required();
+  // The set and output options may follow the calculation's name; nothing passes on to the
+  // study's options.
+  refractivity->fallthrough();
+  heat->fallthrough();
 }
 
 std::string Commented(const std::string& text) {
@@ -128,7 +148,7 @@ void Write(const CalibrateOptions& o, const std::string& text) {
     if (!std::cout.flush()) throw UsageError("cannot write the output");
     return;
   }
-  WriteSetFile(*o.output, text, "the set");
+  WriteOutputFile(*o.output, text);
 }
 
 int Calibrate(const CLI::App& app, CalibrateOptions& o) {
@@ -152,11 +172,7 @@ int Calibrate(const CLI::App& app, CalibrateOptions& o) {
   try {
     if (o.preset) {
       const CalibrationPreset* preset = FindPreset(*o.preset);
-      if (preset == nullptr) {
-        std::string names;
-        for (const CalibrationPreset& p : CalibrationPresets()) names += "\n  " + p.name;
-        throw UsageError("no preset '" + *o.preset + "'; the presets are:" + names);
-      }
+      if (preset == nullptr) throw UsageError(UnknownPresetMessage(*o.preset));
       set = ApplyPreset(*preset, set);
       source = preset->name + ": " + preset->source;
       values = {{"preset", preset->name}, {"source", preset->source}};
@@ -165,6 +181,7 @@ int Calibrate(const CLI::App& app, CalibrateOptions& o) {
     } else if (refractivity) {
       if (o.humidityPercent) o.air.humidity = *o.humidityPercent / 100;
       o.air.dewPoint = o.dewPoint;
+      o.air.frostPoint = o.frostPoint;
       const RefractivityCalibration r =
           CalibrateRefractivity(o.air, o.equation == "edlen" ? RefractivityEquation::ModifiedEdlen
                                                              : RefractivityEquation::Ciddor);
@@ -178,7 +195,7 @@ int Calibrate(const CLI::App& app, CalibrateOptions& o) {
                 {"b", 0},
                 {"source", r.source}};
     } else {
-      o.floor.airTemperature = o.temperature + kKelvin;
+      o.floor.airTemperature = KelvinFromCelsius(o.temperature);
       const HeatTransferCalibration r = CalibrateHeatTransfer(o.floor);
       set.parameters.T0 = o.floor.airTemperature;
       set.parameters.alpha = r.alpha;
@@ -205,9 +222,10 @@ int Calibrate(const CLI::App& app, CalibrateOptions& o) {
 
 }  // namespace
 
-int RunCalibrateCommand(int argc, const char* const* argv) {
-  CalibrateOptions options;
-  CLI::App app;
-  Declare(app, options);
-  return ParseAndRunSubcommand(app, argc, argv, [&] { return Calibrate(app, options); });
+Subcommand DeclareCalibrateCommand(CLI::App& app) {
+  CLI::App* calibrate =
+      app.add_subcommand("calibrate", "Parameters of the model from the physics of air");
+  const auto options = std::make_shared<CalibrateOptions>();
+  Declare(*calibrate, *options);
+  return {calibrate, [calibrate, options] { return Calibrate(*calibrate, *options); }};
 }

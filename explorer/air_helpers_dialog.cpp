@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+#include "study/celsius.h"
 
-constexpr double kKelvin = 273.15;
+namespace {
 
 QDoubleSpinBox* Box(QWidget* parent, const char* name, double low, double high, int decimals,
                     double value, const QString& suffix) {
@@ -37,6 +37,13 @@ QLabel* SourceLabel(QWidget* parent, const char* name) {
   return label;
 }
 
+// A source's text, every line of it: a form gives a wrapped label the height of one line,
+// whatever its text needs, so it asks for what its text needs at its narrowest.
+void ShowSource(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->setMinimumHeight(label->heightForWidth(label->minimumWidth()));
+}
+
 }  // namespace
 
 AirHelpersDialog::AirHelpersDialog(QWidget* parent) : QDialog(parent) {
@@ -53,9 +60,15 @@ AirHelpersDialog::AirHelpersDialog(QWidget* parent) : QDialog(parent) {
   temperature_ = Box(optics, "air_temperature", -40, 100, 2, 20, QStringLiteral(" °C"));
   pressure_ = Box(optics, "air_pressure", 10000, 140000, 0, 101325, QStringLiteral(" Pa"));
   humidity_ = Box(optics, "relative_humidity", 0, 100, 1, 50, QStringLiteral(" %"));
-  byDewPoint_ = new QCheckBox(tr("By dew point"), optics);
+  byDewPoint_ = new QCheckBox(tr("By dew or frost point"), optics);
   byDewPoint_->setObjectName(QStringLiteral("by_dew_point"));
   dewPoint_ = Box(optics, "dew_point", -40, 100, 2, 10, QStringLiteral(" °C"));
+  // Below 0 °C the vapour saturates over ice: the temperature is a frost point.
+  const QString saturation = QStringLiteral(
+      "Where the vapour saturates: over water from 0 °C (the dew point), over ice below (the "
+      "frost point)");
+  byDewPoint_->setToolTip(saturation);
+  dewPoint_->setToolTip(saturation);
   dewPoint_->setEnabled(false);
   co2_ = Box(optics, "co2", 0, 2000, 0, 450, QStringLiteral(" µmol/mol"));
   opticsForm->addRow(tr("Equation"), equation_);
@@ -126,18 +139,20 @@ std::optional<CalibrationPreset> AirHelpersDialog::Refractivity() {
   air.temperature = temperature_->value();
   air.pressure = pressure_->value();
   air.humidity = humidity_->value() / 100;
-  if (byDewPoint_->isChecked()) air.dewPoint = dewPoint_->value();
+  if (byDewPoint_->isChecked()) {
+    (dewPoint_->value() < 0 ? air.frostPoint : air.dewPoint) = dewPoint_->value();
+  }
   air.co2 = co2_->value();
   try {
     const RefractivityCalibration r = CalibrateRefractivity(
         air, equation_->currentIndex() == 0 ? RefractivityEquation::Ciddor
                                             : RefractivityEquation::ModifiedEdlen);
-    refractivity_->setText(QString::fromStdString(r.source));
+    ShowSource(refractivity_, QString::fromStdString(r.source));
     applyRefractivity_->setEnabled(true);
     return CalibrationPreset{
         "Refractivity from the physics of air", r.source, {{"a", r.a}, {"b", 0}}, {}};
   } catch (const std::invalid_argument& error) {
-    refractivity_->setText(QString::fromUtf8(error.what()));
+    ShowSource(refractivity_, QString::fromUtf8(error.what()));
     applyRefractivity_->setEnabled(false);
     return std::nullopt;
   }
@@ -148,20 +163,20 @@ std::optional<CalibrationPreset> AirHelpersDialog::HeatTransfer() {
   floor.length = length_->value();
   floor.width = width_->value();
   floor.emissivity = emissivity_->value();
-  floor.airTemperature = air_->value() + kKelvin;
+  floor.airTemperature = KelvinFromCelsius(air_->value());
   floor.pressure = floorPressure_->value();
   floor.flux = flux_->value();
   try {
     const HeatTransferCalibration r = CalibrateHeatTransfer(floor);
     const std::string source = HeatTransferSource(floor, r);
-    heat_->setText(QString::fromStdString(source));
+    ShowSource(heat_, QString::fromStdString(source));
     applyHeat_->setEnabled(true);
     return CalibrationPreset{"Heat transfer from the physics of air",
                              source,
                              {{"T0", floor.airTemperature}, {"alpha", r.alpha}},
                              {}};
   } catch (const std::invalid_argument& error) {
-    heat_->setText(QString::fromUtf8(error.what()));
+    ShowSource(heat_, QString::fromUtf8(error.what()));
     applyHeat_->setEnabled(false);
     return std::nullopt;
   }

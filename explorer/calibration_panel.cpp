@@ -16,6 +16,7 @@
 #include "explorer/screen_numbers.h"
 #include "explorer/tone_label.h"
 #include "study/calibration.h"
+#include "study/calibration_presets.h"
 #include "study/number_texts.h"
 
 namespace {
@@ -80,7 +81,10 @@ CalibrationPanel::CalibrationPanel(QWidget* parent) : QGroupBox(parent) {
   auto* dryAir = new QPushButton(this);
   dryAir->setObjectName(QStringLiteral("preset_dry_air"));
 
-  connect(dryAir, &QPushButton::clicked, this, [this] { ApplyRefractivity(kDryAirA, kDryAirB); });
+  connect(dryAir, &QPushButton::clicked, this, [this] {
+    const CalibrationPreset& dry = *FindPreset(kDryAirPreset);
+    ApplyRefractivity(dry.parameters.at("a"), dry.parameters.at("b"));
+  });
   auto* presets = new QHBoxLayout;
   auto* presetsLabel = new QLabel(this);
   presets->addWidget(presetsLabel);

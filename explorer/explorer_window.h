@@ -22,6 +22,7 @@ class BeamChart;
 class CalibrationPanel;
 class ChartOverlay;
 class ComparisonPanel;
+class EyeViewDialog;
 struct CalibrationPreset;
 class FitDialog;
 class QMenu;
@@ -111,6 +112,8 @@ class ExplorerWindow : public QMainWindow {
   FitDialog* ShowFitDialog();
   // The plots' points as tables (Tools > Plot data), made at its first showing.
   PlotDataDialog* ShowPlotData();
+  // "What the eye sees" (made at its first showing), kept up with every change of the case.
+  EyeViewDialog* ShowEyeView();
   bool ApplyCalibrationPreset(const QString& name, QString* error);
   bool ApplyCalibration(const CalibrationPreset& values, QString* error);
 
@@ -140,6 +143,7 @@ class ExplorerWindow : public QMainWindow {
   void ShowFileError(const QString& error);
   void CreateLabTools(QMenu* tools);
   void ShowOverlays();
+  void ShowEyeViewCase();
 
   ModelParameters parameters_;
 
@@ -156,6 +160,9 @@ class ExplorerWindow : public QMainWindow {
   ComparisonPanel* comparison_ = nullptr;
   FitDialog* fitDialog_ = nullptr;
   PlotDataDialog* plotData_ = nullptr;
+  EyeViewDialog* eyeView_ = nullptr;
+  bool rayFan_ = false;    // the eye's ray fan asked for on the beam plot
+  bool fanShown_ = false;  // the beam plot holds one
   std::unique_ptr<ChartOverlay> beamOverlay_, profileOverlay_, mapOverlay_;
   bool loading_ = false;  // a file's set is going in: one step for it, not one for each value
   QSplitter* plots_ = nullptr;

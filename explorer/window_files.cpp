@@ -13,6 +13,7 @@
 #include "explorer/file_access.h"
 #include "explorer/inputs_panel.h"
 #include "explorer/map_chart.h"
+#include "study/file_limits.h"
 #include "study/set_case.h"
 #include "study/study_tables.h"
 

@@ -2,6 +2,7 @@
 // The window's lab tools: cases kept for comparison, the fit to measurements and the presets
 // from the physics of air, and what they draw over the plots.
 #include <QAction>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QUndoStack>
 
@@ -9,6 +10,9 @@
 #include "explorer/chart_overlay.h"
 #include "explorer/comparison_panel.h"
 #include "explorer/explorer_window.h"
+#include "explorer/eye_view_dialog.h"
+#include "study/view_field.h"
+#include "study/view_ray.h"
 #include "explorer/fit_dialog.h"
 #include "explorer/map_chart.h"
 #include "explorer/plot_data_dialog.h"
@@ -16,23 +20,13 @@
 #include "explorer/readouts_panel.h"
 #include "explorer/set_history.h"
 #include "study/calibration_presets.h"
+#include "study/celsius.h"
+#include "study/fit.h"
 #include "study/parameter_file.h"
-#include "study/run_rules.h"
-#include "study/text_reading.h"
 
 namespace {
 
 constexpr double kMilli = 1000;
-constexpr double kKelvinAtZeroCelsius = 273.15;
-
-// A measured row's input as the Run stores it, or none when it does not read.
-std::optional<double> Stored(const std::string& text, double (*accept)(double)) {
-  try {
-    return accept(ReadText(text));
-  } catch (const Failure&) {
-    return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -49,12 +43,24 @@ void ExplorerWindow::CreateLabTools(QMenu* tools) {
   QAction* removeAll = tools->addAction(QString(), comparison_, &ComparisonPanel::RemoveAll);
   tools->addSeparator();
   QAction* fit = tools->addAction(QString(), this, [this] { ShowFitDialog(); });
+  if (!FitAvailable()) fit->setEnabled(false);
+  QAction* eyeView = tools->addAction(QString(), this, [this] { ShowEyeView(); });
+  QAction* fan = tools->addAction(QString());
+  fan->setObjectName(QStringLiteral("ray_fan"));
+  fan->setCheckable(true);
+  connect(fan, &QAction::toggled, this, [this](bool on) {
+    rayFan_ = on;
+    ShowEyeViewCase();
+  });
   QAction* plotData = tools->addAction(QString(), this, [this] { ShowPlotData(); });
   plotData->setObjectName(QStringLiteral("show_plot_data"));
-  texts_.Add([=] {
+  texts_.Add([=, this] {
     keep->setText(tr("&Keep for comparison"));
     removeAll->setText(tr("&Remove all kept cases"));
     fit->setText(tr("&Fit to measurements…"));
+    if (!FitAvailable()) fit->setStatusTip(tr("Not in this build: the fit needs GSL"));
+    eyeView->setText(tr("&What the eye sees…"));
+    fan->setText(tr("Show the e&ye's ray fan"));
     plotData->setText(tr("Plot &data…"));
   });
 }
@@ -69,21 +75,78 @@ PlotDataDialog* ExplorerWindow::ShowPlotData() {
   return plotData_;
 }
 
+EyeViewDialog* ExplorerWindow::ShowEyeView() {
+  if (eyeView_ == nullptr) {
+    eyeView_ = new EyeViewDialog(this);
+    // The field in the units the angle's box is shown in.
+    if (auto* unit = inputs_->findChild<QComboBox*>(QStringLiteral("angle_unit"))) {
+      connect(unit, &QComboBox::currentIndexChanged, eyeView_, &EyeViewDialog::SetAngleUnit);
+    }
+  }
+  eyeView_->SetAngleUnit(inputs_->AngleUnit());
+  eyeView_->show();
+  eyeView_->raise();
+  ShowEyeViewCase();
+  return eyeView_;
+}
+
+void ExplorerWindow::ShowEyeViewCase() {
+  const bool viewShown = eyeView_ != nullptr && eyeView_->isVisible();
+  if (!viewShown && !rayFan_ && !fanShown_) return;
+  std::optional<RayAir> air;
+  if (study_) {
+    try {
+      air = CaseAir(study_->conditions, parameters_);
+    } catch (const Failure&) {
+    }
+  }
+  if (viewShown) eyeView_->ShowCase(air, inputs_->WallDistance());
+
+  // The fan: a few of the view's rays, to the wall or as far as the beam plot goes.
+  std::vector<BeamChart::FanRay> fan;
+  if (rayFan_ && air) {
+    constexpr int kFanRays = 13;
+    constexpr int kPointsPerRay = 48;
+    const EyeViewDialog::Settings s = eyeView_ ? eyeView_->CurrentSettings()
+                                               : EyeViewDialog::Settings{};
+    const std::optional<double> wall = inputs_->WallDistance();
+    const double reach = wall && *wall > 0 ? *wall : std::max(1.0, path_.empty() ? 1.0
+                                                                                : path_.back().x);
+    try {
+      for (int i = 0; i < kFanRays; ++i) {
+        const double angle = FieldAngle(s.from, s.to, kFanRays, i);
+        BeamChart::FanRay ray;
+        ray.path = RayPath(*air, angle, reach, kPointsPerRay);
+        ray.meetsFloor = TraceRay(*air, angle, reach).meets == RayEnd::Floor;
+        fan.push_back(std::move(ray));
+      }
+    } catch (const Failure&) {
+      fan.clear();
+    }
+  }
+  beamChart_->ShowRayFan(fan);
+  fanShown_ = !fan.empty();
+}
+
 FitDialog* ExplorerWindow::ShowFitDialog() {
   if (fitDialog_ == nullptr) {
     fitDialog_ = new FitDialog(this);
+    // The set as it is when asked, through a set file's own reading: the measurements' missing
+    // columns take its case as --params of the saved set would give them.
+    fitDialog_->SetStartSource([this] {
+      const ParameterFile set = ReadParameterFile(SetText());
+      return FitDialog::Start{set.parameters, DefaultsOf(set)};
+    });
     connect(fitDialog_, &FitDialog::MeasurementsLoaded, this, &ExplorerWindow::ShowOverlays);
+    // Only the free parameters change: whatever was edited while the fit ran stays.
     connect(fitDialog_, &FitDialog::ApplyRequested, this,
-            [this](const ModelParameters& fitted, const QString& name) {
+            [this](const FitResult& result, const QString& name) {
               loading_ = true;
-              SetParameters(fitted);
+              SetParameters(WithFitted(parameters_, result));
               loading_ = false;
               history_->Record(SetText(), name);
             });
   }
-  const auto texts = inputs_->CaseTexts();
-  fitDialog_->SetStart(parameters_, {texts.flux, texts.height, texts.pressure, texts.angle},
-                       inputs_->WallDistance());
   fitDialog_->show();
   fitDialog_->raise();
   return fitDialog_;
@@ -113,21 +176,26 @@ bool ExplorerWindow::ApplyCalibration(const CalibrationPreset& values, QString* 
 void ExplorerWindow::ShowOverlays() {
   if (!beamOverlay_) return;
   const bool celsius = readoutsPanel_->Temperatures() == TemperatureUnit::Celsius;
+  // Each kept case has one colour in every plot, named once, with its caption, in the beam
+  // plot's legend, which stands at its side with room for a line each. The lower plots'
+  // legends run in one row under plots half as wide, where a few cases more would cut every
+  // name to nothing: they draw the kept cases without entries.
   QList<ChartOverlay::Series> beams, profiles, curves, points;
   for (const PinnedCase& pinned : comparison_->Pinned().Cases()) {
     ChartOverlay::Series beam{pinned.caption, {}, false};
     for (const PathPoint& p : pinned.path) beam.points.append({p.x, p.z * kMilli});
     beams << beam;
-    ChartOverlay::Series profile{pinned.caption, {}, false};
+    ChartOverlay::Series profile{pinned.caption, {}, false, false};
     for (const AirSample& s : pinned.profile) {
-      profile.points.append({s.T - (celsius ? kKelvinAtZeroCelsius : 0), s.z * kMilli});
+      profile.points.append({celsius ? CelsiusFromKelvin(s.T) : s.T, s.z * kMilli});
     }
     profiles << profile;
-    ChartOverlay::Series curve{pinned.caption, {}, false};
+    ChartOverlay::Series curve{pinned.caption, {}, false, false};
     for (const BeamConditions& c : pinned.curve)
       curve.points.append({c.JQ, c.criticalAngle * kMilli});
     curves << curve;
-    points.append({pinned.label, {{pinned.study.conditions.JQ, pinned.study.Teta * kMilli}}, true});
+    points.append(
+        {pinned.label, {{pinned.study.conditions.JQ, pinned.study.Teta * kMilli}}, true, false});
   }
   beamOverlay_->Show(QStringLiteral("pinned"), beams);
   profileOverlay_->Show(QStringLiteral("pinned"), profiles);
@@ -139,19 +207,13 @@ void ExplorerWindow::ShowOverlays() {
   if (fitDialog_ && fitDialog_->Measurements() && study_) {
     const BeamConditions& c = study_->conditions;
     for (const MeasuredRow& row : fitDialog_->Measurements()->rows) {
-      const auto h = Stored(row.inputs[1], AcceptHeight);
-      std::optional<double> P;
-      try {
-        P = AcceptPressure(ReadText(row.inputs[2]), parameters_);
-      } catch (const Failure&) {
-      }
-      const auto JQ = Stored(row.inputs[0], AcceptFlux);
-      const auto Teta = Stored(row.inputs[3], AcceptAngle);
+      // A row is read only where the Run keeps its inputs as they are.
+      const auto [JQ, h, P, Teta] = row.stored;
       const bool sameConditions = h == c.h && P == c.P;
       const bool sameCase = sameConditions && JQ == c.JQ && Teta == study_->Teta;
       for (const MeasuredValue& v : row.values) {
-        if (v.quantity == MeasuredQuantity::CriticalAngle && sameConditions && JQ) {
-          angles.append({*JQ, v.value * kMilli});
+        if (v.quantity == MeasuredQuantity::CriticalAngle && sameConditions) {
+          angles.append({JQ, v.value * kMilli});
         } else if (sameCase && v.quantity == MeasuredQuantity::FloorDistance) {
           onBeam.append({v.value, 0});
         } else if (sameCase && v.quantity == MeasuredQuantity::WallHeight && row.wall) {

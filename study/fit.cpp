@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "commands/calibration_table.h"
 #include "commands/number_text.h"
+#include "study/gsl_owners.h"
 #include "study/jacobian_analysis.h"
 #include "study/measurement_model.h"
 
@@ -38,12 +40,6 @@ bool KeptPositive(const FreeParameter& parameter) {
   return parameter.member != &ModelParameters::b;
 }
 
-struct MatrixFree {
-  void operator()(gsl_multifit_nlinear_workspace* w) const { gsl_multifit_nlinear_free(w); }
-};
-struct VectorFree {
-  void operator()(gsl_vector* v) const { gsl_vector_free(v); }
-};
 
 // One measured value: where it is in the set.
 struct Entry {
@@ -148,7 +144,7 @@ int EvaluateJacobian(const gsl_vector* x, void* data, gsl_matrix* J) {
   const size_t n = problem->N(), p = problem->P();
   std::vector<double> centre(n), plus(n), minus(n);
   problem->Residuals(x, centre.data());
-  std::unique_ptr<gsl_vector, VectorFree> moved(gsl_vector_alloc(p));
+  GslVector moved(gsl_vector_alloc(p));
   for (size_t j = 0; j < p; ++j) {
     const double xj = gsl_vector_get(x, j);
     const double h = problem->Step(j, xj);
@@ -218,42 +214,71 @@ double SumOfSquares(const gsl_vector* f) {
   return sum;
 }
 
+// Why chi^2 or the sums of the Jacobian's columns exceed the doubles, when they do: the
+// residual (or the derivative) largest in size, with its line. Nothing is learnt from a
+// Jacobian of infinities, which would look like no influence at all.
+std::optional<std::string> Overflow(const Problem& problem, const gsl_vector* f,
+                                    const gsl_matrix* J) {
+  const auto number = [](double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return std::string(text);
+  };
+  const auto named = [&](size_t i) {
+    const Entry& e = problem.Entries()[i];
+    const MeasuredRow& row = problem.Measurements().rows[e.row];
+    return "line " + std::to_string(row.line) + ", " +
+           std::string(ColumnOf(row.values[e.value].quantity));
+  };
+  const auto largest = [](const double* values, size_t count, size_t stride) {
+    size_t at = 0;
+    for (size_t i = 1; i < count; ++i) {
+      if (!(std::fabs(values[i * stride]) <= std::fabs(values[at * stride]))) at = i;
+    }
+    return at;
+  };
+  if (!std::isfinite(SumOfSquares(f))) {
+    const size_t i = largest(f->data, f->size, f->stride);
+    return "the residuals overflow: chi^2, their sum of squares, exceeds the largest double; "
+           "the largest, (model - measured) / sigma at " +
+           named(i) + ", is " + number(gsl_vector_get(f, i)) +
+           " (is each sigma in its quantity's unit?)";
+  }
+  for (size_t j = 0; j < J->size2; ++j) {
+    double sum = 0;
+    for (size_t i = 0; i < J->size1; ++i) sum += gsl_matrix_get(J, i, j) * gsl_matrix_get(J, i, j);
+    if (std::isfinite(sum)) continue;
+    const size_t i = largest(J->data + j, J->size1, J->tda);
+    return "the residuals' derivatives overflow: the largest, at " + named(i) + ", is " +
+           number(gsl_matrix_get(J, i, j)) + " (is each sigma in its quantity's unit?)";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::vector<FreeParameter> ParseFreeParameters(std::string_view list) {
-  std::vector<FreeParameter> free;
-  while (true) {
-    const size_t comma = list.find(',');
-    std::string_view name = list.substr(0, comma);
-    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    if (name.empty()) throw std::invalid_argument("an empty name in the list of free parameters");
-    const CalibrationEntry* entry = nullptr;
-    for (const CalibrationEntry& candidate : kCalibrationTable) {
-      if (candidate.name == name) entry = &candidate;
+bool FitAvailable() { return true; }
+
+ModelParameters WithFitted(const ModelParameters& current, const FitResult& result) {
+  ModelParameters parameters = current;
+  for (const FittedParameter& p : result.parameters) {
+    for (const CalibrationEntry& entry : kCalibrationTable) {
+      if (entry.name == p.name) parameters.*(entry.member) = p.value;
     }
-    if (entry == nullptr) {
-      throw std::invalid_argument("unknown parameter '" + std::string(name) +
-                                  "'; the names are T0, alpha, hDa, hAa, hDb, hAb, a, b, Pmin, "
-                                  "Pmax");
-    }
-    for (const FreeParameter& already : free) {
-      if (already.member == entry->member) {
-        throw std::invalid_argument("the parameter " + std::string(name) + " is given twice");
-      }
-    }
-    free.push_back({entry->name, entry->member});
-    if (comma == std::string_view::npos) break;
-    list.remove_prefix(comma + 1);
   }
-  return free;
+  return parameters;
 }
 
 FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParameters& start,
                           const std::vector<FreeParameter>& free, const FitOptions& options,
                           const FitProgress& progress) {
   // The library's default handler aborts the process; every status is looked at here instead.
-  gsl_set_error_handler_off();
+  // The handler is the process's: it is set once, not by every fit of every thread.
+  static const bool handlerOff = [] {
+    gsl_set_error_handler_off();
+    return true;
+  }();
+  (void)handlerOff;
   const Problem problem(measurements, start, free);
   const size_t n = problem.N(), p = problem.P();
   if (p == 0) throw FitInputError("no free parameter");
@@ -261,7 +286,7 @@ FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParamet
     throw FitInputError(std::to_string(n) + " measured values cannot determine " +
                         std::to_string(p) + " free parameters");
   }
-  std::unique_ptr<gsl_vector, VectorFree> x0(gsl_vector_alloc(p));
+  GslVector x0(gsl_vector_alloc(p));
   for (size_t j = 0; j < p; ++j) {
     const double value = start.*(free[j].member);
     if (KeptPositive(free[j]) && !(value > 0)) {
@@ -290,7 +315,7 @@ FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParamet
   fdf.p = p;
   fdf.params = const_cast<Problem*>(&problem);
   gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
-  std::unique_ptr<gsl_multifit_nlinear_workspace, MatrixFree> w(
+  GslNonlinearWorkspace w(
       gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, n, p));
   if (!w || gsl_multifit_nlinear_init(x0.get(), &fdf, w.get()) != GSL_SUCCESS) {
     throw FitInputError("the fit could not be set up");
@@ -307,6 +332,11 @@ FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParamet
     const gsl_vector* f = gsl_multifit_nlinear_residual(w.get());
     result.chi2 = SumOfSquares(f);
     result.iterations = iteration;
+    if (const auto overflow = Overflow(problem, f, gsl_multifit_nlinear_jac(w.get()))) {
+      result.status = FitStatus::NotConverged;
+      result.reason = "not converged: " + *overflow;
+      break;
+    }
     analysis = AnalyseJacobian(Copy(gsl_multifit_nlinear_jac(w.get())), Copy(f),
                                static_cast<int>(n), static_cast<int>(p));
     if (!analysis.Determined()) {
@@ -414,8 +444,8 @@ FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParamet
     const Entry& e = problem.Entries()[i];
     const MeasuredRow& row = measurements.rows[e.row];
     const MeasuredValue& measured = row.values[e.value];
-    FitResidual residual{row.line,         measured.quantity, measured.value,
-                         problem.Sigma(e), models[i],         std::nullopt};
+    FitResidual residual{row.line,        row.stored,       measured.quantity, measured.value,
+                         problem.Sigma(e), models[i], std::nullopt};
     if (models[i]) residual.residual = f[i];
     result.residuals.push_back(residual);
   }

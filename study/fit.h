@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "model/parameters.h"
+#include "study/free_parameters.h"
 #include "study/measurements.h"
 
 // The parameters that explain measurements: weighted nonlinear least squares by
@@ -18,14 +20,9 @@
 //   FitMeasurements(angles at 50 fluxes, defaults, {alpha, a}) -> alpha and a with their
 //   standard errors, chi^2 and 48 degrees of freedom.
 
-// A free parameter, as named in the calibration table ("alpha"): the member it fits.
-struct FreeParameter {
-  std::string name;
-  double ModelParameters::*member;
-};
-
-// "alpha,a" -> {alpha, a}. std::invalid_argument for an unknown, repeated or empty name.
-std::vector<FreeParameter> ParseFreeParameters(std::string_view list);
+// Whether this build fits at all: false without GSL, where FitMeasurements refuses every fit
+// with FitInputError("this build has no fit: it needs GSL").
+bool FitAvailable();
 
 struct FitOptions {
   int maxIterations = 100;
@@ -40,6 +37,7 @@ struct FittedParameter {
 
 struct FitResidual {
   int line = 0;
+  std::array<double, 4> inputs{};  // the row's flux, height, pressure, angle, as a Run stores them
   MeasuredQuantity quantity;
   double measured = 0;
   double sigma = 1;                // as used: the row's sigma, or 1
@@ -78,6 +76,10 @@ class FitInputError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The set current with the free parameters of a converged fit at their fitted values, every
+// other parameter as current has it: what applying a fit changes.
+ModelParameters WithFitted(const ModelParameters& current, const FitResult& result);
 
 FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParameters& start,
                           const std::vector<FreeParameter>& free, const FitOptions& options = {},

@@ -30,5 +30,17 @@ TEST(CliFileLimits, AParameterSetOfTheLimitIsTakenAndOneByteMoreIsNot) {
   }
 }
 
+TEST(CliFileLimits, CalibrateReadsASetUpToTheSameLimit) {
+  // calibrate reads --params through its own path; the study's one limit holds there too.
+  constexpr size_t kLimit = size_t{1} << 20;
+  const std::string full = WriteTempFile("full.params", PaddedText("alpha = 6\n", "#", kLimit));
+  const CliRun read = RunCli({"calibrate", "--preset", "Dry air", "--params", full});
+  EXPECT_EQ(read.status, 0) << read.err;
+  EXPECT_NE(read.out.find("\nalpha = 6\n"), std::string::npos) << read.out;
+  const std::string over = WriteTempFile("over.params", PaddedText("alpha = 6\n", "#", kLimit + 1));
+  const CliRun refused = RunCli({"calibrate", "--preset", "Dry air", "--params", over});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("larger than 1048576 bytes"), std::string::npos) << refused.err;
+}
 
 }  // namespace
