@@ -107,8 +107,7 @@ void BeamChart::ShowRayFan(const std::vector<FanRay>& rays) {
     series->attachAxis(distance_);
     series->attachAxis(height_);
     bool& named = ray.meetsFloor ? namedFloor : namedWall;
-    series->setName(ray.meetsFloor ? QStringLiteral("Eye's rays to the floor")
-                                   : QStringLiteral("Eye's rays to the wall"));
+    series->setName(ray.meetsFloor ? tr("Eye's rays to the floor") : tr("Eye's rays to the wall"));
     if (named) {
       for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
     }

@@ -43,9 +43,11 @@ QString ShortenedQuote(const QString& message) {
   shortened += QChar(0x2026);
   shortened += quoted.mid(tail);
   shortened += QStringView(message).mid(last);
-  return shortened + QStringLiteral("\n(The quoted text holds %1 characters; %2 are left out.)")
-                         .arg(length)
-                         .arg(length - 2 * kQuoteKeptAtEachEnd);
+  return shortened +
+         QCoreApplication::translate("StudyMessages",
+                                     "\n(The quoted text holds %1 characters; %2 are left out.)")
+             .arg(length)
+             .arg(length - 2 * kQuoteKeptAtEachEnd);
 }
 
 namespace {

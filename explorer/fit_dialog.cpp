@@ -135,9 +135,9 @@ FitDialog::~FitDialog() {
 
 bool FitDialog::ReadFor(const Start& start, QString* error) {
   try {
-    measurements_ = ReadMeasurements(
-        std::string_view(bytes_.constData(), static_cast<size_t>(bytes_.size())),
-        start.defaults, start.parameters);
+    measurements_ =
+        ReadMeasurements(std::string_view(bytes_.constData(), static_cast<size_t>(bytes_.size())),
+                         start.defaults, start.parameters);
     return true;
   } catch (const std::exception& refused) {
     if (error) {

@@ -155,8 +155,8 @@ InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(parent) {
                      QStringLiteral(" W/m²"));
   height_ = NewSpinBox(this, QStringLiteral("height"), {}, kHeightMin, kHeightMax, 3, 0.001,
                        QStringLiteral(" m"));
-  pressure_ = SetUpSpinBox(new UnitSpinBox(kPressureSpinUnits, this), QStringLiteral("pressure"), {}, 0,
-                           0, 2, kPressureStep, {});
+  pressure_ = SetUpSpinBox(new UnitSpinBox(kPressureSpinUnits, this), QStringLiteral("pressure"),
+                           {}, 0, 0, 2, kPressureStep, {});
   FitPressureRange(DefaultParameters());
   angle_ = SetUpSpinBox(new UnitSpinBox(kAngleSpinUnits, this), QStringLiteral("angle"), {}, 0,
                         kAngleMax, 5, 0.00001, {});

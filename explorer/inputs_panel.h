@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "explorer/unit_spin_box.h"
-
 #include <QGroupBox>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "explorer/retranslation.h"
+#include "explorer/unit_spin_box.h"
 #include "model/parameters.h"
 
 class QCheckBox;

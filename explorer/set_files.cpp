@@ -88,7 +88,7 @@ bool SetFiles::Save() {
 bool SetFiles::SaveAs() {
   const QString start =
       path_.isEmpty() ? QDir::home().filePath(QStringLiteral("untitled.") + kSuffix) : path_;
-  QFileDialog dialog(window_, QStringLiteral("Save the set"), start, Filters());
+  QFileDialog dialog(window_, tr("Save the set"), start, Filters());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QLatin1String(kSuffix));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;

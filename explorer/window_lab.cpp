@@ -11,8 +11,6 @@
 #include "explorer/comparison_panel.h"
 #include "explorer/explorer_window.h"
 #include "explorer/eye_view_dialog.h"
-#include "study/view_field.h"
-#include "study/view_ray.h"
 #include "explorer/fit_dialog.h"
 #include "explorer/map_chart.h"
 #include "explorer/plot_data_dialog.h"
@@ -23,6 +21,8 @@
 #include "study/celsius.h"
 #include "study/fit.h"
 #include "study/parameter_file.h"
+#include "study/view_field.h"
+#include "study/view_ray.h"
 
 namespace {
 
@@ -107,11 +107,11 @@ void ExplorerWindow::ShowEyeViewCase() {
   if (rayFan_ && air) {
     constexpr int kFanRays = 13;
     constexpr int kPointsPerRay = 48;
-    const EyeViewDialog::Settings s = eyeView_ ? eyeView_->CurrentSettings()
-                                               : EyeViewDialog::Settings{};
+    const EyeViewDialog::Settings s =
+        eyeView_ ? eyeView_->CurrentSettings() : EyeViewDialog::Settings{};
     const std::optional<double> wall = inputs_->WallDistance();
-    const double reach = wall && *wall > 0 ? *wall : std::max(1.0, path_.empty() ? 1.0
-                                                                                : path_.back().x);
+    const double reach =
+        wall && *wall > 0 ? *wall : std::max(1.0, path_.empty() ? 1.0 : path_.back().x);
     try {
       for (int i = 0; i < kFanRays; ++i) {
         const double angle = FieldAngle(s.from, s.to, kFanRays, i);

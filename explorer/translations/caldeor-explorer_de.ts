@@ -31,10 +31,6 @@
         <translation>Modifizierte Edlén-Gleichung</translation>
     </message>
     <message>
-        <source>By dew point</source>
-        <translation>Über den Taupunkt</translation>
-    </message>
-    <message>
         <source>Vacuum wavelength</source>
         <translation>Vakuumwellenlänge</translation>
     </message>
@@ -81,6 +77,10 @@
     <message>
         <source>Apply T0 and alpha</source>
         <translation>T0 und alpha übernehmen</translation>
+    </message>
+    <message>
+        <source>By dew or frost point</source>
+        <translation>Über den Tau- oder Reifpunkt</translation>
     </message>
 </context>
 <context>
@@ -144,6 +144,14 @@
     <message>
         <source>Beam: no case; %1</source>
         <translation>Strahl: kein Fall; %1</translation>
+    </message>
+    <message>
+        <source>Eye's rays to the floor</source>
+        <translation>Strahlen des Auges zum Boden</translation>
+    </message>
+    <message>
+        <source>Eye's rays to the wall</source>
+        <translation>Strahlen des Auges zur Wand</translation>
     </message>
 </context>
 <context>
@@ -293,10 +301,6 @@
     <message>
         <source>This case failed: there is nothing to keep.</source>
         <translation>Dieser Fall ist gescheitert: es gibt nichts zu merken.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>This case</source>
@@ -473,6 +477,129 @@
         <source>Plot &amp;data…</source>
         <translation>Diagramm&amp;daten…</translation>
     </message>
+    <message>
+        <source>Not in this build: the fit needs GSL</source>
+        <translation>Nicht in diesem Build: die Anpassung braucht GSL</translation>
+    </message>
+    <message>
+        <source>&amp;What the eye sees…</source>
+        <translation>&amp;Was das Auge sieht…</translation>
+    </message>
+    <message>
+        <source>Show the e&amp;ye's ray fan</source>
+        <translation>Strahlenfächer des Auges &amp;zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>EyeViewDialog</name>
+    <message>
+        <source>Change the eye's view</source>
+        <translation>Den Blick des Auges ändern</translation>
+    </message>
+    <message>
+        <source>What the eye sees</source>
+        <translation>Was das Auge sieht</translation>
+    </message>
+    <message>
+        <source>Stripes</source>
+        <translation>Streifen</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Schachbrett</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Open picture…</source>
+        <translation>Bild ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG…</source>
+        <translation>&amp;PNG exportieren…</translation>
+    </message>
+    <message>
+        <source>Export rays as &amp;CSV…</source>
+        <translation>Strahlen als &amp;CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Top row's angle:</source>
+        <translation>Winkel der obersten Zeile:</translation>
+    </message>
+    <message>
+        <source>Bottom row's angle:</source>
+        <translation>Winkel der untersten Zeile:</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Ziel:</translation>
+    </message>
+    <message>
+        <source>Target height:</source>
+        <translation>Höhe des Ziels:</translation>
+    </message>
+    <message>
+        <source>Stripe:</source>
+        <translation>Streifen:</translation>
+    </message>
+    <message>
+        <source>Open a picture</source>
+        <translation>Ein Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Export the picture</source>
+        <translation>Das Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Export the rays</source>
+        <translation>Die Strahlen exportieren</translation>
+    </message>
+    <message>
+        <source>Cannot take %1: it has %2 x %3 pixels; a target has at most %4 a side</source>
+        <translation>%1 kann nicht genommen werden: es hat %2 x %3 Pixel; ein Ziel hat höchstens %4 je Seite</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>No case to look through.</source>
+        <translation>Kein Fall zum Hindurchsehen.</translation>
+    </message>
+    <message>
+        <source>Set a wall to see a picture on it.</source>
+        <translation>Setzen Sie eine Wand, um ein Bild darauf zu sehen.</translation>
+    </message>
+    <message>
+        <source>Open or drop a picture for the target.</source>
+        <translation>Öffnen oder ziehen Sie ein Bild für das Ziel hierher.</translation>
+    </message>
+    <message>
+        <source>Vanishing line: %1 mrad.</source>
+        <translation>Fluchtlinie: %1 mrad.</translation>
+    </message>
+    <message>
+        <source>No ray meets the floor.</source>
+        <translation>Kein Strahl trifft den Boden.</translation>
+    </message>
+    <message>
+        <source>Lowest wall height seen: %1 m.</source>
+        <translation>Tiefste gesehene Wandhöhe: %1 m.</translation>
+    </message>
+    <message>
+        <source>Inverted bands: %1.</source>
+        <translation>Umgekehrte Bänder: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>FileAccess</name>
@@ -497,8 +624,16 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>the data could not be formed</source>
-        <translation>die Daten konnten nicht gebildet werden</translation>
+        <source>Cannot write %1: the data could not be formed</source>
+        <translation>%1 kann nicht geschrieben werden: die Daten konnten nicht gebildet werden</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes; a fit takes at most %2</source>
+        <translation>sie enthält %1 Bytes; eine Anpassung nimmt höchstens %2</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 bytes, the most a fit takes</source>
+        <translation>sie enthält mehr als %1 Bytes, das Höchste, was eine Anpassung nimmt</translation>
     </message>
 </context>
 <context>
@@ -566,14 +701,6 @@
     <message>
         <source>Fit of %1</source>
         <translation>Anpassung von %1</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>%1: larger than %2 bytes, more than a fit takes</source>
-        <translation>%1: größer als %2 Bytes, mehr als eine Anpassung annimmt</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1011,6 +1138,10 @@
         <source>Caldeor Explorer</source>
         <translation>Caldeor Explorer</translation>
     </message>
+    <message>
+        <source>Save the set</source>
+        <translation>Den Satz speichern</translation>
+    </message>
 </context>
 <context>
     <name>SetHistory</name>
@@ -1088,6 +1219,55 @@
     <message>
         <source>'%1' has more digits than its box can hold</source>
         <translation>„%1“ hat mehr Stellen, als sein Feld fassen kann</translation>
+    </message>
+    <message>
+        <source>
+(The quoted text holds %1 characters; %2 are left out.)</source>
+        <translation>
+(Der zitierte Text hat %1 Zeichen; %2 sind ausgelassen.)</translation>
+    </message>
+</context>
+<context>
+    <name>TransferChart</name>
+    <message>
+        <source>Wall height against the ray's angle</source>
+        <translation>Wandhöhe über dem Winkel des Strahls</translation>
+    </message>
+    <message>
+        <source>Transfer curve</source>
+        <translation>Übertragungskurve</translation>
+    </message>
+    <message>
+        <source>Wall height</source>
+        <translation>Wandhöhe</translation>
+    </message>
+    <message>
+        <source>Upside down</source>
+        <translation>Kopfstehend</translation>
+    </message>
+    <message>
+        <source>Vanishing line</source>
+        <translation>Fluchtlinie</translation>
+    </message>
+    <message>
+        <source>angle below the horizontal (mrad)</source>
+        <translation>Winkel unter der Waagrechten (mrad)</translation>
+    </message>
+    <message>
+        <source>wall height (m)</source>
+        <translation>Wandhöhe (m)</translation>
+    </message>
+    <message>
+        <source>Wall height against the ray's angle: %1 rays from %2 to %3 mrad; %4 meet the wall; vanishing line at %5 mrad</source>
+        <translation>Wandhöhe über dem Winkel des Strahls: %1 Strahlen von %2 bis %3 mrad; %4 treffen die Wand; Fluchtlinie bei %5 mrad</translation>
+    </message>
+    <message>
+        <source>Wall height against the ray's angle: %1 rays from %2 to %3 mrad; %4 meet the wall</source>
+        <translation>Wandhöhe über dem Winkel des Strahls: %1 Strahlen von %2 bis %3 mrad; %4 treffen die Wand</translation>
+    </message>
+    <message>
+        <source>Wall height against the ray's angle: no rays; %1</source>
+        <translation>Wandhöhe über dem Winkel des Strahls: keine Strahlen; %1</translation>
     </message>
 </context>
 <context>

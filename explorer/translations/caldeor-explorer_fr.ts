@@ -31,10 +31,6 @@
         <translation>Edlén modifiée</translation>
     </message>
     <message>
-        <source>By dew point</source>
-        <translation>Par le point de rosée</translation>
-    </message>
-    <message>
         <source>Vacuum wavelength</source>
         <translation>Longueur d'onde dans le vide</translation>
     </message>
@@ -81,6 +77,10 @@
     <message>
         <source>Apply T0 and alpha</source>
         <translation>Appliquer T0 et alpha</translation>
+    </message>
+    <message>
+        <source>By dew or frost point</source>
+        <translation>Par le point de rosée ou de givre</translation>
     </message>
 </context>
 <context>
@@ -144,6 +144,14 @@
     <message>
         <source>Beam: no case; %1</source>
         <translation>Faisceau : aucun cas ; %1</translation>
+    </message>
+    <message>
+        <source>Eye's rays to the floor</source>
+        <translation>Rayons de l'œil vers le sol</translation>
+    </message>
+    <message>
+        <source>Eye's rays to the wall</source>
+        <translation>Rayons de l'œil vers le mur</translation>
     </message>
 </context>
 <context>
@@ -293,10 +301,6 @@
     <message>
         <source>This case failed: there is nothing to keep.</source>
         <translation>Ce cas a échoué : il n'y a rien à garder.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
     </message>
     <message>
         <source>This case</source>
@@ -473,6 +477,129 @@
         <source>Plot &amp;data…</source>
         <translation>&amp;Données des diagrammes…</translation>
     </message>
+    <message>
+        <source>Not in this build: the fit needs GSL</source>
+        <translation>Absent de cette version : l'ajustement a besoin de GSL</translation>
+    </message>
+    <message>
+        <source>&amp;What the eye sees…</source>
+        <translation>Ce que &amp;voit l'œil…</translation>
+    </message>
+    <message>
+        <source>Show the e&amp;ye's ray fan</source>
+        <translation>Afficher l'év&amp;entail des rayons de l'œil</translation>
+    </message>
+</context>
+<context>
+    <name>EyeViewDialog</name>
+    <message>
+        <source>Change the eye's view</source>
+        <translation>Modifier la vue de l'œil</translation>
+    </message>
+    <message>
+        <source>What the eye sees</source>
+        <translation>Ce que voit l'œil</translation>
+    </message>
+    <message>
+        <source>Stripes</source>
+        <translation>Rayures</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Damier</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>&amp;Open picture…</source>
+        <translation>&amp;Ouvrir une image…</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG…</source>
+        <translation>Exporter en &amp;PNG…</translation>
+    </message>
+    <message>
+        <source>Export rays as &amp;CSV…</source>
+        <translation>Exporter les rayons en &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Top row's angle:</source>
+        <translation>Angle de la ligne du haut :</translation>
+    </message>
+    <message>
+        <source>Bottom row's angle:</source>
+        <translation>Angle de la ligne du bas :</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Cible :</translation>
+    </message>
+    <message>
+        <source>Target height:</source>
+        <translation>Hauteur de la cible :</translation>
+    </message>
+    <message>
+        <source>Stripe:</source>
+        <translation>Rayure :</translation>
+    </message>
+    <message>
+        <source>Open a picture</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Export the picture</source>
+        <translation>Exporter l'image</translation>
+    </message>
+    <message>
+        <source>Export the rays</source>
+        <translation>Exporter les rayons</translation>
+    </message>
+    <message>
+        <source>Cannot take %1: it has %2 x %3 pixels; a target has at most %4 a side</source>
+        <translation>Impossible de prendre %1 : elle a %2 x %3 pixels ; une cible en a au plus %4 par côté</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>No case to look through.</source>
+        <translation>Aucun cas à travers lequel regarder.</translation>
+    </message>
+    <message>
+        <source>Set a wall to see a picture on it.</source>
+        <translation>Placez un mur pour y voir une image.</translation>
+    </message>
+    <message>
+        <source>Open or drop a picture for the target.</source>
+        <translation>Ouvrez ou déposez une image pour la cible.</translation>
+    </message>
+    <message>
+        <source>Vanishing line: %1 mrad.</source>
+        <translation>Ligne de fuite : %1 mrad.</translation>
+    </message>
+    <message>
+        <source>No ray meets the floor.</source>
+        <translation>Aucun rayon n'atteint le sol.</translation>
+    </message>
+    <message>
+        <source>Lowest wall height seen: %1 m.</source>
+        <translation>Plus basse hauteur du mur vue : %1 m.</translation>
+    </message>
+    <message>
+        <source>Inverted bands: %1.</source>
+        <translation>Bandes inversées : %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d'écrire %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>FileAccess</name>
@@ -497,8 +624,16 @@
         <translation>Impossible d'écrire %1 : %2</translation>
     </message>
     <message>
-        <source>the data could not be formed</source>
-        <translation>les données n'ont pas pu être formées</translation>
+        <source>Cannot write %1: the data could not be formed</source>
+        <translation>Impossible d'écrire %1 : les données n'ont pas pu être formées</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes; a fit takes at most %2</source>
+        <translation>il contient %1 octets ; un ajustement en prend au plus %2</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 bytes, the most a fit takes</source>
+        <translation>il contient plus de %1 octets, le maximum d'un ajustement</translation>
     </message>
 </context>
 <context>
@@ -566,14 +701,6 @@
     <message>
         <source>Fit of %1</source>
         <translation>Ajustement de %1</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
-    </message>
-    <message>
-        <source>%1: larger than %2 bytes, more than a fit takes</source>
-        <translation>%1 : plus de %2 octets, plus qu'un ajustement n'accepte</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1011,6 +1138,10 @@
         <source>Caldeor Explorer</source>
         <translation>Caldeor Explorer</translation>
     </message>
+    <message>
+        <source>Save the set</source>
+        <translation>Enregistrer le jeu</translation>
+    </message>
 </context>
 <context>
     <name>SetHistory</name>
@@ -1088,6 +1219,55 @@
     <message>
         <source>'%1' has more digits than its box can hold</source>
         <translation>« %1 » a plus de chiffres que son champ ne peut en contenir</translation>
+    </message>
+    <message>
+        <source>
+(The quoted text holds %1 characters; %2 are left out.)</source>
+        <translation>
+(Le texte cité contient %1 caractères ; %2 sont omis.)</translation>
+    </message>
+</context>
+<context>
+    <name>TransferChart</name>
+    <message>
+        <source>Wall height against the ray's angle</source>
+        <translation>Hauteur du mur selon l'angle du rayon</translation>
+    </message>
+    <message>
+        <source>Transfer curve</source>
+        <translation>Courbe de transfert</translation>
+    </message>
+    <message>
+        <source>Wall height</source>
+        <translation>Hauteur du mur</translation>
+    </message>
+    <message>
+        <source>Upside down</source>
+        <translation>À l'envers</translation>
+    </message>
+    <message>
+        <source>Vanishing line</source>
+        <translation>Ligne de fuite</translation>
+    </message>
+    <message>
+        <source>angle below the horizontal (mrad)</source>
+        <translation>angle sous l'horizontale (mrad)</translation>
+    </message>
+    <message>
+        <source>wall height (m)</source>
+        <translation>hauteur du mur (m)</translation>
+    </message>
+    <message>
+        <source>Wall height against the ray's angle: %1 rays from %2 to %3 mrad; %4 meet the wall; vanishing line at %5 mrad</source>
+        <translation>Hauteur du mur selon l'angle du rayon : %1 rayons de %2 à %3 mrad ; %4 atteignent le mur ; ligne de fuite à %5 mrad</translation>
+    </message>
+    <message>
+        <source>Wall height against the ray's angle: %1 rays from %2 to %3 mrad; %4 meet the wall</source>
+        <translation>Hauteur du mur selon l'angle du rayon : %1 rayons de %2 à %3 mrad ; %4 atteignent le mur</translation>
+    </message>
+    <message>
+        <source>Wall height against the ray's angle: no rays; %1</source>
+        <translation>Hauteur du mur selon l'angle du rayon : aucun rayon ; %1</translation>
     </message>
 </context>
 <context>
