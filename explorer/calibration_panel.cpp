@@ -113,7 +113,7 @@ CalibrationPanel::CalibrationPanel(QWidget* parent) : QGroupBox(parent) {
   layout->addWidget(warnings_);
   layout->addStretch();
   texts_.Add([=, this] {
-    setTitle(tr("Calibration"));
+    if (titled_) setTitle(tr("Calibration"));
     restore->setText(tr("&Restore defaults"));
     restore->setToolTip(tr("All ten parameters as the window starts with them"));
     windowPreset->setText(tr("W&indow defaults"));

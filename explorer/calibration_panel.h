@@ -30,6 +30,11 @@ class CalibrationPanel : public QGroupBox {
   bool ReadParameters(ModelParameters& parameters, QString& message,
                       QLineEdit** rejected = nullptr) const;
   void ShowWarnings(const QStringList& warnings);
+  // No title, in any language: a tab that names the panel stands in for it.
+  void HideTitle() {
+    titled_ = false;
+    setTitle({});
+  }
 
   QLineEdit* Box(double ModelParameters::*member) const;
 
@@ -52,6 +57,7 @@ class CalibrationPanel : public QGroupBox {
   QLabel* message_;
   QLabel* warnings_;
   Retranslation texts_;
+  bool titled_ = true;
 
  protected:
   void changeEvent(QEvent* event) override;

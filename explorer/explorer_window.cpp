@@ -148,8 +148,8 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   calibration_->ShowParameters(parameters_);
   connect(calibration_, &CalibrationPanel::ParametersChanged, this, &ExplorerWindow::SetParameters);
   // The tab names the panel: the panels' own titles would only repeat it.
-  readoutsPanel_->setTitle({});
-  calibration_->setTitle({});
+  readoutsPanel_->HideTitle();
+  calibration_->HideTitle();
   sideTabs_ = new QTabWidget(side);
   sideTabs_->setObjectName(QStringLiteral("side_tabs"));
   sideTabs_->setDocumentMode(true);
@@ -208,12 +208,22 @@ ExplorerWindow::~ExplorerWindow() = default;
 int ExplorerWindow::FitSide() {
   readoutsPanel_->ShowLongestTexts();
   inputs_->ShowLongestTexts();
-  // The side's own layout caches its hints until it is shown, so ask each panel.
+  // The side's own layout caches its hints until it is shown, so ask each panel, and add the
+  // margins of the scrolled page it sits on (captions in French need all of it).
   int sideWidth = 0;
   for (const QWidget* panel :
        {static_cast<QWidget*>(inputs_), static_cast<QWidget*>(readoutsPanel_),
         static_cast<QWidget*>(calibration_)}) {
-    sideWidth = std::max(sideWidth, panel->sizeHint().width());
+    int width = panel->sizeHint().width();
+    for (const QWidget* page = panel->parentWidget(); page && page != side_;
+         page = page->parentWidget()) {
+      if (const QLayout* layout = page->layout()) {
+        const QMargins margins = layout->contentsMargins();
+        width += margins.left() + margins.right();
+      }
+      if (qobject_cast<const QScrollArea*>(page)) break;
+    }
+    sideWidth = std::max(sideWidth, width);
   }
   sideWidth += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
   side_->setMinimumWidth(sideWidth);

@@ -52,7 +52,7 @@ ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QGroupBox(parent) {
   failure_->hide();
   grid->addWidget(failure_, row, 0, 1, 3);
   texts_.Add([this, unitLabel] {
-    setTitle(tr("Readouts"));
+    if (titled_) setTitle(tr("Readouts"));
     temperatures_->setAccessibleName(tr("Unit of the temperatures"));
     temperatures_->setAccessibleDescription(tr("Unit of the temperatures"));
     unitLabel->setText(tr("&Temperatures in"));

@@ -30,6 +30,11 @@ class ReadoutsPanel : public QGroupBox {
   // The unit the temperatures are shown in, from the chooser above the readouts.
   TemperatureUnit Temperatures() const;
   void SetTemperatures(TemperatureUnit unit);
+  // No title, in any language: a tab that names the panel stands in for it.
+  void HideTitle() {
+    titled_ = false;
+    setTitle({});
+  }
 
  signals:
   void TemperaturesChanged();
@@ -43,5 +48,6 @@ class ReadoutsPanel : public QGroupBox {
   QComboBox* temperatures_ = nullptr;
   QMap<QString, QLabel*> captions_;
   Retranslation texts_;
+  bool titled_ = true;
   QList<Readout> SampleReadouts() const;
 };

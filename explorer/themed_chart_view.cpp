@@ -2,6 +2,7 @@
 #include "explorer/themed_chart_view.h"
 
 #include <QEvent>
+#include <QLegend>
 #include <QLocale>
 #include <QStandardItemModel>
 #include <cmath>
@@ -18,6 +19,9 @@ ThemedChartView::ThemedChartView(QWidget* parent) : QChartView(new QChart, paren
   data_ = new QStandardItemModel(this);
   // The axes' labels in the language's numbers, without thousands' separators ("1000").
   chart()->setLocalizeNumbers(true);
+  // Each name in the legend beside its line as drawn, dashes and marks too, not a patch of
+  // colour: the curves are told apart without colour.
+  chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
   QLocale plain = locale();
   plain.setNumberOptions(QLocale::OmitGroupSeparator);
   chart()->setLocale(plain);

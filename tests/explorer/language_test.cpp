@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -280,10 +282,12 @@ void LanguageTest::noTextIsCutOrElided() {
   } else {
     Choose(language.constData());
   }
-  // The longest texts a case gives: bent back, a wall met, a warning.
+  // The longest texts a case gives: bent back, a wall met; typed with the language's comma.
+  const QLocale typed = window_->locale();
   Type("flux", "500");
-  Type("height", "0.005");
-  Type("angle", "0.002");
+  Type("height", typed.toString(0.005));
+  Type("angle", typed.toString(0.002));
+  QCOMPARE(Readout("outcome"), window_->findChild<QChartView*>("beam_plot")->chart()->title());
   Find<QAbstractButton>("wall_enabled")->click();
   QCoreApplication::processEvents();
 
@@ -309,6 +313,14 @@ void LanguageTest::noTextIsCutOrElided() {
       const QString text = bar->tabText(i).remove('&');
       check(bar, text, bar->fontMetrics().horizontalAdvance(text), bar->tabRect(i).width());
     }
+  }
+  // The scrolled pages take their new widths from posted layout requests.
+  QTest::qWait(50);
+  // A side panel wider than its room hides the end of its lines behind a scroll bar.
+  for (QScrollArea* area : window_->findChildren<QScrollArea*>()) {
+    if (!area->isVisible() || !area->horizontalScrollBar()->isVisible()) continue;
+    check(area, QStringLiteral("scrolled sideways"), area->widget()->width(),
+          area->viewport()->width());
   }
   QMenuBar* menus = window_->menuBar();
   check(menus, QStringLiteral("menu bar"), menus->sizeHint().width(), menus->width());
