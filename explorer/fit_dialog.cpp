@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -44,8 +45,7 @@ FitDialog::FitDialog(QWidget* parent)
         return Start{set.parameters, DefaultsOf(set)};
       }) {
   setObjectName(QStringLiteral("fit_dialog"));
-  setWindowTitle(tr("Fit to measurements"));
-  auto* open = new QPushButton(tr("&Open measurements…"), this);
+  auto* open = new QPushButton(this);
   open->setObjectName(QStringLiteral("open_measurements"));
   file_ = new QLabel(tr("No measurements loaded"), this);
   file_->setObjectName(QStringLiteral("measurements_file"));
@@ -54,7 +54,7 @@ FitDialog::FitDialog(QWidget* parent)
   fileRow->addWidget(open);
   fileRow->addWidget(file_, 1);
 
-  auto* freeBox = new QGroupBox(tr("Free parameters"), this);
+  auto* freeBox = new QGroupBox(this);
   auto* freeGrid = new QGridLayout(freeBox);
   for (size_t i = 0; i < free_.size(); ++i) {
     const CalibrationEntry& entry = kCalibrationTable[i];
@@ -65,15 +65,15 @@ FitDialog::FitDialog(QWidget* parent)
     free_[i] = box;
   }
 
-  fit_ = new QPushButton(tr("&Fit"), this);
+  fit_ = new QPushButton(this);
   fit_->setObjectName(QStringLiteral("start_fit"));
   fit_->setEnabled(false);
-  cancel_button_ = new QPushButton(tr("&Cancel fit"), this);
+  cancel_button_ = new QPushButton(this);
   cancel_button_->setObjectName(QStringLiteral("cancel_fit"));
   cancel_button_->setEnabled(false);
-  apply_ = new QPushButton(tr("&Apply"), this);
+  apply_ = new QPushButton(this);
   apply_->setObjectName(QStringLiteral("apply_fit"));
-  apply_->setToolTip(tr("Take the fitted parameters: one step to undo"));
+
   apply_->setEnabled(false);
   progress_ = new QLabel(this);
   progress_->setObjectName(QStringLiteral("fit_progress"));
@@ -89,13 +89,10 @@ FitDialog::FitDialog(QWidget* parent)
   status_->setTextFormat(Qt::PlainText);
   table_ = new QTableWidget(0, 4, this);
   table_->setObjectName(QStringLiteral("fit_result"));
-  table_->setHorizontalHeaderLabels(
-      {tr("parameter"), tr("start"), tr("fitted"), tr("standard error")});
+
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // The table's corner button selects everything; it has no text of its own.
-  for (QAbstractButton* corner : table_->findChildren<QAbstractButton*>()) {
-    corner->setAccessibleName(tr("Select the whole table"));
-  }
+
   table_->horizontalHeader()->setStretchLastSection(true);
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
 
@@ -107,6 +104,21 @@ FitDialog::FitDialog(QWidget* parent)
   layout->addWidget(table_, 1);
   layout->addWidget(close);
   resize(620, 480);
+  texts_.Add([=, this] {
+    setWindowTitle(tr("Fit to measurements"));
+    open->setText(tr("&Open measurements…"));
+    freeBox->setTitle(tr("Free parameters"));
+    fit_->setText(tr("&Fit"));
+    cancel_button_->setText(tr("&Cancel fit"));
+    apply_->setText(tr("&Apply"));
+    apply_->setToolTip(tr("Take the fitted parameters: one step to undo"));
+    table_->setHorizontalHeaderLabels(
+        {tr("parameter"), tr("start"), tr("fitted"), tr("standard error")});
+    // The table's corner button selects everything; it has no text of its own.
+    for (QAbstractButton* corner : table_->findChildren<QAbstractButton*>()) {
+      corner->setAccessibleName(tr("Select the whole table"));
+    }
+  });
 
   connect(open, &QPushButton::clicked, this, [this] {
     const QString path = QFileDialog::getOpenFileName(this, tr("Open measurements"), {},
@@ -285,4 +297,10 @@ void FitDialog::ShowResult() {
   }
   table_->resizeColumnsToContents();
   apply_->setEnabled(converged);
+}
+
+// The dialog's own texts; what a fit said stays in the language it was said in until the next.
+void FitDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) texts_.Apply();
 }

@@ -82,6 +82,10 @@
         <source>By dew or frost point</source>
         <translation>Über den Tau- oder Reifpunkt</translation>
     </message>
+    <message>
+        <source>Where the vapour saturates: over water from 0 °C (the dew point), over ice below (the frost point)</source>
+        <translation>Wo der Dampf sättigt: über Wasser ab 0 °C (der Taupunkt), darunter über Eis (der Reifpunkt)</translation>
+    </message>
 </context>
 <context>
     <name>BeamChart</name>

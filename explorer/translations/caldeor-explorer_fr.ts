@@ -82,6 +82,10 @@
         <source>By dew or frost point</source>
         <translation>Par le point de rosée ou de givre</translation>
     </message>
+    <message>
+        <source>Where the vapour saturates: over water from 0 °C (the dew point), over ice below (the frost point)</source>
+        <translation>Là où la vapeur sature : sur l'eau à partir de 0 °C (le point de rosée), sur la glace en dessous (le point de givre)</translation>
+    </message>
 </context>
 <context>
     <name>BeamChart</name>
