@@ -22,7 +22,10 @@
 #include <QValueAxis>
 #include <QtTest>
 
+#include "explorer/eye_view_dialog.h"
 #include "explorer/failure_text.h"
+#include "explorer/fit_dialog.h"
+#include "explorer/plot_data_dialog.h"
 #include "explorer/themed_chart_view.h"
 #include "explorer_test_support.h"
 
@@ -73,15 +76,15 @@ void LanguageTest::menuChangesTheLanguageAtOnce_data() {
   QTest::addColumn<QString>("mapTitle");
   QTest::addColumn<QString>("beamDescription");  // how the beam plot's description starts
   QTest::addColumn<QChar>("decimal");
-  QTest::newRow("German") << "de"
-                          << QStringList{"&Datei", "&Bearbeiten", "&Einstellungen", "Werk&zeuge",
-                                         "&Hilfe"}
-                          << QStringList{"&Werte", "&Kalibrierung", "&Vergleich"}
-                          << "Luft am Strahl (Th)"
-                          << "Lichtstrahl trifft die Wand"
-                          << "Luft über dem Boden"
-                          << "Grenzwinkel über dem Wärmestrom"
-                          << "Strahl: zur Wand zurückgebogen; Umkehrpunkt " << QChar(',');
+  QTest::addColumn<QStringList>("dialogs");  // the fit's, the plot data's, the eye view's
+  QTest::newRow("German")
+      << "de" << QStringList{"&Datei", "&Bearbeiten", "&Einstellungen", "Werk&zeuge", "&Hilfe"}
+      << QStringList{"&Werte", "&Kalibrierung", "&Vergleich"} << "Luft am Strahl (Th)"
+      << "Lichtstrahl trifft die Wand"
+      << "Luft über dem Boden"
+      << "Grenzwinkel über dem Wärmestrom"
+      << "Strahl: zur Wand zurückgebogen; Umkehrpunkt " << QChar(',')
+      << QStringList{"An Messungen anpassen", "Diagrammdaten", "Was das Auge sieht"};
   QTest::newRow("French") << "fr"
                           << QStringList{"&Fichier", "&Édition", "&Paramètres", "&Outils", "&Aide"}
                           << QStringList{"&Lectures", "É&talonnage", "&Comparaison"}
@@ -92,7 +95,9 @@ void LanguageTest::menuChangesTheLanguageAtOnce_data() {
                           << QStringLiteral(
                                  "Faisceau\u00a0: renvoyé vers le mur\u00a0; point de "
                                  "retour ")
-                          << QChar(',');
+                          << QChar(',')
+                          << QStringList{"Ajuster aux mesures", "Données des diagrammes",
+                                         "Ce que voit l'œil"};
 }
 
 void LanguageTest::menuChangesTheLanguageAtOnce() {
@@ -105,6 +110,9 @@ void LanguageTest::menuChangesTheLanguageAtOnce() {
   QFETCH(QString, mapTitle);
   QFETCH(QString, beamDescription);
   QFETCH(QChar, decimal);
+  QFETCH(QStringList, dialogs);
+  // Dialogs made before the change follow it too.
+  QList<QDialog*> made{window_->ShowFitDialog(), window_->ShowPlotData(), window_->ShowEyeView()};
   // A case bent back to the wall: 500 W/m², 5 mm, the angle of 2 mrad.
   Type("flux", "500");
   Type("height", "0.005");
@@ -135,6 +143,9 @@ void LanguageTest::menuChangesTheLanguageAtOnce() {
   // The same digits, with the language's separator: "500.630172081455 K" -> "500,630172081455 K".
   QCOMPARE(Readout("ts"), QString(english).replace('.', decimal));
   QCOMPARE(Find<QDoubleSpinBox>("height")->text(), QString(englishHeight).replace('.', decimal));
+  QStringList titles;
+  for (QDialog* dialog : made) titles << dialog->windowTitle();
+  QCOMPARE(titles, dialogs);
   // A language is a way of showing: nothing to undo.
   QCOMPARE(window_->UndoStack()->count(), steps);
 
