@@ -87,8 +87,10 @@ def WaitFor(find, seconds=20):
 
 
 def Start(program, *arguments):
+    # Its messages go to a file, which a pipe nobody reads would fill and stop the program.
+    log = open(os.path.join(os.environ['CALDEOR_WORK'], os.path.basename(program) + '.log'), 'ab')
     return subprocess.Popen([program, *arguments], stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                            stdout=log, stderr=log)
 
 
 def Stop(process):
