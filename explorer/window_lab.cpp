@@ -3,6 +3,7 @@
 // from the physics of air, and what they draw over the plots.
 #include <QAction>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QUndoStack>
 
 #include "explorer/beam_chart.h"
@@ -63,15 +64,14 @@ FitDialog* ExplorerWindow::ShowFitDialog() {
     connect(fitDialog_, &FitDialog::MeasurementsLoaded, this, &ExplorerWindow::ShowOverlays);
     connect(fitDialog_, &FitDialog::ApplyRequested, this,
             [this](const ModelParameters& fitted, const QString& name) {
-              loading_ = true;
-              SetParameters(fitted);
-              loading_ = false;
+              {
+                const QScopedValueRollback loading(loading_, true);
+                SetParameters(fitted);
+              }
               history_->Record(SetText(), name);
             });
   }
-  const auto texts = inputs_->CaseTexts();
-  fitDialog_->SetStart(parameters_, {texts.flux, texts.height, texts.pressure, texts.angle},
-                       inputs_->WallDistance());
+  fitDialog_->SetStart(session_.Parameters(), session_.CaseTexts(), session_.Inputs().wall);
   fitDialog_->show();
   fitDialog_->raise();
   return fitDialog_;
@@ -91,9 +91,11 @@ bool ExplorerWindow::ApplyCalibrationPreset(const QString& name, QString* error)
 bool ExplorerWindow::ApplyCalibration(const CalibrationPreset& values, QString* error) {
   // Through the set's own reading, as a file of the same values would go in: one step.
   const std::string text = WriteParameterFile(ApplyPreset(values, ReadParameterFile(SetText())));
-  loading_ = true;
-  const bool applied = ApplySetText(text, error);
-  loading_ = false;
+  bool applied = false;
+  {
+    const QScopedValueRollback loading(loading_, true);
+    applied = ApplySetText(text, error);
+  }
   if (applied) history_->Record(SetText(), QString::fromStdString(values.name));
   return applied;
 }
@@ -124,19 +126,20 @@ void ExplorerWindow::ShowOverlays() {
   // Measured values where they belong: critical angles on the map at its height and pressure,
   // distances and wall heights on the beam plot for the current case's own inputs.
   QList<QPointF> angles, onBeam;
-  if (fitDialog_ && fitDialog_->Measurements() && study_) {
-    const BeamConditions& c = study_->conditions;
+  const auto& study = session_.Study();
+  if (fitDialog_ && fitDialog_->Measurements() && study) {
+    const BeamConditions& c = study->conditions;
     for (const MeasuredRow& row : fitDialog_->Measurements()->rows) {
       const auto h = Stored(row.inputs[1], AcceptHeight);
       std::optional<double> P;
       try {
-        P = AcceptPressure(ReadText(row.inputs[2]), parameters_);
+        P = AcceptPressure(ReadText(row.inputs[2]), session_.Parameters());
       } catch (const Failure&) {
       }
       const auto JQ = Stored(row.inputs[0], AcceptFlux);
       const auto Teta = Stored(row.inputs[3], AcceptAngle);
       const bool sameConditions = h == c.h && P == c.P;
-      const bool sameCase = sameConditions && JQ == c.JQ && Teta == study_->Teta;
+      const bool sameCase = sameConditions && JQ == c.JQ && Teta == study->Teta;
       for (const MeasuredValue& v : row.values) {
         if (v.quantity == MeasuredQuantity::CriticalAngle && sameConditions && JQ) {
           angles.append({*JQ, v.value * kMilli});
@@ -145,8 +148,8 @@ void ExplorerWindow::ShowOverlays() {
         } else if (sameCase && v.quantity == MeasuredQuantity::WallHeight && row.wall) {
           onBeam.append({*row.wall, v.value * kMilli});
         } else if (sameCase && v.quantity == MeasuredQuantity::TurningDistance &&
-                   study_->turningHeight) {
-          onBeam.append({v.value, *study_->turningHeight * kMilli});
+                   study->turningHeight) {
+          onBeam.append({v.value, *study->turningHeight * kMilli});
         }
       }
     }
