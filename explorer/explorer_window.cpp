@@ -358,6 +358,7 @@ void ExplorerWindow::SessionChanged(const ExplorerSession& session,
   calibration_->ShowWarnings(WarningTexts(ParameterWarnings(parameters, JQ), locale()));
   comparison_->ShowCurrent(study, session.SetText());
   ShowOverlays();
+  ShowEyeViewCase();
   // Every change, whatever made it, becomes one step to undo.
   if (!loading_) history_->Record(session.SetText());
 }

@@ -2,6 +2,7 @@
 #include "model/arcsine.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/function_tables.h"
@@ -28,7 +29,7 @@ const std::array<U256, kPreciseTerms + 1>& WideCoefficients() {
     a[1] = c;
     for (std::uint64_t n = 2; n <= kPreciseTerms; ++n) {
       c = DivSmall(MulSmall(DivSmall(MulSmall(c, 2 * n - 1), 2 * n), 2 * n - 1), 2 * n + 1);
-      a[n] = c;
+      a[static_cast<std::size_t>(n)] = c;
     }
     return a;
   }();

@@ -9,6 +9,7 @@
 #include "model/arcsine.h"
 #include "model/cosine.h"
 #include "model/exponential.h"
+#include "model/wide_integer.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ namespace {
 // 2^16384, the smallest normal 2^-16382 = 0.1b x 2^-16381, and subnormals reach 63 bits lower.
 constexpr mpfr_exp_t kMaxExponent = 16384;
 constexpr mpfr_exp_t kMinExponent = -16381 - (Extended::kPrecision - 1);
+// The limbs hold the 64 bits exactly: one limb of 64 bits, or two of 32.
+static_assert(Extended::kLimbs * GMP_NUMB_BITS == Extended::kPrecision);
 
 // An operand as MPFR sees it; the storage stays the Extended's.
 class Operand {
@@ -51,24 +54,44 @@ void Extended::Keep(mpfr_ptr view, int ternary) {
 }
 
 // Every double and every 64-bit integer is an extended value, so these conversions are exact
-// and written into the limb directly; a call of MPFR costs several times more. (With 32-bit
-// limbs they go through MPFR.)
+// and written into the limbs directly, one 64-bit limb or two of 32 bits (wasm32); a call of
+// MPFR costs several times more.
 Extended Extended::Exact(bool negative, std::uint64_t significand, int exponent) {
   Extended x;
   if (significand == 0) {
     x.kind_ = negative ? -MPFR_ZERO_KIND : MPFR_ZERO_KIND;
     return x;
   }
-  if constexpr (kLimbs == 1) {
-    const int shift = std::countl_zero(significand);
-    x.limbs_[0] = significand << shift;
-    x.exponent_ = exponent - shift + 64;  // MPFR's value is 0.1b... x 2^exponent_
-    x.kind_ = negative ? -MPFR_REGULAR_KIND : MPFR_REGULAR_KIND;
-  } else {
-    x = Scaled(significand, exponent);
-    if (negative) x = -x;
-  }
+  const int shift = std::countl_zero(significand);
+  x.SetRegular(negative, significand << shift, exponent - shift + 64);
   return x;
+}
+
+std::uint64_t Extended::Significand() const {
+  if constexpr (kLimbs == 1) {
+    return limbs_[0];
+  } else {
+    std::uint64_t significand = 0;
+    for (int i = kLimbs - 1; i >= 0; --i) significand = significand << GMP_NUMB_BITS | limbs_[i];
+    return significand;
+  }
+}
+
+void Extended::SetRegular(bool negative, std::uint64_t significand, mpfr_exp_t exponent) {
+  for (int i = 0; i < kLimbs; ++i) {
+    limbs_[i] = static_cast<mp_limb_t>(significand >> (i * GMP_NUMB_BITS));
+  }
+  exponent_ = exponent;  // MPFR's value is 0.1b... x 2^exponent_
+  kind_ = negative ? -MPFR_REGULAR_KIND : MPFR_REGULAR_KIND;
+}
+
+// Whether the significand is 0.1b exactly: the value is a power of two.
+bool Extended::IsPowerOfTwo() const {
+  if (!IsRegular()) return false;
+  for (int i = 0; i + 1 < kLimbs; ++i) {
+    if (limbs_[i] != 0) return false;
+  }
+  return limbs_[kLimbs - 1] == mp_limb_t{1} << (GMP_NUMB_BITS - 1);
 }
 
 Extended::Extended(double value) {
@@ -108,7 +131,88 @@ Extended operator-(const Extended& a, const Extended& b) {
   return Extended::Rounded([&](mpfr_ptr r) { return mpfr_sub(r, x, y, MPFR_RNDN); });
 }
 
+namespace {
+
+// a b in 128 bits. wasm32 has no instruction for it, and there U128's product calls a library
+// function that multiplies 128 by 128 bits: four products of 32-bit halves cost less.
+U128 FullProduct(std::uint64_t a, std::uint64_t b) {
+  if constexpr (sizeof(void*) >= 8) {
+    return static_cast<U128>(a) * b;
+  } else {
+    constexpr std::uint64_t kLow = 0xFFFFFFFFu;
+    const std::uint64_t low = (a & kLow) * (b & kLow);
+    const std::uint64_t cross1 = (a >> 32) * (b & kLow);
+    const std::uint64_t cross2 = (a & kLow) * (b >> 32);
+    const std::uint64_t high = (a >> 32) * (b >> 32);
+    const std::uint64_t middle = (low >> 32) + (cross1 & kLow) + (cross2 & kLow);  // < 3 x 2^32
+    return MakeU128(high + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32),
+                    (middle << 32) | (low & kLow));
+  }
+}
+
+// (high 2^64 + low) / divisor and its remainder, for high < divisor and a divisor whose top bit
+// is set: two steps of long division by 32-bit digits (Knuth's algorithm D, as Hacker's Delight
+// writes it for two digits), each a 64-bit division, which wasm32 has as one instruction, where
+// U128's division calls a library function of many steps.
+std::uint64_t Quotient(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                       std::uint64_t& rest) {
+  constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
+  const std::uint64_t d1 = divisor >> 32, d0 = divisor & (kDigit - 1);
+  const std::uint64_t n1 = low >> 32, n0 = low & (kDigit - 1);
+  // Each estimate from the divisor's first digit is at most two too large.
+  std::uint64_t q1 = high / d1;
+  std::uint64_t r = high - q1 * d1;
+  while (q1 >= kDigit || q1 * d0 > (r << 32) + n1) {
+    --q1;
+    r += d1;
+    if (r >= kDigit) break;
+  }
+  const std::uint64_t middle = (high << 32) + n1 - q1 * divisor;  // modulo 2^64, below divisor
+  std::uint64_t q0 = middle / d1;
+  r = middle - q0 * d1;
+  while (q0 >= kDigit || q0 * d0 > (r << 32) + n0) {
+    --q0;
+    r += d1;
+    if (r >= kDigit) break;
+  }
+  rest = (middle << 32) + n0 - q0 * divisor;
+  return (q1 << 32) + q0;
+}
+
+}  // namespace
+
+// Two regular values' product or quotient inside the normal range, from the 64-bit significands
+// in 128-bit integers, rounded to nearest with ties to even as MPFR rounds it. MPFR's own fast
+// paths stop below 64 bits when limbs have 32 (wasm32), where its general ones cost several
+// times more; elsewhere (a zero, a subnormal or overflowing result) MPFR computes.
+bool Extended::IsRegular() const { return kind_ == MPFR_REGULAR_KIND || kind_ == -MPFR_REGULAR_KIND; }
+
+bool Extended::SetNormal(bool negative, std::uint64_t significand, bool roundUp,
+                         mpfr_exp_t exponent) {
+  if (roundUp && ++significand == 0) {  // rounded up into the next binade
+    significand = std::uint64_t{1} << 63;
+    ++exponent;
+  }
+  if (exponent < kMinExponent + kPrecision || exponent > kMaxExponent) return false;
+  SetRegular(negative, significand, exponent);
+  return true;
+}
+
 Extended operator*(const Extended& a, const Extended& b) {
+  if (a.IsRegular() && b.IsRegular()) {
+    U128 product = FullProduct(a.Significand(), b.Significand());
+    mpfr_exp_t exponent = a.exponent_ + b.exponent_;
+    if (High64(product) >> 63 == 0) {  // the product of two significands in [1/2, 1) is >= 1/4
+      product <<= 1;
+      --exponent;
+    }
+    const std::uint64_t kept = High64(product);
+    const std::uint64_t rest = Low64(product);
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    const bool roundUp = rest > kHalf || (rest == kHalf && (kept & 1) != 0);
+    Extended result;
+    if (result.SetNormal((a.kind_ < 0) != (b.kind_ < 0), kept, roundUp, exponent)) return result;
+  }
   const Operand x(a);
   const Operand y(b);
   return Extended::Rounded([&](mpfr_ptr r) { return mpfr_mul(r, x, y, MPFR_RNDN); });
@@ -123,19 +227,31 @@ Extended operator/(const Extended& a, const Extended& b) {
   }
   // By a power of two (the bisection's halving) the quotient is exact, unless it is subnormal
   // or beyond the range: only the exponent moves.
-  if constexpr (Extended::kLimbs == 1) {
-    const int aKind = a.kind_ < 0 ? -a.kind_ : a.kind_;
-    const int bKind = b.kind_ < 0 ? -b.kind_ : b.kind_;
-    if (aKind == MPFR_REGULAR_KIND && bKind == MPFR_REGULAR_KIND &&
-        b.limbs_[0] == mp_limb_t{1} << (GMP_NUMB_BITS - 1)) {
-      const mpfr_exp_t exponent = a.exponent_ - (b.exponent_ - 1);
-      if (exponent >= kMinExponent + Extended::kPrecision && exponent <= kMaxExponent) {
-        Extended quotient = a;
-        quotient.exponent_ = exponent;
-        quotient.kind_ = (a.kind_ < 0) != (b.kind_ < 0) ? -MPFR_REGULAR_KIND : MPFR_REGULAR_KIND;
-        return quotient;
-      }
+  const int aKind = a.kind_ < 0 ? -a.kind_ : a.kind_;
+  if (aKind == MPFR_REGULAR_KIND && b.IsPowerOfTwo()) {
+    const mpfr_exp_t exponent = a.exponent_ - (b.exponent_ - 1);
+    if (exponent >= kMinExponent + Extended::kPrecision && exponent <= kMaxExponent) {
+      Extended quotient = a;
+      quotient.exponent_ = exponent;
+      quotient.kind_ = (a.kind_ < 0) != (b.kind_ < 0) ? -MPFR_REGULAR_KIND : MPFR_REGULAR_KIND;
+      return quotient;
     }
+  }
+  if (a.IsRegular() && b.IsRegular()) {
+    const std::uint64_t dividend = a.Significand();
+    const std::uint64_t divisor = b.Significand();
+    // The quotient of 64 bits exactly: the dividend moved up 64 bits, or 63 where it is not
+    // below the divisor.
+    const bool below = dividend < divisor;
+    std::uint64_t rest = 0;
+    const std::uint64_t kept = below ? Quotient(dividend, 0, divisor, rest)
+                                     : Quotient(dividend >> 1, dividend << 63, divisor, rest);
+    // Above half the divisor, or at half with an odd quotient: rest > divisor - rest, written
+    // so that nothing overflows.
+    const bool roundUp = rest > divisor - rest || (rest == divisor - rest && (kept & 1) != 0);
+    const mpfr_exp_t exponent = a.exponent_ - b.exponent_ + (below ? 0 : 1);
+    Extended result;
+    if (result.SetNormal((a.kind_ < 0) != (b.kind_ < 0), kept, roundUp, exponent)) return result;
   }
   return Extended::Rounded([&](mpfr_ptr r) { return mpfr_div(r, x, y, MPFR_RNDN); });
 }

@@ -74,6 +74,13 @@ class Extended {
  private:
   static Extended FromInteger(std::int64_t value);
   static Extended Exact(bool negative, std::uint64_t significand, int exponent);
+  bool IsRegular() const;
+  bool IsPowerOfTwo() const;
+  std::uint64_t Significand() const;  // of a regular value, its top bit set
+  void SetRegular(bool negative, std::uint64_t significand, mpfr_exp_t exponent);
+  // SetRegular with the significand rounded up by one unit if roundUp, where the value is normal
+  // in the extended range; false (and nothing set) where it is not.
+  bool SetNormal(bool negative, std::uint64_t significand, bool roundUp, mpfr_exp_t exponent);
   static void UseExtendedRange();
   void Keep(mpfr_ptr view, int ternary);
 

@@ -8,6 +8,7 @@
 #include "commands/number_text.h"
 #include "commands/rounding.h"
 #include "model/failure.h"
+#include "study/double_chars.h"
 
 std::string WrittenNumber(Extended x) {
   std::string text = FormatNumber(x, ".");
@@ -22,7 +23,7 @@ std::string WrittenNumber(Extended x) {
   constexpr double kLargestThatRoundsBelow = 1.797693134862315e308;
   if (!(std::fabs(value) >= kLargestThatRoundsBelow)) return text;
   char buffer[40];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+  const auto written = DoubleToChars(buffer, buffer + sizeof buffer, value,
                                      std::chars_format::scientific,
                                      std::numeric_limits<double>::max_digits10 - 1);
   std::string digits(buffer, written.ptr);  // "1.7976931348623157e+308"

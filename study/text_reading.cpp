@@ -7,6 +7,7 @@
 
 #include "commands/box_reading.h"
 #include "model/failure.h"
+#include "study/double_chars.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string RoundTripText(double value) {
   char buffer[128];
   // The shortest digits, written out in full for the exponents people write so ("250000",
   // "0.0004"), in exponent form beyond them ("1e-05", "1e+17").
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  auto result = DoubleToChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   const std::string_view scientific(buffer, static_cast<size_t>(result.ptr - buffer));
   const size_t e = scientific.find('e');
   int exponent = 0;
@@ -38,12 +39,12 @@ std::string RoundTripText(double value) {
                     scientific.data() + scientific.size(), exponent);
   }
   const bool plain = exponent >= -4 && exponent < 17;
-  result = std::to_chars(buffer, buffer + sizeof buffer, value,
+  result = DoubleToChars(buffer, buffer + sizeof buffer, value,
                          plain ? std::chars_format::fixed : std::chars_format::general);
   std::string text(buffer, result.ptr);
   for (int digits = 17; !ReadsBack(text, value) && digits <= 60; ++digits) {
     result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+        DoubleToChars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     text.assign(buffer, result.ptr);
   }
   return text;

@@ -46,13 +46,22 @@ std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// This process's number: runs of the tests from several build folders at once must not share
-// their files.
-std::string ProcessTag() {
+// A new folder of this process's own: runs of the tests from several build folders at once, and
+// ctest's runs side by side, must not share their files. mkdtemp picks a fresh name where the
+// process's number would not do: emscripten's getpid() is always 42.
+std::filesystem::path NewProcessFolder() {
+  const std::filesystem::path temp(testing::TempDir());
 #ifdef _WIN32
-  return std::to_string(GetCurrentProcessId());
+  std::filesystem::path folder = temp / ("caldeor_cli_" + std::to_string(GetCurrentProcessId()));
+  std::filesystem::create_directories(folder);
+  return folder;
 #else
-  return std::to_string(getpid());
+  std::string folder = (temp / "caldeor_cli_XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) {
+    std::perror("caldeor_cli_tests: cannot make a temporary folder");
+    std::abort();
+  }
+  return folder;
 #endif
 }
 
@@ -64,12 +73,7 @@ void RemoveRunFiles(std::initializer_list<std::string> paths) {
 class TempFolder : public testing::Environment {
  public:
   static const std::filesystem::path& Path() {
-    static const std::filesystem::path path = [] {
-      std::filesystem::path folder =
-          std::filesystem::path(testing::TempDir()) / ("caldeor_cli_" + ProcessTag());
-      std::filesystem::create_directories(folder);
-      return folder;
-    }();
+    static const std::filesystem::path path = NewProcessFolder();
     return path;
   }
   void TearDown() override {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "differential/case_line.h"
 
-#include <bit>
 #include <cstdio>
 
 #include "commands/calibration_commands.h"
 #include "commands/run_command.h"
 #include "model/failure.h"
+#include "support/bits.h"
 #include "support/memory_text_boxes.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 std::string Hex(double value) {
   char text[17];
   std::snprintf(text, sizeof text, "%016llx",
-                static_cast<unsigned long long>(std::bit_cast<uint64_t>(value)));
+                static_cast<unsigned long long>(Bits(value)));
   return text;
 }
 

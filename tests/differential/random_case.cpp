@@ -58,8 +58,11 @@ std::string Flux(CaseRandom& random) {
     case 8:
       return random.Between(0, 1) ? Written(random, random.Between(-1'000'000, -1), 3)
                                   : Written(random, random.Between(1'000'001, 3'000'000), 3);
-    default:
-      return Written(random, random.Between(1, 1'000'000), static_cast<int>(random.Between(7, 12)));
+    default: {
+      // One draw after the other: the order of a call's arguments is the compiler's choice.
+      const int decimals = static_cast<int>(random.Between(7, 12));
+      return Written(random, random.Between(1, 1'000'000), decimals);
+    }
   }
 }
 
@@ -178,7 +181,8 @@ RandomCase MakeRandomCase(uint64_t seed, uint64_t index) {
   if (random.Between(0, 63) == 0) {
     static const char* const kRefused[] = {"abc", "1E400", "-1E5000", "", "12,5", "0x10", "1e"};
     std::string* inputs[] = {&c.flux, &c.height, &c.pressure, &c.angle};
-    *inputs[random.Between(0, 3)] = kRefused[random.Between(0, 6)];
+    const char* const refused = kRefused[random.Between(0, 6)];
+    *inputs[random.Between(0, 3)] = refused;
   }
   if (random.Between(0, 127) == 0) c.calibration[static_cast<size_t>(random.Between(0, 2))] = "0";
   return c;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "model/failure.h"
+#include "support/threads.h"
 
 namespace {
 
@@ -62,8 +63,11 @@ TEST(Extended, ToDoubleRoundsToNearestAndFailsBeyondTheDoubleRange) {
 }
 
 TEST(Extended, NeverHoldsANaNOrAnInfinity) {
-  EXPECT_THROW(Extended(std::numeric_limits<double>::quiet_NaN()), InvalidOperationError);
-  EXPECT_THROW(Extended(std::numeric_limits<double>::infinity()), OverflowError);
+  // Cast to void: the statement "Extended(std::numeric_limits<double>::infinity());" would
+  // declare a variable named infinity, as clang reads it.
+  EXPECT_THROW(static_cast<void>(Extended(std::numeric_limits<double>::quiet_NaN())),
+               InvalidOperationError);
+  EXPECT_THROW(static_cast<void>(Extended(std::numeric_limits<double>::infinity())), OverflowError);
   EXPECT_THROW(Extended(-std::numeric_limits<double>::infinity()), OverflowError);
   EXPECT_THROW(Extended::Scaled(1, 16384), OverflowError);
   EXPECT_THROW(Extended::Scaled(1, 16383) * 2, OverflowError);
@@ -205,6 +209,7 @@ TEST(Extended, FunctionsFaultAsTheFloatingPointUnitDoes) {
 // The extended range must hold on every thread (caldeor-cli computes on several), not only on
 // the one that first used it: MPFR keeps its exponent range per thread.
 TEST(Extended, RangeAndSubnormalsHoldOnANewThread) {
+  if (!ThreadsStart()) GTEST_SKIP() << "this build starts no threads";
   bool overflowed = false;
   ExtendedParts tiny;
   std::thread worker([&] {

@@ -10,6 +10,7 @@
 
 #include <bit>
 #include <cinttypes>
+#include <cstddef>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -144,7 +145,7 @@ std::vector<ExtendedParts> RandomArguments(std::uint64_t count, int low, int hig
   std::mt19937_64 random(Seed() ^ salt);
   std::uniform_int_distribution<int> magnitude(low, high - 1);
   std::vector<ExtendedParts> arguments;
-  arguments.reserve(count);
+  arguments.reserve(static_cast<std::size_t>(count));
   for (std::uint64_t i = 0; i < count; ++i) {
     const std::uint64_t bits = random();
     const bool negative = bothSigns && (random() & 1) != 0;
@@ -369,8 +370,9 @@ TEST(ExtendedConversions, AgreeWithMpfr) {
   std::mt19937_64 random(Seed());
   std::uniform_int_distribution<int> magnitude(-1140, 1030);
   int mismatches = 0;
-  mpfr_t v;
+  mpfr_t v, stored64;
   mpfr_init2(v, 64);
+  mpfr_init2(stored64, 64);
   for (std::uint64_t i = 0; i < Cases() / 4; ++i) {
     const ExtendedParts x = Parts((random() & 1) != 0, random(), magnitude(random) - 63);
     mpfr_set_uj_2exp(v, x.significand, x.exponent, MPFR_RNDN);
@@ -387,13 +389,14 @@ TEST(ExtendedConversions, AgreeWithMpfr) {
     }
     const ExtendedParts back = Decompose(Extended(expected));
     mpfr_set_d(v, std::fabs(expected), MPFR_RNDN);
-    if (expected != 0 &&
-        (back.negative != x.negative ||
-         mpfr_cmp_ui_2exp(v, back.significand, back.exponent) != 0) &&
+    // The significand has 64 bits, more than an unsigned long where long has 32 (wasm32).
+    mpfr_set_uj_2exp(stored64, back.significand, back.exponent, MPFR_RNDN);
+    if (expected != 0 && (back.negative != x.negative || mpfr_cmp(v, stored64) != 0) &&
         ++mismatches <= 10) {
       ADD_FAILURE() << "Extended(" << expected << ") is " << Describe(back);
     }
   }
+  mpfr_clear(stored64);
   mpfr_clear(v);
   EXPECT_EQ(mismatches, 0);
 }
@@ -429,6 +432,61 @@ TEST(ExtendedDivision, ByPowersOfTwoAgreesWithMpfr) {
       if (!Same(ours, expected) && ++mismatches <= 10) {
         ADD_FAILURE() << Describe(x) << " / 2^" << k << ": " << Describe(ours) << ", MPFR "
                       << Describe(expected);
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+// Products and quotients round once to 64 bits, ties to even, as MPFR rounds them: ordinary
+// ones, ones at the edges of the normal range (subnormal results, the smallest normal reached by
+// rounding up, overflow), and products of short significands, whose dropped bits are often
+// exactly half a unit.
+TEST(ExtendedArithmetic, ProductsAndQuotientsAgreeWithMpfr) {
+  std::mt19937_64 random(Seed() ^ 11);
+  struct Magnitudes {
+    int a, b;  // of the two operands, as powers of two
+  };
+  const Magnitudes products[] = {{0, 0}, {-8190, -8191}, {-8191, -8191}, {-8200, -8240},
+                                 {8191, 8192}, {8192, 8192}, {100, -16380}};
+  const Magnitudes quotients[] = {{0, 0}, {-16381, 0}, {-16381, 1}, {-16300, 100},
+                                  {16383, 0}, {16383, -1}, {100, 16383}};
+  int mismatches = 0;
+  const auto operand = [&](int magnitude, bool shortSignificand) {
+    std::uint64_t significand = random();
+    // 33 bits: a product of two has 65 or 66, so one in four drops exactly half a unit
+    if (shortSignificand) significand &= ~std::uint64_t{0} << 31;
+    return Decompose(Extended::Compose(Parts((random() & 1) != 0, significand, magnitude - 63)));
+  };
+  for (const bool division : {false, true}) {
+    for (const Magnitudes& m : division ? quotients : products) {
+      for (int i = 0; i < 4000; ++i) {
+        const ExtendedParts x = operand(m.a, !division && i % 2 == 0);
+        const ExtendedParts y = operand(m.b, !division && i % 2 == 0);
+        if (x.significand == 0 || y.significand == 0) continue;
+        X87Range();
+        mpfr_t u, v;
+        mpfr_init2(u, 64);
+        mpfr_init2(v, 64);
+        mpfr_set_uj_2exp(u, x.significand, x.exponent, MPFR_RNDN);
+        if (x.negative) mpfr_neg(u, u, MPFR_RNDN);
+        mpfr_set_uj_2exp(v, y.significand, y.exponent, MPFR_RNDN);
+        if (y.negative) mpfr_neg(v, v, MPFR_RNDN);
+        const int ternary = division ? mpfr_div(u, u, v, MPFR_RNDN) : mpfr_mul(u, u, v, MPFR_RNDN);
+        const FunctionResult expected = InX87Range(u, ternary);
+        mpfr_clear(u);
+        mpfr_clear(v);
+        FunctionResult ours;
+        try {
+          const Extended a = Extended::Compose(x), b = Extended::Compose(y);
+          ours.value = Decompose(division ? a / b : a * b);
+        } catch (const OverflowError&) {
+          ours.overflow = true;
+        }
+        if (!Same(ours, expected) && ++mismatches <= 10) {
+          ADD_FAILURE() << Describe(x) << (division ? " / " : " * ") << Describe(y) << ": "
+                        << Describe(ours) << ", MPFR " << Describe(expected);
+        }
       }
     }
   }

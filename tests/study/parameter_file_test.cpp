@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,10 +11,9 @@
 #include "commands/calibration_table.h"
 #include "commands/number_text.h"
 #include "model/failure.h"
+#include "support/bits.h"
 
 namespace {
-
-std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 ModelParameters Defaults() {
   ModelParameters p;

@@ -18,7 +18,7 @@ struct ReferenceBeam {
   long double A() const { return p.a * P + p.b * P * P; }
   long double Temperature(long double z) const {
     const long double s = z + z0;
-    return (p.hAa * std::exp(-s / p.hDa) + p.T0) + p.hAb * std::exp(-s / p.hDb);
+    return (p.hAa * Exp(-s / p.hDa) + p.T0) + p.hAb * Exp(-s / p.hDb);
   }
   long double Index(long double z) const { return 1 + A() / Temperature(z); }
   long double Excess(long double z) const { return A() / Temperature(z) - (C - 1); }
@@ -62,6 +62,20 @@ struct ReferenceBeam {
     const int points = 64;
     for (int i = 0; i < points; ++i) sum += f(high * (i + 0.5L) / points) * high / points;
     return sum;
+  }
+
+  // e^x to the last bits of long double wherever it is: e^x = 2^k e^r, r = x - k ln 2 with ln 2
+  // in two parts (the first of 33 bits, so that k times it is exact), e^r by its Taylor series.
+  // The C library's expl will not do: musl's (emscripten's) is its double exp where long double
+  // has 113 bits, and that rounding shows near a turning point.
+  static long double Exp(long double x) {
+    const long double ln2High = 0x1.62e42fefp-1L;
+    const long double ln2Low = 7.440617110012396716130156807550013436026e-11L;  // mpmath
+    const long double k = std::nearbyint(x / (ln2High + ln2Low));
+    const long double r = (x - k * ln2High) - k * ln2Low;
+    long double sum = 1;
+    for (int n = 40; n >= 1; --n) sum = 1 + sum * r / n;
+    return std::ldexp(sum, static_cast<int>(k));
   }
 
   static long double Simpson(const std::function<long double(long double)>& f, long double a,

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -16,10 +15,9 @@
 #include "study/parameter_warnings.h"
 #include "study/text_reading.h"
 #include "study/wall_distance.h"
+#include "support/bits.h"
 
 namespace {
-
-std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 TEST(ReadParameterFile, ChecksEachInputOnItsLine) {
   struct Case {

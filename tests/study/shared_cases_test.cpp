@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -14,10 +13,10 @@
 #include "study/beam_study.h"
 #include "study/calibration.h"
 #include "study/critical_angle_curve.h"
+#include "support/bits.h"
+#include "support/threads.h"
 
 namespace {
-
-std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 // How often each case was studied: every one exactly once, whoever studied it.
 void ExpectEachOnce(const std::vector<std::atomic<int>>& studied) {
@@ -39,6 +38,7 @@ TEST(SharedCases, StudiesEveryCaseOnce) {
 // Jobs posted from several threads at once, and a job left to its destructor, share the kept
 // threads without losing or repeating a case.
 TEST(SharedCases, JobsAtOnceFromSeveralThreads) {
+  if (!ThreadsStart()) GTEST_SKIP() << "this build starts no threads";
   constexpr int kJobs = 6, kRounds = 40, kCount = 300;
   std::vector<std::vector<std::atomic<int>>> studied(kJobs);
   for (auto& job : studied) job = std::vector<std::atomic<int>>(kCount * kRounds);

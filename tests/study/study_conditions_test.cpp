@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -11,11 +10,10 @@
 #include "commands/run_command.h"
 #include "model/failure.h"
 #include "study/beam_study.h"
+#include "support/bits.h"
 #include "support/memory_text_boxes.h"
 
 namespace {
-
-std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 struct Texts {
   const char* name;

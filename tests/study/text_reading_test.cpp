@@ -3,15 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 
 #include "commands/number_text.h"
+#include "support/bits.h"
 
 namespace {
-
-std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 TEST(RoundTripText, IsTheShortestTextThatReadsBackBitForBit) {
   struct Case {
