@@ -89,13 +89,13 @@ void ExplorerWindow::ShowEyeViewCase() {
   const bool viewShown = eyeView_ != nullptr && eyeView_->isVisible();
   if (!viewShown && !rayFan_ && !fanShown_) return;
   std::optional<RayAir> air;
-  if (study_) {
+  if (const auto& study = session_.Study()) {
     try {
-      air = CaseAir(study_->conditions, parameters_);
+      air = CaseAir(study->conditions, session_.Parameters());
     } catch (const Failure&) {
     }
   }
-  if (viewShown) eyeView_->ShowCase(air, inputs_->WallDistance());
+  if (viewShown) eyeView_->ShowCase(air, session_.Inputs().wall);
 
   // The fan: a few of the view's rays, to the wall or as far as the beam plot goes.
   std::vector<BeamChart::FanRay> fan;
@@ -104,9 +104,10 @@ void ExplorerWindow::ShowEyeViewCase() {
     constexpr int kPointsPerRay = 48;
     const EyeViewDialog::Settings s = eyeView_ ? eyeView_->CurrentSettings()
                                                : EyeViewDialog::Settings{};
-    const std::optional<double> wall = inputs_->WallDistance();
-    const double reach = wall && *wall > 0 ? *wall : std::max(1.0, path_.empty() ? 1.0
-                                                                                : path_.back().x);
+    const std::optional<double> wall = session_.Inputs().wall;
+    const std::vector<PathPoint>& path = session_.Path();
+    const double reach = wall && *wall > 0 ? *wall : std::max(1.0, path.empty() ? 1.0
+                                                                               : path.back().x);
     try {
       for (int i = 0; i < kFanRays; ++i) {
         const double angle = FieldAngle(s.from, s.to, kFanRays, i);

@@ -27,10 +27,8 @@ class ExplorerSession {
   };
   class Observer {
    public:
+    virtual ~Observer() = default;
     virtual void SessionChanged(const ExplorerSession& session, const Change& change) = 0;
-
-   protected:
-    ~Observer() = default;
   };
   // Why the case has no study: a failure of the study (the Run's own message), or another
   // error's text (out of memory), as it came.
