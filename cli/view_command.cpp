@@ -174,8 +174,7 @@ std::string Text(const ViewField& field) {
 
 void Write(const std::optional<std::string>& path, const std::string& text) {
   OutputFile out(path);
-  if (std::fwrite(text.data(), 1, text.size(), out.File()) != text.size())
-    throw std::runtime_error("cannot write the table: " + std::string(std::strerror(errno)));
+  out.Write(text);
   out.Commit();
 }
 
@@ -299,7 +298,7 @@ int RunView(const ViewOptions& o) {
       throw UsageError("--image: " + failure.Message());
     }
     OutputFile out(o.image);
-    WritePng(out.File(), picture, [&](int64_t done) { progress.Update(height + done); });
+    WritePng(out, picture, [&](int64_t done) { progress.Update(height + done); });
     progress.Clear();
     out.Commit();
   }

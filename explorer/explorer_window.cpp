@@ -22,6 +22,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <cmath>
+#include <csignal>
 #include <exception>
 
 #include "explorer/about_box.h"
@@ -77,6 +78,10 @@ QSize FirstSize(const QWidget* window) {
 }  // namespace
 
 ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
+  // The window's files (sets, exports, its settings, the file dialogs' history) are written from
+  // several places and threads: a write past the file size limit then fails with "File too
+  // large", which is reported, instead of ending the window with its unsaved work.
+  std::signal(SIGXFSZ, SIG_IGN);
   setObjectName(QStringLiteral("explorer"));
   setAcceptDrops(true);
   history_ = new SetHistory(
