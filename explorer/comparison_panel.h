@@ -15,8 +15,9 @@ class QTableView;
 
 // Cases kept for comparison: "Keep for comparison" keeps the current case, a table shows each
 // kept case's values in the command line's columns beside the current case's and their
-// differences (KeptCasesModel), and kept cases can be removed one by one or all at once, or exported as CSV in
-// the command line's columns. They are kept in QSettings and come back at the next start.
+// differences (KeptCasesModel), and kept cases can be removed one by one or all at once, or
+// exported as CSV in the command line's columns. They are kept in QSettings and come back at the
+// next start.
 class ComparisonPanel : public QWidget {
   Q_OBJECT
 

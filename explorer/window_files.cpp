@@ -95,8 +95,8 @@ bool ExplorerWindow::ExportMapCsv(const QByteArray& path, QString* error) {
   }
   try {
     return WriteWholeFile(path,
-                          Bytes(MapCsv(curve.points, session_.CaseTexts()[3],
-                                       session_.Parameters(), session_.Inputs().wall)),
+                          Bytes(MapCsv(curve.points, session_.CaseTexts()[3], session_.Parameters(),
+                                       session_.Inputs().wall)),
                           error);
   } catch (const Failure& failure) {
     if (error) *error = FailureText(failure.Message());

@@ -20,12 +20,12 @@ KeptCase StudyKeptCase(const std::string& set) {
   kept.parameters = file.parameters;
   const std::string height = RoundTripText(inputs.height);
   const std::string pressure = RoundTripText(inputs.pressure);
-  kept.study = StudyCase(RoundTripText(inputs.flux), height, pressure,
-                         RoundTripText(inputs.angle), file.parameters, inputs.wall);
+  kept.study = StudyCase(RoundTripText(inputs.flux), height, pressure, RoundTripText(inputs.angle),
+                         file.parameters, inputs.wall);
   kept.path = BeamPath(kept.study, file.parameters);
   // The profile from the floor to a quarter above the beam, as the profile plot shows it.
-  kept.profile = AirProfile(kept.study, file.parameters, kept.study.conditions.h * 1.25,
-                            kProfileIntervals);
+  kept.profile =
+      AirProfile(kept.study, file.parameters, kept.study.conditions.h * 1.25, kProfileIntervals);
   const CriticalAngleCurve curve =
       StudyCriticalAngleCurve(height, pressure, file.parameters, kMapIntervals);
   kept.curve = curve.points;

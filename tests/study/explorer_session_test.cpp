@@ -111,13 +111,15 @@ TEST(ExplorerSession, TheInputsBecomeWhatTheRunStores) {
       {"a height between millimetres", {500, 0.0025, 1, 0.002, {}}, {500, 0.003, 1, 0.002, {}}},
       {"a height below the lowest", {500, 0.0001, 1, 0.002, {}}, {500, 0.001, 1, 0.002, {}}},
       {"a height above the highest", {500, 3, 1, 0.002, {}}, {500, 2, 1, 0.002, {}}},
-      {"a pressure between hundredths", {500, 0.005, 1.234, 0.002, {}},
+      {"a pressure between hundredths",
+       {500, 0.005, 1.234, 0.002, {}},
        {500, 0.005, 1.23, 0.002, {}}},
       {"a pressure above Pmax", {500, 0.005, 5, 0.002, {}}, {500, 0.005, 2, 0.002, {}}},
       {"a pressure below Pmin", {500, 0.005, 0.1, 0.002, {}}, {500, 0.005, 0.3, 0.002, {}}},
       {"an angle above the steepest", {500, 0.005, 1, 0.2, {}}, {500, 0.005, 1, 0.05, {}}},
       {"an angle between quanta", {500, 0.005, 1, 0.0020004, {}}, {500, 0.005, 1, 0.002, {}}},
-      {"a wall between millimetres", {500, 0.005, 1, 0.002, 2.5004},
+      {"a wall between millimetres",
+       {500, 0.005, 1, 0.002, 2.5004},
        {500, 0.005, 1, 0.002, 2.5004}},
   };
   for (const Case& c : cases) {
@@ -175,8 +177,7 @@ TEST(ExplorerSession, EachObserverIsToldOncePerChange) {
        }},
       {"a pick on the map",
        [](ExplorerSession& s, const ModelParameters&) { s.PickFluxAndAngle(250, 0.003); }},
-      {"a failing set",
-       [](ExplorerSession& s, const ModelParameters& p) { s.SetParameters(p); }},
+      {"a failing set", [](ExplorerSession& s, const ModelParameters& p) { s.SetParameters(p); }},
   };
   int expected = 0;
   for (const auto& change : changes) {
@@ -206,8 +207,8 @@ TEST(ExplorerSession, AFailingCaseIsReportedWithItsMessage) {
   const Case cases[] = {
       {"zero decay height", &ModelParameters::hDa, "Floating point division by zero",
        "Floating point division by zero"},
-      {"zero heat-transfer coefficient", &ModelParameters::alpha,
-       "Floating point division by zero", "Invalid floating point operation"},
+      {"zero heat-transfer coefficient", &ModelParameters::alpha, "Floating point division by zero",
+       "Invalid floating point operation"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

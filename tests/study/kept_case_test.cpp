@@ -18,7 +18,7 @@ TEST(KeptCaseLabel, CountsInLettersWithoutAZero) {
   struct Case {
     std::size_t index;
     const char* label;
-  } cases[] = {{0, "A"},   {1, "B"},    {25, "Z"},   {26, "AA"},  {27, "AB"},
+  } cases[] = {{0, "A"},   {1, "B"},   {25, "Z"},   {26, "AA"},  {27, "AB"},
                {51, "AZ"}, {52, "BA"}, {701, "ZZ"}, {702, "AAA"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
