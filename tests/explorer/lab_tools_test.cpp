@@ -135,8 +135,7 @@ void LabToolsTest::keptCasesStandBesideThisCaseWithTheCommandLinesValues() {
   const int ts = static_cast<int>(columns.indexOf("Ts"));
   const double difference = a[1].split(',')[ts].toDouble() - current[1].split(',')[ts].toDouble();
   // Shown to ten digits.
-  QVERIFY(std::fabs(Cell(table, ts, 2).toDouble() - difference) <
-          1e-9 * std::fabs(difference));
+  QVERIFY(std::fabs(Cell(table, ts, 2).toDouble() - difference) < 1e-9 * std::fabs(difference));
   QCOMPARE(Cell(table, static_cast<int>(columns.indexOf("outcome")), 4),
            b[1].split(',')[columns.indexOf("outcome")] ==
                    current[1].split(',')[columns.indexOf("outcome")]
