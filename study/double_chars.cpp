@@ -196,7 +196,8 @@ std::to_chars_result FallbackDoubleToChars(char* first, char* last, double value
 }  // namespace detail
 
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-std::to_chars_result DoubleToChars(char* first, char* last, double value, std::chars_format format) {
+std::to_chars_result DoubleToChars(char* first, char* last, double value,
+                                   std::chars_format format) {
   return std::to_chars(first, last, value, format);
 }
 std::to_chars_result DoubleToChars(char* first, char* last, double value, std::chars_format format,
@@ -204,7 +205,8 @@ std::to_chars_result DoubleToChars(char* first, char* last, double value, std::c
   return std::to_chars(first, last, value, format, precision);
 }
 #else
-std::to_chars_result DoubleToChars(char* first, char* last, double value, std::chars_format format) {
+std::to_chars_result DoubleToChars(char* first, char* last, double value,
+                                   std::chars_format format) {
   return detail::FallbackDoubleToChars(first, last, value, format);
 }
 std::to_chars_result DoubleToChars(char* first, char* last, double value, std::chars_format format,
