@@ -9,11 +9,11 @@
 #include "cli/subcommand_support.h"
 #include "cli/usage_error.h"
 #include "study/calibration_presets.h"
+#include "study/celsius.h"
 
 namespace {
 
 constexpr int kExitUsage = 2;
-constexpr double kKelvin = 273.15;
 
 struct CalibrateOptions {
   std::optional<std::string> preset;
@@ -27,6 +27,7 @@ struct CalibrateOptions {
   AirConditions air;
   std::optional<double> humidityPercent;
   std::optional<double> dewPoint;
+  std::optional<double> frostPoint;
   // heat
   FloorHeating floor;
   double temperature = 20;  // deg C
@@ -42,8 +43,13 @@ Refractivity:
   a = (n - 1) T / P with T in K and P in atm, and b = 0, so the model's
   n - 1 = (a P + b P^2) / T is the equation's value at the given conditions.
   The Ciddor equation (default) or the modified Edlen equation, as the NIST
-  Engineering Metrology Toolbox computes them; 300 ... 1700 nm, -40 ... 100
-  deg C, 10 000 ... 140 000 Pa, 0 ... 2000 umol/mol CO2.
+  Engineering Metrology Toolbox computes them at 450 umol/mol CO2 (for
+  another content, Edlen's standard air is scaled by Ciddor's CO2 factor);
+  300 ... 1700 nm, -40 ... 100 deg C, 10 000 ... 140 000 Pa, 0 ... 2000
+  umol/mol CO2. The water vapour: --humidity (over ice below 0 deg C), or
+  --dew-point (over water, 0 deg C up to the air) or --frost-point (over
+  ice, -40 ... 0 deg C); air whose vapour mole fraction lies above 0.2 is
+  refused.
 
 Heat transfer:
   T0 = the far air and alpha = JQ / (Ts - T0), where Ts carries the flux by
@@ -89,8 +95,15 @@ void Declare(CLI::App& app, CalibrateOptions& o) {
   refractivity->add_option("--pressure", o.air.pressure, "Air pressure, Pa (101325)");
   auto* humidity =
       refractivity->add_option("--humidity", o.humidityPercent, "Relative humidity, % (0)");
-  refractivity->add_option("--dew-point", o.dewPoint, "Dew point, deg C, instead of --humidity")
-      ->excludes(humidity);
+  auto* dewPoint = refractivity
+                       ->add_option("--dew-point", o.dewPoint,
+                                    "Dew point over water, deg C, instead of --humidity")
+                       ->excludes(humidity);
+  refractivity
+      ->add_option("--frost-point", o.frostPoint,
+                   "Frost point over ice, deg C (-40 ... 0), instead of --humidity")
+      ->excludes(humidity)
+      ->excludes(dewPoint);
   refractivity->add_option("--co2", o.air.co2, "CO2 content, umol/mol (450)");
 
   CLI::App* heat = app.add_subcommand("heat", "T0 and alpha from a heated floor's heat transfer");
@@ -152,11 +165,7 @@ int Calibrate(const CLI::App& app, CalibrateOptions& o) {
   try {
     if (o.preset) {
       const CalibrationPreset* preset = FindPreset(*o.preset);
-      if (preset == nullptr) {
-        std::string names;
-        for (const CalibrationPreset& p : CalibrationPresets()) names += "\n  " + p.name;
-        throw UsageError("no preset '" + *o.preset + "'; the presets are:" + names);
-      }
+      if (preset == nullptr) throw UsageError(UnknownPresetMessage(*o.preset));
       set = ApplyPreset(*preset, set);
       source = preset->name + ": " + preset->source;
       values = {{"preset", preset->name}, {"source", preset->source}};
@@ -165,6 +174,7 @@ int Calibrate(const CLI::App& app, CalibrateOptions& o) {
     } else if (refractivity) {
       if (o.humidityPercent) o.air.humidity = *o.humidityPercent / 100;
       o.air.dewPoint = o.dewPoint;
+      o.air.frostPoint = o.frostPoint;
       const RefractivityCalibration r =
           CalibrateRefractivity(o.air, o.equation == "edlen" ? RefractivityEquation::ModifiedEdlen
                                                              : RefractivityEquation::Ciddor);
@@ -178,7 +188,7 @@ int Calibrate(const CLI::App& app, CalibrateOptions& o) {
                 {"b", 0},
                 {"source", r.source}};
     } else {
-      o.floor.airTemperature = o.temperature + kKelvin;
+      o.floor.airTemperature = KelvinFromCelsius(o.temperature);
       const HeatTransferCalibration r = CalibrateHeatTransfer(o.floor);
       set.parameters.T0 = o.floor.airTemperature;
       set.parameters.alpha = r.alpha;

@@ -6,7 +6,7 @@
 // caldeor-cli calibrate: parameters from the physics of air, written as a parameter set (with
 // their source as comments) to -o SET or standard output.
 //   calibrate refractivity [--equation ciddor|edlen] [--wavelength NM] [--temperature C]
-//       [--pressure PA] [--humidity PERCENT | --dew-point C] [--co2 PPM]
+//       [--pressure PA] [--humidity PERCENT | --dew-point C | --frost-point C] [--co2 PPM]
 //   calibrate heat --length M --width M --emissivity E --temperature C [--pressure PA] --flux W
 //   calibrate --preset NAME, calibrate --list
 // --params START gives the set the calibration changes; --format json writes the computed

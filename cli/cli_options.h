@@ -39,6 +39,3 @@ std::string HelpText();
 
 // The text of --version, in the GNU form: the version, the copyright and the licence.
 std::string VersionText();
-
-// The names --param takes, for the messages and the shell completions.
-inline constexpr const char* kParameterNames = "T0, alpha, hDa, hAa, hDb, hAb, a, b, Pmin, Pmax";

@@ -153,10 +153,3 @@ int RunFitCommand(int argc, const char* const* argv) {
   Declare(app, options);
   return ParseAndRunSubcommand(app, argc, argv, [&] { return Fit(options); });
 }
-
-std::string FitHelpText() {
-  FitOptionsGiven options;
-  CLI::App app;
-  Declare(app, options);
-  return app.help();
-}

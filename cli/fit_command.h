@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string>
-
 // caldeor-cli fit --measured FILE --free alpha,a [--params START] [--format text|json] [-o SET]:
 // fits the free parameters to the measurements, writes the report to standard output and, when
 // the fit converged, the fitted set to SET. argv[0] is "fit". Exit status 0 converged, 1 not
 // converged or not every parameter determined (the report says why), 2 bad input.
 int RunFitCommand(int argc, const char* const* argv);
-
-std::string FitHelpText();

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "commands/calibration_table.h"
-#include "commands/number_text.h"
+#include "study/number_texts.h"
+#include "study/parameter_names.h"
 
 namespace {
 
-std::string Number(double value) { return FormatNumber(value, "."); }
+std::string Number(double value) { return NumberText(value, "."); }
 
 // Uncertainties, ratios and correlations need no more digits than these.
 enum class Digits { Three, Four, Signed };
@@ -51,10 +51,8 @@ std::string WithoutTrailingSpaces(const std::string& text) {
 }
 
 const char* UnitOfParameter(const std::string& name) {
-  for (const CalibrationEntry& entry : kCalibrationTable) {
-    if (entry.name == name) return entry.unit;
-  }
-  return "";
+  const CalibrationEntry* entry = FindParameter(name);
+  return entry ? entry->unit : "";
 }
 
 std::string NameList(const FitResult& result) {

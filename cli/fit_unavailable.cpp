@@ -8,5 +8,3 @@ int RunFitCommand(int, const char* const*) {
   std::cerr << "caldeor-cli fit: this caldeor-cli was built without GSL, so it cannot fit\n";
   return 2;
 }
-
-std::string FitHelpText() { return "caldeor-cli fit: not in this build (it needs GSL)\n"; }

@@ -11,8 +11,9 @@
 
 #include "cli/cli_options.h"
 #include "cli/usage_error.h"
-#include "commands/calibration_table.h"
-#include "commands/number_text.h"
+#include "study/calibration.h"
+#include "study/parameter_names.h"
+#include "study/wall_distance.h"
 
 std::string ReadWholeFile(const std::string& path, size_t maxBytes) {
   const std::string name = path == "-" ? "the standard input" : "'" + path + "'";
@@ -48,7 +49,7 @@ ParameterFile ReadParameterOptions(const std::optional<std::string>& paramsFile,
                                    const std::vector<std::string>& params,
                                    const char* stdinTakenBy) {
   ParameterFile file;
-  LoadDefaults(file.parameters);
+  file.parameters = DefaultParameters();
   if (paramsFile) {
     const std::string& path = *paramsFile;
     if (path == "-" && stdinTakenBy != nullptr) {
@@ -73,8 +74,8 @@ void ApplyParameterOptions(const std::vector<std::string>& params, ModelParamete
     }
     try {
       if (!SetParameter(parameters, param.substr(0, equals), param.substr(equals + 1))) {
-        throw UsageError("--param '" + param + "': unknown name '" + param.substr(0, equals) +
-                         "'; the names are " + kParameterNames);
+        throw UsageError("--param '" + param +
+                         "': " + UnknownParameterMessage(param.substr(0, equals)));
       }
     } catch (const Failure& failure) {
       throw UsageError("--param '" + param + "': " + failure.Message());
@@ -85,12 +86,9 @@ void ApplyParameterOptions(const std::vector<std::string>& params, ModelParamete
 std::optional<double> WallDistance(const std::optional<std::string>& text,
                                    const std::string& source) {
   if (!text) return std::nullopt;
-  double distance = 0;
   try {
-    distance = ToDouble(ParseNumber(*text, "."));
+    return ReadWallDistance(*text);
   } catch (const Failure& failure) {
     throw UsageError(source + " '" + *text + "': " + failure.Message());
   }
-  if (!(distance >= 0)) throw UsageError(source + " '" + *text + "': the distance is below 0");
-  return distance;
 }

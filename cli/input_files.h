@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "study/file_limits.h"
 #include "study/parameter_file.h"
 
 // The files and parameter options every command of caldeor-cli reads the same way; each
@@ -13,10 +14,6 @@
 
 // The whole file, or the standard input for "-"; UsageError for one larger than maxBytes.
 std::string ReadWholeFile(const std::string& path, size_t maxBytes);
-
-// A parameter file holds a few lines; a measurement file some thousands of rows.
-inline constexpr size_t kMaxParameterFileBytes = size_t{1} << 20;
-inline constexpr size_t kMaxMeasurementFileBytes = size_t{16} << 20;
 
 // The parameter set: the start-up values, then the file, then each NAME=VALUE in order.
 // stdinTakenBy names the option that reads the standard input already ("--input"), if any: the

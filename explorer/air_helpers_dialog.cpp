@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+#include "study/celsius.h"
 
-constexpr double kKelvin = 273.15;
+namespace {
 
 QDoubleSpinBox* Box(QWidget* parent, const char* name, double low, double high, int decimals,
                     double value, const QString& suffix) {
@@ -53,9 +53,15 @@ AirHelpersDialog::AirHelpersDialog(QWidget* parent) : QDialog(parent) {
   temperature_ = Box(optics, "air_temperature", -40, 100, 2, 20, QStringLiteral(" °C"));
   pressure_ = Box(optics, "air_pressure", 10000, 140000, 0, 101325, QStringLiteral(" Pa"));
   humidity_ = Box(optics, "relative_humidity", 0, 100, 1, 50, QStringLiteral(" %"));
-  byDewPoint_ = new QCheckBox(QStringLiteral("By dew point"), optics);
+  byDewPoint_ = new QCheckBox(QStringLiteral("By dew or frost point"), optics);
   byDewPoint_->setObjectName(QStringLiteral("by_dew_point"));
   dewPoint_ = Box(optics, "dew_point", -40, 100, 2, 10, QStringLiteral(" °C"));
+  // Below 0 °C the vapour saturates over ice: the temperature is a frost point.
+  const QString saturation = QStringLiteral(
+      "Where the vapour saturates: over water from 0 °C (the dew point), over ice below (the "
+      "frost point)");
+  byDewPoint_->setToolTip(saturation);
+  dewPoint_->setToolTip(saturation);
   dewPoint_->setEnabled(false);
   co2_ = Box(optics, "co2", 0, 2000, 0, 450, QStringLiteral(" µmol/mol"));
   opticsForm->addRow(QStringLiteral("Equation"), equation_);
@@ -126,7 +132,9 @@ std::optional<CalibrationPreset> AirHelpersDialog::Refractivity() {
   air.temperature = temperature_->value();
   air.pressure = pressure_->value();
   air.humidity = humidity_->value() / 100;
-  if (byDewPoint_->isChecked()) air.dewPoint = dewPoint_->value();
+  if (byDewPoint_->isChecked()) {
+    (dewPoint_->value() < 0 ? air.frostPoint : air.dewPoint) = dewPoint_->value();
+  }
   air.co2 = co2_->value();
   try {
     const RefractivityCalibration r = CalibrateRefractivity(
@@ -148,7 +156,7 @@ std::optional<CalibrationPreset> AirHelpersDialog::HeatTransfer() {
   floor.length = length_->value();
   floor.width = width_->value();
   floor.emissivity = emissivity_->value();
-  floor.airTemperature = air_->value() + kKelvin;
+  floor.airTemperature = KelvinFromCelsius(air_->value());
   floor.pressure = floorPressure_->value();
   floor.flux = flux_->value();
   try {

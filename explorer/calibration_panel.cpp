@@ -15,6 +15,7 @@
 #include "explorer/screen_numbers.h"
 #include "explorer/tone_label.h"
 #include "study/calibration.h"
+#include "study/calibration_presets.h"
 #include "study/number_texts.h"
 
 namespace {
@@ -80,7 +81,10 @@ CalibrationPanel::CalibrationPanel(QWidget* parent)
   dryAir->setToolTip(QStringLiteral(
       "a = 0.0800 K/atm, b = 0: dry air's refractivity, n − 1 ≈ 2.93·10⁻⁴ at 0 °C and 1 atm, "
       "visible light"));
-  connect(dryAir, &QPushButton::clicked, this, [this] { ApplyRefractivity(kDryAirA, kDryAirB); });
+  connect(dryAir, &QPushButton::clicked, this, [this] {
+    const CalibrationPreset& dry = *FindPreset(kDryAirPreset);
+    ApplyRefractivity(dry.parameters.at("a"), dry.parameters.at("b"));
+  });
   auto* presets = new QHBoxLayout;
   presets->addWidget(new QLabel(QStringLiteral("a and b:"), this));
   presets->addWidget(windowPreset);

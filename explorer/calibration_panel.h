@@ -6,7 +6,6 @@
 #include <array>
 
 #include "model/parameters.h"
-#include "study/parameter_presets.h"
 
 class QAction;
 class QGridLayout;
@@ -32,9 +31,6 @@ class CalibrationPanel : public QGroupBox {
   void ShowWarnings(const QStringList& warnings);
 
   QLineEdit* Box(double ModelParameters::*member) const;
-
-  static constexpr double kDryAirA = kRefractivityPresets[1].a;  // K/atm
-  static constexpr double kDryAirB = kRefractivityPresets[1].b;  // K/atm^2
 
  signals:
   void ParametersChanged(const ModelParameters& parameters);

@@ -378,6 +378,7 @@ void ExplorerWindow::Recompute() {
   calibration_->ShowWarnings(WarningTexts(ParameterWarnings(parameters_, JQ), locale()));
   if (comparison_) comparison_->ShowCurrent(study_, SetText());
   ShowOverlays();
+  ShowEyeViewCase();
   // Every change, whatever made it, becomes one step to undo.
   if (history_ && !loading_) history_->Record(SetText());
 }

@@ -11,13 +11,10 @@ class QIODevice;
 // (QFile::encodeName), so a name that is not UTF-8, as a command line may give it, is opened
 // as it is; messages show names decoded, with the file system's encoding.
 
-// A parameter set is a few hundred bytes; anything far larger is not one.
-inline constexpr qint64 kSetFileLimit = 64 * 1024;  // bytes
-
-// The whole of a regular file of at most `limit` bytes. Anything else (a folder, a FIFO, a
-// device such as /dev/zero) and a larger file are refused without reading them, with the
-// reason in error: "Cannot read big.params: it holds 1048576 bytes; a parameter set holds at
-// most 65536".
+// The whole of a regular file of at most `limit` bytes (for a set, the study's
+// kMaxParameterFileBytes). Anything else (a folder, a FIFO, a device such as /dev/zero) and a
+// larger file are refused without reading them, with the reason in error: "Cannot read
+// big.params: it holds 1048577 bytes; a parameter set holds at most 1048576".
 bool ReadSmallFile(const QByteArray& path, qint64 limit, QByteArray* bytes, QString* error);
 
 // Writes a file through a temporary file beside it that replaces it only when every byte is

@@ -21,6 +21,7 @@
 
 #include "study/calibration.h"
 #include "study/csv_text.h"
+#include "study/file_limits.h"
 #include "study/number_texts.h"
 
 namespace {
@@ -141,7 +142,7 @@ bool FitDialog::LoadMeasurements(const QString& path, QString* error) {
     return false;
   }
   // At most what a fit can take, so that a device without end (/dev/zero) is refused too.
-  constexpr qint64 kMaxBytes = qint64{16} << 20;
+  constexpr auto kMaxBytes = static_cast<qint64>(kMaxMeasurementFileBytes);
   const QByteArray bytes = file.read(kMaxBytes + 1);
   if (bytes.size() > kMaxBytes) {
     if (error) {

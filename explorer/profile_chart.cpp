@@ -10,12 +10,12 @@
 
 #include "explorer/nice_axis.h"
 #include "study/air_profile.h"
+#include "study/celsius.h"
 
 namespace {
 
 constexpr double kMillimetresPerMetre = 1000;
-constexpr double kRefractivityScale = 1e6;
-constexpr double kKelvinAtZeroCelsius = 273.15;  // n - 1 shown in millionths
+constexpr double kRefractivityScale = 1e6;  // n - 1 shown in millionths
 
 // The narrowest ranges drawn: air a tenth of a kelvin warmer reads as uniform air, not as
 // ticks 0.00001 K apart.
@@ -113,7 +113,7 @@ void ProfileChart::ShowProfile(const BeamStudy& study, const ModelParameters& pa
   temperatures.reserve(kSamples + 1);
   refractivities.reserve(kSamples + 1);
   // Only what is drawn moves to °C; the samples stay the model's kelvin.
-  const double shown = celsius_ ? kKelvinAtZeroCelsius : 0;
+  const double shown = celsius_ ? kZeroCelsius : 0;
   double tLow = c.Ts - shown, tHigh = c.Ts - shown, nLow = c.ns - 1, nHigh = c.ns - 1;
   for (const AirSample& sample : AirProfile(study, parameters, zTop, kSamples)) {
     const double T = sample.T - shown;

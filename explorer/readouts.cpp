@@ -2,18 +2,18 @@
 #include "explorer/readouts.h"
 
 #include "explorer/screen_numbers.h"
+#include "study/celsius.h"
 
 namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
-constexpr long double kKelvinAtZeroCelsius = 273.15L;
 
 QString Kelvin(double T, const QLocale& locale) { return FullNumber(T, locale) + " K"; }
 QString Celsius(double T, const QLocale& locale) {
-  return ShortNumber(static_cast<double>(T - kKelvinAtZeroCelsius), locale) + " °C";
+  return ShortNumber(CelsiusFromKelvin(T), locale) + " °C";
 }
 QString FullCelsius(double T, const QLocale& locale) {
-  return FullNumber(static_cast<double>(T - kKelvinAtZeroCelsius), locale) + " °C";
+  return FullNumber(CelsiusFromKelvin(T), locale) + " °C";
 }
 QString ShortKelvin(double T, const QLocale& locale) { return ShortNumber(T, locale) + " K"; }
 QString Radians(double angle, const QLocale& locale) { return FullNumber(angle, locale) + " rad"; }

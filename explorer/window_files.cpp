@@ -13,6 +13,7 @@
 #include "explorer/file_access.h"
 #include "explorer/inputs_panel.h"
 #include "explorer/map_chart.h"
+#include "study/file_limits.h"
 #include "study/set_case.h"
 #include "study/study_tables.h"
 
@@ -75,7 +76,8 @@ bool ExplorerWindow::SaveSet(const QByteArray& path, QString* error) {
 
 bool ExplorerWindow::LoadSet(const QByteArray& path, QString* error) {
   QByteArray bytes;
-  if (!ReadSmallFile(path, kSetFileLimit, &bytes, error)) return false;
+  if (!ReadSmallFile(path, static_cast<qint64>(kMaxParameterFileBytes), &bytes, error))
+    return false;
   QString refused;
   if (ApplySetText(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                    &refused)) {

@@ -10,13 +10,14 @@ namespace {
 
 namespace tables = function_tables;
 
-// The precise stage's, in units of the last bit of its 256-bit result (relative 2^-230).
+// The precise stage's error bound, in units of the last bit of its 256-bit result (relative
+// 2^-230).
 constexpr std::uint64_t kPreciseErrorUnits = std::uint64_t{1} << 26;
+
+}  // namespace
 
 // e^x for |x| in [2^-65, 2^14), x exact as m 2^e: in 256-bit fixed point. x = kp ln 2 + r with
 // |r| <= 0.35, e^r from a Taylor series at r / 2^16 squared 16 times.
-}  // namespace
-
 FunctionResult exponential_detail::PreciseExp(bool negative, std::uint64_t m, int e, int kp,
                                               FunctionStage* stage) {
   const U256 x = ShiftLeft(U256::From(m), e + 256);  // |x| 2^256 modulo 2^256, exactly

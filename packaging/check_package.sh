@@ -67,7 +67,19 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-wine
 done
 # Nothing from the build or test tool chain.
 if grep -qE 'gtest|benchmark|-dev' <<<"$depends"; then echo "Depends names build packages"; exit 1; fi
-# Debian's policy checks: any error fails; the warnings that stay are explained in README.md.
+# Built-Using: GSL's source package and version, where the programs carry GSL's archives; the
+# field's line leaves the section as it was.
+built_using=$(dpkg-deb -f "$deb" Built-Using)
+echo "Built-Using: $built_using"
+if grep -qE '^CALDEOR_GSL_STATIC:FILEPATH=.*\.a$' "$build/CMakeCache.txt" &&
+  [ -x "$build/cli/caldeor-cli" ]; then
+  expected="gsl (= $(dpkg-query -W -f='${Version}' libgsl-dev))"
+  [ "$built_using" = "$expected" ] || { echo "Built-Using is not $expected"; exit 1; }
+elif [ -n "$built_using" ]; then
+  echo "Built-Using, though no program carries GSL's archives"; exit 1
+fi
+[ "$(dpkg-deb -f "$deb" Section)" = science ] || { echo "Section: $(dpkg-deb -f "$deb" Section)"; exit 1; }
+# Debian's policy checks: any error fails; the warnings that stay are explained in docs/installing.md.
 "$lintian" --fail-on error --no-tag-display-limit "$deb"
 echo "$(basename "$deb") is complete"
 

@@ -22,8 +22,10 @@ TApplication* Application = nullptr;
 namespace {
 
 // A free font with Tahoma's metrics, taken where the system has no Tahoma. Debian ships it with
-// its Windows fonts; the Windows program carries it for the rare system without Tahoma (and for
-// Qt's offscreen platform, which sees no system fonts).
+// its Windows fonts; the Windows program carries it for the rare system without Tahoma, for wine
+// (whose Debian build lists none of its own fonts) and for Qt's offscreen platform, which sees
+// no system fonts. Without it Qt falls back under wine on the first family listed, DejaVu Math
+// TeX Gyre, a serif wider than Tahoma, in which the boxes show no text.
 #ifdef _WIN32
 constexpr const char* kTahomaFile = ":/fonts/tahoma.ttf";
 #else

@@ -21,6 +21,7 @@ class TLabel : public QLabel {
   // A label whose changes matter to the user on their own (a result): each new caption is
   // announced to assistive technology, when one is listening, not only shown.
   void SetAnnounceChanges(bool announce) { announce_ = announce; }
+  bool AnnouncesChanges() const { return announce_; }
 
  private:
   bool announce_ = false;

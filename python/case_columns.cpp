@@ -9,8 +9,8 @@
 #include <string_view>
 #include <thread>
 
-#include "model/failure.h"
 #include "study/beam_study.h"
+#include "study/failure.h"
 #include "study/ordered_pipeline.h"
 #include "study/text_reading.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "model/failure.h"
 #include "study/csv_text.h"
+#include "study/failure.h"
 #include "study/fit.h"
 #include "study/measurements.h"
 #include "study/parameter_file.h"

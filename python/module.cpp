@@ -17,10 +17,10 @@
 #include "model/run_state.h"
 #include "python/case_columns.h"
 #include "python/fit_binding.h"
+#include "python/view_binding.h"
 #include "study/beam_study.h"
 #include "study/calibration_presets.h"
 #include "study/parameter_file.h"
-#include "study/parameter_presets.h"
 #include "study/text_reading.h"
 #include "study/wall_distance.h"
 
@@ -227,20 +227,7 @@ std::string ToText(const ParameterFile& file) {
 // The set with a preset's parameters (and a scene's inputs) in place.
 ParameterFile WithPreset(const ParameterFile& file, const std::string& name) {
   if (const CalibrationPreset* preset = FindPreset(name)) return ApplyPreset(*preset, file);
-  std::string names;
-  for (const CalibrationPreset& preset : CalibrationPresets()) names += preset.name + "; ";
-  for (const RefractivityPreset& preset : kRefractivityPresets) {
-    if (FindPreset(preset.name) != nullptr) continue;
-    if (preset.name == name) {
-      ParameterFile result = file;
-      result.parameters.a = preset.a;
-      result.parameters.b = preset.b;
-      return result;
-    }
-    names += std::string(preset.name) + "; ";
-  }
-  throw py::value_error("unknown preset '" + name + "'; the presets are " +
-                        names.substr(0, names.size() - 2));
+  throw py::value_error(UnknownPresetMessage(name));
 }
 
 }  // namespace
@@ -307,8 +294,7 @@ PYBIND11_MODULE(_caldeor, m) {
     defaults[entry.name] = entry.defaultValue;
   }
   m.attr("_defaults") = defaults;
-  // The explorer's presets: those from the physics of air, with their sources, and the
-  // calibration panel's a and b for dry air.
+  // The explorer's presets, with their sources.
   py::dict presets;
   for (const CalibrationPreset& preset : CalibrationPresets()) {
     py::dict values;
@@ -316,14 +302,6 @@ PYBIND11_MODULE(_caldeor, m) {
     values["inputs"] = preset.inputs;
     values["source"] = preset.source;
     presets[preset.name.c_str()] = values;
-  }
-  for (const RefractivityPreset& preset : kRefractivityPresets) {
-    if (FindPreset(preset.name) != nullptr) continue;
-    py::dict values;
-    values["parameters"] = std::map<std::string, double>{{"a", preset.a}, {"b", preset.b}};
-    values["inputs"] = std::map<std::string, std::string>{};
-    values["source"] = "The explorer's calibration panel: dry air's refractivity, a and b only.";
-    presets[preset.name] = values;
   }
   m.attr("_presets") = presets;
 
@@ -344,5 +322,6 @@ PYBIND11_MODULE(_caldeor, m) {
           return texts;
         });
   BindFit(m);
+  BindView(m);
   m.def("_peak_concurrent_studies", &PeakConcurrentStudies, py::arg("reset") = false);
 }

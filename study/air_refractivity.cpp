@@ -2,19 +2,29 @@
 #include "study/air_refractivity.h"
 
 #include <cmath>
-#include <string>
+#include <cstdarg>
+#include <cstdio>
+
+#include "study/celsius.h"
 
 namespace {
-
-constexpr double kKelvin = 273.15;
 
 void Require(bool inside, const char* what) {
   if (!inside) throw AirConditionsError(what);
 }
 
-// The enhancement factor of water vapour in air (NIST toolbox, A-II).
-double EnhancementFactor(double pressure, double temperature) {
-  return 1.00062 + 3.14e-8 * pressure + 5.6e-7 * temperature * temperature;
+[[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...) {
+  char text[256];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  return text;
+}
+
+// The enhancement factor of water vapour in air (CIPM-2007, A1.3), t in deg C.
+double EnhancementFactor(double pressure, double t) {
+  return 1.00062 + 3.14e-8 * pressure + 5.6e-7 * t * t;
 }
 
 // The compressibility of moist air (BIPM 1981/91, as Ciddor gives it), T in K, xw the mole
@@ -24,13 +34,28 @@ double Compressibility(double p, double T, double xw) {
   constexpr double b0 = 5.707e-6, b1 = -2.051e-8;
   constexpr double c0 = 1.9898e-4, c1 = -2.376e-6;
   constexpr double d = 1.83e-11, e = -0.765e-8;
-  const double t = T - kKelvin;
+  const double t = CelsiusFromKelvin(T);
   const double pt = p / T;
   return 1 - pt * (a0 + a1 * t + a2 * t * t + (b0 + b1 * t) * xw + (c0 + c1 * t) * xw * xw) +
          pt * pt * (d + e * xw * xw);
 }
 
+// Where the vapour saturates, deg C: the dew or frost point, or the air itself.
+double SaturationTemperature(const AirConditions& air) {
+  if (air.dewPoint) return *air.dewPoint;
+  if (air.frostPoint) return *air.frostPoint;
+  return air.temperature;
+}
+
 }  // namespace
+
+std::string AirConditionsText(const AirConditions& air) {
+  const std::string vapour = air.dewPoint ? Format("a dew point of %g deg C", *air.dewPoint)
+                             : air.frostPoint
+                                 ? Format("a frost point of %g deg C", *air.frostPoint)
+                                 : Format("%g %% relative humidity", air.humidity * 100);
+  return Format("%g deg C, %g Pa and ", air.temperature, air.pressure) + vapour;
+}
 
 void CheckAirConditions(const AirConditions& air) {
   Require(air.wavelength >= 300 && air.wavelength <= 1700,
@@ -41,15 +66,37 @@ void CheckAirConditions(const AirConditions& air) {
           "the pressure must lie between 10 000 and 140 000 Pa");
   Require(air.humidity >= 0 && air.humidity <= 1,
           "the relative humidity must lie between 0 and 100 %");
+  Require(!(air.dewPoint && air.frostPoint), "give the dew point or the frost point, not both");
   if (air.dewPoint) {
-    Require(*air.dewPoint >= -40 && *air.dewPoint <= air.temperature,
-            "the dew point must lie between -40 deg C and the air temperature");
+    Require(
+        !(*air.dewPoint < 0),
+        "a dew point below 0 deg C lies over ice: give it as the frost point (-40 ... 0 deg C)");
+    Require(*air.dewPoint >= 0 && *air.dewPoint <= air.temperature,
+            "the dew point must lie between 0 deg C and the air temperature");
+  }
+  if (air.frostPoint) {
+    Require(*air.frostPoint >= -40 && *air.frostPoint <= 0 && *air.frostPoint <= air.temperature,
+            "the frost point must lie between -40 and 0 deg C, and not above the air temperature");
   }
   Require(air.co2 >= 0 && air.co2 <= 2000, "the CO2 content must lie between 0 and 2000 umol/mol");
+  const double xv = VapourMoleFraction(air);
+  if (xv > 1) {
+    throw AirConditionsError(
+        "no such air: at " + AirConditionsText(air) +
+        Format(" the water vapour's partial pressure %.6g Pa, with its enhancement factor, "
+               "would exceed the total: a mole fraction of %.3g",
+               VapourPressure(air), xv));
+  }
+  if (xv > kMaxVapourMoleFraction) {
+    throw AirConditionsError(
+        Format("the water vapour's mole fraction %.3g at ", xv) + AirConditionsText(air) +
+        Format(" lies above %g, where the equations no longer hold (as NIST's calculator warns)",
+               kMaxVapourMoleFraction));
+  }
 }
 
 double SaturationVapourPressure(double temperature) {
-  const double T = temperature + kKelvin;
+  const double T = KelvinFromCelsius(temperature);
   if (temperature >= 0) {
     // IAPWS-IF97, the saturation-pressure equation of region 4.
     constexpr double K1 = 1.16705214528e3, K2 = -7.24213167032e5, K3 = -1.70738469401e1,
@@ -63,7 +110,7 @@ double SaturationVapourPressure(double temperature) {
     const double X = -B + std::sqrt(B * B - 4 * A * C);
     return 1e6 * std::pow(2 * C / X, 4);
   }
-  // Sublimation over ice.
+  // Sublimation over ice, the 1993 equation (its triple point 273.16 K, 611.657 Pa).
   constexpr double A1 = -13.928169, A2 = 34.7078238;
   const double theta = T / 273.16;
   const double Y = A1 * (1 - std::pow(theta, -1.5)) + A2 * (1 - std::pow(theta, -1.25));
@@ -71,8 +118,13 @@ double SaturationVapourPressure(double temperature) {
 }
 
 double VapourPressure(const AirConditions& air) {
-  if (air.dewPoint) return SaturationVapourPressure(*air.dewPoint);
+  if (air.dewPoint || air.frostPoint) return SaturationVapourPressure(SaturationTemperature(air));
   return air.humidity * SaturationVapourPressure(air.temperature);
+}
+
+double VapourMoleFraction(const AirConditions& air) {
+  return EnhancementFactor(air.pressure, SaturationTemperature(air)) * VapourPressure(air) /
+         air.pressure;
 }
 
 double CiddorRefractivity(const AirConditions& air) {
@@ -82,7 +134,7 @@ double CiddorRefractivity(const AirConditions& air) {
   constexpr double R = 8.314510;   // J/(mol K), as Ciddor used it
   constexpr double Mw = 0.018015;  // kg/mol
   const double S = 1 / ((air.wavelength / 1000) * (air.wavelength / 1000));  // um^-2
-  const double T = air.temperature + kKelvin;
+  const double T = KelvinFromCelsius(air.temperature);
   const double p = air.pressure;
 
   // Standard air (15 deg C, 101325 Pa, dry, 450 umol/mol CO2), then at the given CO2.
@@ -92,7 +144,7 @@ double CiddorRefractivity(const AirConditions& air) {
   const double rvs = 1.022e-8 * (w0 + w1 * S + w2 * S * S + w3 * S * S * S);
   const double Ma = 1e-3 * (28.9635 + 12.011e-6 * (air.co2 - 400));  // kg/mol
 
-  const double xv = EnhancementFactor(p, air.temperature) * VapourPressure(air) / p;
+  const double xv = VapourMoleFraction(air);
   const double Za = Compressibility(101325, 288.15, 0);
   const double Zw = Compressibility(1333, 293.15, 1);
   const double rhoAxs = 101325 * Ma / (Za * R * 288.15);
@@ -109,10 +161,10 @@ double EdlenRefractivity(const AirConditions& air) {
                    G = 0.003661;
   const double S = 1 / ((air.wavelength / 1000) * (air.wavelength / 1000));  // um^-2
   const double t = air.temperature;
-  const double T = t + kKelvin;
+  const double T = KelvinFromCelsius(t);
   const double p = air.pressure;
-  // Standard air of the equation holds 450 umol/mol CO2; another content scales it as in
-  // Ciddor's equation.
+  // The equation's standard air holds 450 umol/mol CO2, and NIST's form takes no other; another
+  // content scales it by Ciddor's factor.
   const double ns = 1e-8 * (A + B / (130 - S) + C / (38.9 - S)) * (1 + 0.534e-6 * (air.co2 - 450));
   const double X = (1 + 1e-8 * (E - F * t) * p) / (1 + G * t);
   const double ntp = p * ns * X / D;

@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "commands/calibration_table.h"
+#include "study/celsius.h"
 
 namespace {
 
-constexpr double kKelvin = 273.15;
 constexpr double kStandardAtmosphere = 101325;  // Pa
 
 // A source's sentence with its numbers, as printf writes them.
@@ -42,7 +42,7 @@ CalibrationPreset ScenePreset(std::string name, const AirConditions& air, FloorH
                               std::map<std::string, std::string, std::less<>> inputs,
                               const std::string& scene) {
   const RefractivityCalibration r = CalibrateRefractivity(air, RefractivityEquation::Ciddor);
-  floor.airTemperature = air.temperature + kKelvin;
+  floor.airTemperature = KelvinFromCelsius(air.temperature);
   floor.pressure = air.pressure;
   const HeatTransferCalibration heat = CalibrateHeatTransfer(floor);
   return {std::move(name),
@@ -98,6 +98,14 @@ std::vector<CalibrationPreset> MakePresets() {
       "600 W/m^2 of the absorbed sunshine to the air, looking down by 3 mrad through air of "
       "30 deg C and 40 % relative humidity, in green light; the scene's numbers are "
       "illustrative."));
+
+  // Last, as the explorer's calibration panel has offered it from the start.
+  presets.push_back({std::string(kDryAirPreset),
+                     "The explorer's calibration panel's dry air: a = 0.08 K/atm and b = 0, dry "
+                     "air's refractivity n - 1 of about 2.93e-4 at 0 deg C and 1 atm in visible "
+                     "light; a and b only.",
+                     {{"a", 0.0800}, {"b", 0}},
+                     {}});
   return presets;
 }
 
@@ -107,20 +115,27 @@ RefractivityCalibration CalibrateRefractivity(const AirConditions& air,
                                               RefractivityEquation equation) {
   RefractivityCalibration result;
   result.refractivity = AirRefractivity(air, equation);
-  const double T = air.temperature + kKelvin;
+  const double T = KelvinFromCelsius(air.temperature);
   const double P = air.pressure / kStandardAtmosphere;
   result.a = result.refractivity * T / P;
   const std::string humidity = air.dewPoint ? Format("dew point %g deg C", *air.dewPoint)
-                                            : Format("%g %% relative humidity", air.humidity * 100);
+                               : air.frostPoint
+                                   ? Format("frost point %g deg C", *air.frostPoint)
+                                   : Format("%g %% relative humidity", air.humidity * 100);
+  const bool ciddor = equation == RefractivityEquation::Ciddor;
+  // NIST's modified Edlen equation is for 450 umol/mol alone; ours scales it as Ciddor's does.
+  const std::string computed =
+      ciddor || air.co2 == 450
+          ? std::string("as the NIST Engineering Metrology Toolbox computes it")
+          : std::string(
+                "as the NIST Engineering Metrology Toolbox computes it at 450 umol/mol "
+                "CO2, with Ciddor's factor for another content");
   result.source =
-      (equation == RefractivityEquation::Ciddor
-           ? std::string("a from the Ciddor equation (Appl. Opt. 35, 1566, 1996)")
-           : std::string("a from the modified Edlen equation (Birch and Downs, Metrologia 30, "
-                         "155, 1993 and 31, 315, 1994)")) +
-      Format(
-          ", as the NIST Engineering Metrology Toolbox computes it, at %g nm, %g deg C, "
-          "%g Pa, ",
-          air.wavelength, air.temperature, air.pressure) +
+      (ciddor ? std::string("a from the Ciddor equation (Appl. Opt. 35, 1566, 1996)")
+              : std::string("a from the modified Edlen equation (Birch and Downs, Metrologia 30, "
+                            "155, 1993 and 31, 315, 1994)")) +
+      ", " + computed +
+      Format(", at %g nm, %g deg C, %g Pa, ", air.wavelength, air.temperature, air.pressure) +
       humidity +
       Format(
           " and %g umol/mol CO2: n - 1 = %.6e, so a = (n - 1) T / P = %.6g K/atm "
@@ -152,6 +167,14 @@ const CalibrationPreset* FindPreset(std::string_view name) {
     if (preset.name == name) return &preset;
   }
   return nullptr;
+}
+
+std::string UnknownPresetMessage(std::string_view name) {
+  std::string names;
+  for (const CalibrationPreset& preset : CalibrationPresets()) {
+    names += (names.empty() ? "" : "; ") + preset.name;
+  }
+  return "unknown preset '" + std::string(name) + "'; the presets are " + names;
 }
 
 ParameterFile ApplyPreset(const CalibrationPreset& preset, ParameterFile set) {

@@ -37,10 +37,17 @@ struct CalibrationPreset {
   std::map<std::string, std::string, std::less<>> inputs;  // scenes only
 };
 
-// Every preset, computed from the helpers: "Window defaults", "Dry air, 633 nm", "Laboratory
-// air, 633 nm, 50 % RH", "Laser over a hot plate, wall at 10 m", "Road in summer sun".
+// Every preset, the one catalog of the command line, the explorer and the Python module:
+// "Window defaults", "Dry air, 633 nm", "Laboratory air, 633 nm, 50 % RH", "Laser over a hot
+// plate, wall at 10 m", "Road in summer sun" computed from the helpers, and "Dry air" (a = 0.08
+// K/atm, b = 0), the calibration panel's button.
 const std::vector<CalibrationPreset>& CalibrationPresets();
 const CalibrationPreset* FindPreset(std::string_view name);
+inline constexpr std::string_view kDryAirPreset = "Dry air";
+
+// "unknown preset 'Moon'; the presets are Window defaults; Dry air, 633 nm; ...", for a name that
+// FindPreset does not know.
+std::string UnknownPresetMessage(std::string_view name);
 
 // The set with the preset's parameters and inputs in place; the rest of the set stays.
 ParameterFile ApplyPreset(const CalibrationPreset& preset, ParameterFile set);

@@ -10,6 +10,7 @@
 
 #include "commands/calibration_table.h"
 #include "commands/number_text.h"
+#include "study/gsl_owners.h"
 #include "study/jacobian_analysis.h"
 #include "study/measurement_model.h"
 
@@ -38,12 +39,6 @@ bool KeptPositive(const FreeParameter& parameter) {
   return parameter.member != &ModelParameters::b;
 }
 
-struct MatrixFree {
-  void operator()(gsl_multifit_nlinear_workspace* w) const { gsl_multifit_nlinear_free(w); }
-};
-struct VectorFree {
-  void operator()(gsl_vector* v) const { gsl_vector_free(v); }
-};
 
 // One measured value: where it is in the set.
 struct Entry {
@@ -148,7 +143,7 @@ int EvaluateJacobian(const gsl_vector* x, void* data, gsl_matrix* J) {
   const size_t n = problem->N(), p = problem->P();
   std::vector<double> centre(n), plus(n), minus(n);
   problem->Residuals(x, centre.data());
-  std::unique_ptr<gsl_vector, VectorFree> moved(gsl_vector_alloc(p));
+  GslVector moved(gsl_vector_alloc(p));
   for (size_t j = 0; j < p; ++j) {
     const double xj = gsl_vector_get(x, j);
     const double h = problem->Step(j, xj);
@@ -220,34 +215,7 @@ double SumOfSquares(const gsl_vector* f) {
 
 }  // namespace
 
-std::vector<FreeParameter> ParseFreeParameters(std::string_view list) {
-  std::vector<FreeParameter> free;
-  while (true) {
-    const size_t comma = list.find(',');
-    std::string_view name = list.substr(0, comma);
-    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    if (name.empty()) throw std::invalid_argument("an empty name in the list of free parameters");
-    const CalibrationEntry* entry = nullptr;
-    for (const CalibrationEntry& candidate : kCalibrationTable) {
-      if (candidate.name == name) entry = &candidate;
-    }
-    if (entry == nullptr) {
-      throw std::invalid_argument("unknown parameter '" + std::string(name) +
-                                  "'; the names are T0, alpha, hDa, hAa, hDb, hAb, a, b, Pmin, "
-                                  "Pmax");
-    }
-    for (const FreeParameter& already : free) {
-      if (already.member == entry->member) {
-        throw std::invalid_argument("the parameter " + std::string(name) + " is given twice");
-      }
-    }
-    free.push_back({entry->name, entry->member});
-    if (comma == std::string_view::npos) break;
-    list.remove_prefix(comma + 1);
-  }
-  return free;
-}
+bool FitAvailable() { return true; }
 
 FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParameters& start,
                           const std::vector<FreeParameter>& free, const FitOptions& options,
@@ -261,7 +229,7 @@ FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParamet
     throw FitInputError(std::to_string(n) + " measured values cannot determine " +
                         std::to_string(p) + " free parameters");
   }
-  std::unique_ptr<gsl_vector, VectorFree> x0(gsl_vector_alloc(p));
+  GslVector x0(gsl_vector_alloc(p));
   for (size_t j = 0; j < p; ++j) {
     const double value = start.*(free[j].member);
     if (KeptPositive(free[j]) && !(value > 0)) {
@@ -290,7 +258,7 @@ FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParamet
   fdf.p = p;
   fdf.params = const_cast<Problem*>(&problem);
   gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
-  std::unique_ptr<gsl_multifit_nlinear_workspace, MatrixFree> w(
+  GslNonlinearWorkspace w(
       gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, n, p));
   if (!w || gsl_multifit_nlinear_init(x0.get(), &fdf, w.get()) != GSL_SUCCESS) {
     throw FitInputError("the fit could not be set up");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/parameters.h"
+#include "study/free_parameters.h"
 #include "study/measurements.h"
 
 // The parameters that explain measurements: weighted nonlinear least squares by
@@ -18,14 +19,9 @@
 //   FitMeasurements(angles at 50 fluxes, defaults, {alpha, a}) -> alpha and a with their
 //   standard errors, chi^2 and 48 degrees of freedom.
 
-// A free parameter, as named in the calibration table ("alpha"): the member it fits.
-struct FreeParameter {
-  std::string name;
-  double ModelParameters::*member;
-};
-
-// "alpha,a" -> {alpha, a}. std::invalid_argument for an unknown, repeated or empty name.
-std::vector<FreeParameter> ParseFreeParameters(std::string_view list);
+// Whether this build fits at all: false without GSL, where FitMeasurements refuses every fit
+// with FitInputError("this build has no fit: it needs GSL").
+bool FitAvailable();
 
 struct FitOptions {
   int maxIterations = 100;

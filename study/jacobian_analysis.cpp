@@ -2,23 +2,13 @@
 #include "study/jacobian_analysis.h"
 
 #include <gsl/gsl_linalg.h>
-#include <gsl/gsl_matrix.h>
-#include <gsl/gsl_vector.h>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+
+#include "study/gsl_owners.h"
 
 namespace {
-
-struct MatrixFree {
-  void operator()(gsl_matrix* m) const { gsl_matrix_free(m); }
-};
-struct VectorFree {
-  void operator()(gsl_vector* v) const { gsl_vector_free(v); }
-};
-using Matrix = std::unique_ptr<gsl_matrix, MatrixFree>;
-using Vector = std::unique_ptr<gsl_vector, VectorFree>;
 
 // A column whose norm is below this fraction of the largest has no influence: rounding alone
 // leaves more than this in a column that matters.
@@ -52,7 +42,7 @@ JacobianAnalysis AnalyseJacobian(const std::vector<double>& J, const std::vector
   if (k == 0) return analysis;
 
   // The columns scaled to unit length: the singular values then measure dependence alone.
-  Matrix A(gsl_matrix_alloc(static_cast<size_t>(n), static_cast<size_t>(k)));
+  GslMatrix A(gsl_matrix_alloc(static_cast<size_t>(n), static_cast<size_t>(k)));
   for (int i = 0; i < n; ++i) {
     for (int c = 0; c < k; ++c) {
       const int j = kept[static_cast<size_t>(c)];
@@ -60,9 +50,9 @@ JacobianAnalysis AnalyseJacobian(const std::vector<double>& J, const std::vector
                      J[static_cast<size_t>(i * p + j)] / norms[static_cast<size_t>(j)]);
     }
   }
-  Matrix V(gsl_matrix_alloc(static_cast<size_t>(k), static_cast<size_t>(k)));
-  Vector S(gsl_vector_alloc(static_cast<size_t>(k)));
-  Vector work(gsl_vector_alloc(static_cast<size_t>(k)));
+  GslMatrix V(gsl_matrix_alloc(static_cast<size_t>(k), static_cast<size_t>(k)));
+  GslVector S(gsl_vector_alloc(static_cast<size_t>(k)));
+  GslVector work(gsl_vector_alloc(static_cast<size_t>(k)));
   gsl_linalg_SV_decomp(A.get(), V.get(), S.get(), work.get());  // A becomes U
 
   const double top = gsl_vector_get(S.get(), 0);

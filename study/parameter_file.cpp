@@ -7,6 +7,7 @@
 
 #include "commands/calibration_table.h"
 #include "model/failure.h"
+#include "study/parameter_names.h"
 #include "study/text_reading.h"
 #include "study/wall_distance.h"
 
@@ -14,13 +15,6 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kInputNames = {"flux", "height", "pressure", "angle",
                                                          "wall"};
-
-const CalibrationEntry* FindParameter(std::string_view name) {
-  for (const auto& parameter : kCalibrationTable) {
-    if (parameter.name == name) return &parameter;
-  }
-  return nullptr;
-}
 
 bool IsInputName(std::string_view name) {
   for (const auto input : kInputNames) {

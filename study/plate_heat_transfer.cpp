@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "study/celsius.h"
+
 namespace {
 
 constexpr double kGravity = 9.80665;                 // m/s^2
@@ -11,8 +13,9 @@ constexpr double kStefanBoltzmann = 5.670374419e-8;  // W/(m^2 K^4)
 constexpr double kGasConstant = 8.314462618;         // J/(mol K)
 constexpr double kAirMolarMass = 0.0289647;          // kg/mol, dry air
 constexpr double kSpecificHeat = 1007;               // J/(kg K), air near room temperature
-// Sutherland's constants for air (White, Viscous Fluid Flow, table 1-2 and 1-3).
-constexpr double kSutherlandT0 = 273.15;
+// Sutherland's constants for air: the viscosity's of the U.S. Standard Atmosphere (1976), the
+// conductivity's of White's table 1-3, both at the reference temperature 0 deg C.
+constexpr double kSutherlandT0 = kZeroCelsius;
 constexpr double kViscosity0 = 1.716e-5, kViscosityS = 110.4;    // Pa s, K
 constexpr double kConductivity0 = 0.0241, kConductivityS = 194;  // W/(m K), K
 
@@ -34,13 +37,16 @@ AirProperties AirPropertiesAt(double T, double pressure) {
 }
 
 double UpwardPlateNusselt(double Ra) {
+  return Ra <= 1e7 ? 0.54 * std::pow(Ra, 0.25) : 0.15 * std::cbrt(Ra);
+}
+
+void CheckCorrelationRange(double Ra) {
   if (!(Ra >= 1e4 && Ra <= 1e11)) {
     char text[160];
     std::snprintf(text, sizeof text,
                   "the Rayleigh number %.3g lies outside the correlations' range 1e4 ... 1e11", Ra);
     throw HeatTransferError(text);
   }
-  return Ra <= 1e7 ? 0.54 * std::pow(Ra, 0.25) : 0.15 * std::cbrt(Ra);
 }
 
 double UpwardPlateCoefficient(const AirProperties& air, double dT, double L, double* Ra) {
@@ -66,15 +72,9 @@ HeatTransferCalibration CalibrateHeatTransfer(const FloorHeating& floor) {
   }
   const double T0 = floor.airTemperature;
   const double L = floor.length * floor.width / (2 * (floor.length + floor.width));
-  // Convection alone within the correlations' range, the Rayleigh number checked at the end.
+  // Convection with the film's properties, the Rayleigh number checked at the end.
   const auto convective = [&](double Ts, double* Ra) {
-    const AirProperties air = AirPropertiesAt((Ts + T0) / 2, floor.pressure);
-    const double dT = Ts - T0;
-    const double rayleigh = kGravity * air.beta * dT * L * L * L / (air.nu * air.nu) * air.Pr;
-    if (Ra) *Ra = rayleigh;
-    const double Nu =
-        rayleigh <= 1e7 ? 0.54 * std::pow(rayleigh, 0.25) : 0.15 * std::cbrt(rayleigh);
-    return air.k / L * Nu;
+    return UpwardPlateCoefficient(AirPropertiesAt((Ts + T0) / 2, floor.pressure), Ts - T0, L, Ra);
   };
   const auto lost = [&](double Ts) {
     return convective(Ts, nullptr) * (Ts - T0) +
@@ -94,7 +94,7 @@ HeatTransferCalibration CalibrateHeatTransfer(const FloorHeating& floor) {
   result.Ts = (lo + hi) / 2;
   result.L = L;
   result.convective = convective(result.Ts, &result.Ra);
-  UpwardPlateNusselt(result.Ra);  // refuses a solution outside the correlations
+  CheckCorrelationRange(result.Ra);
   result.radiatedFlux =
       floor.emissivity * kStefanBoltzmann * (std::pow(result.Ts, 4) - std::pow(T0, 4));
   result.alpha = floor.flux / (result.Ts - T0);

@@ -11,8 +11,12 @@
 // the temperature of the far air.
 //   CalibrateHeatTransfer({0.2, 0.15, 0.8, 293.15, 101325, 266.67}).Ts -> about 315.6 K
 
-// Air at one temperature and pressure: Sutherland's laws for viscosity and conductivity
-// (F. M. White, Viscous Fluid Flow), a constant specific heat, the ideal gas.
+// Air at one temperature and pressure: the ideal gas, a constant specific heat, and
+// Sutherland's laws, mu = 1.716e-5 Pa s (T / 273.15 K)^1.5 (273.15 K + 110.4 K) / (T + 110.4 K)
+// (S = 110.4 K of the U.S. Standard Atmosphere, 1976, whose 1.458e-6 kg/(m s K^1/2) gives
+// 1.716e-5 Pa s at 273.15 K) and k = 0.0241 W/(m K) (T / 273.15 K)^1.5 (273.15 K + 194 K) /
+// (T + 194 K) (the constants of F. M. White, Viscous Fluid Flow, table 1-3, taken at 273.15 K
+// rather than his 273 K).
 struct AirProperties {
   double k = 0;     // thermal conductivity, W/(m K)
   double nu = 0;    // kinematic viscosity, m^2/s
@@ -21,12 +25,17 @@ struct AirProperties {
 };
 AirProperties AirPropertiesAt(double T, double pressure);  // K, Pa
 
-// Nusselt number of the upper face of a hot plate; HeatTransferError outside 1e4 ... 1e11.
+// The Nusselt number of the upper face of a hot plate by the correlation's two branches, without
+// a check of its range (the solver passes through Rayleigh numbers outside it).
 double UpwardPlateNusselt(double Ra);
 
+// HeatTransferError for a Rayleigh number outside the correlations' range 1e4 ... 1e11.
+void CheckCorrelationRange(double Ra);
+
 // The convective coefficient h (W/(m^2 K)) for a temperature difference dT (K) across air of
-// the given properties over a plate of characteristic length L (m); Ra is set to the Rayleigh
-// number.
+// the given properties over a plate of characteristic length L (m), Nu k / L at the Rayleigh
+// number g beta dT L^3 Pr / nu^2, to which Ra is set; the range is not checked. The calibration
+// below solves with this very function.
 double UpwardPlateCoefficient(const AirProperties& air, double dT, double L, double* Ra = nullptr);
 
 struct FloorHeating {

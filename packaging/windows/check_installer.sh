@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installer under wine, in a wine prefix of its own that is thrown away afterwards: a silent
 # install for the user, the programs, the Start-menu entry and the Programs and Features entry
-# with its version; the installed window started without a screen; then a silent uninstall,
-# after which nothing of Caldeor is left in the prefix.
+# with its version; the installed window started without a screen, then on a virtual display,
+# where a Run shows its result in the window's font; then a silent uninstall, after which
+# nothing of Caldeor is left in the prefix.
 # Usage: check_installer.sh SETUP.EXE VERSION
 set -euo pipefail
 setup=$1 version=$2
@@ -66,8 +67,8 @@ wait "$window" 2>/dev/null || true
 # Through the windows platform on a virtual display: the window shows its title, is a normal
 # window of its own (the one with a taskbar button), and its error box, titled by the
 # executable's name, belongs to it and has no button.
-for tool in Xvfb xdotool xprop; do
-  command -v "$tool" >/dev/null || Fail "$tool is missing (xvfb, xdotool, x11-utils)"
+for tool in Xvfb xdotool xprop import convert; do
+  command -v "$tool" >/dev/null || Fail "$tool is missing (xvfb, xdotool, x11-utils, imagemagick)"
 done
 # A display number no other server uses, as Xvfb picks it.
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
@@ -98,6 +99,33 @@ properties=$(xprop -id "$main" _NET_WM_WINDOW_TYPE _NET_WM_STATE WM_TRANSIENT_FO
 case $properties in
   *SKIP_TASKBAR* | *"WM_TRANSIENT_FOR(WINDOW)"* | *_TYPE_DIALOG*) Fail "the window: $properties" ;;
 esac
+# Flux 500 and Run, as a user would. The picture of the window shows the texts drawn by Qt's
+# default font engine in the Tahoma-metric font the program carries: "500.6" in the Ts box, and
+# the flux box's label ending before the box, where a wider font runs under it. Coordinates are
+# the window's pixels at 96 DPI, which a new prefix has.
+# Pixels AREA LEVEL: how many pixels of the window's picture in AREA (WxH+X+Y) are darker than
+# LEVEL per cent of white.
+Pixels() {
+  convert "$work/window.png" -crop "$1" -colorspace Gray -threshold "$2%" -negate \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+xdotool mousemove --window "$main" 150 60 click --repeat 3 1 2>/dev/null
+xdotool type 500 2>/dev/null
+xdotool key --window "$main" Return 2>/dev/null
+for attempt in $(seq 51); do
+  sleep 0.2
+  import -window "$main" "$work/window.png"
+  size=$(identify -format '%wx%h' "$work/window.png")
+  # The Ts box's inside (the box is 121 x 21 pixels at 67, 269).
+  [ "$size" = 558x335 ] && [ "$(Pixels 117x17+69+271 50)" -gt 0 ] && break
+  [ "$attempt" -le 50 ] || break
+done
+[ "$size" = 558x335 ] || Fail "the window is $size, not 558x335"
+[ "$(Pixels 117x17+69+271 50)" -gt 0 ] || Fail "after a Run the Ts box shows no text"
+# The three columns between the flux label and its box, whose border is at 130, 48.
+[ "$(Pixels 3x19+127+49 99)" -eq 0 ] || Fail "the flux box's label runs under the box"
+echo "the installed window draws its texts: a Run shows Ts, and the labels fit beside the boxes"
+
 # A letter in the flux box: the error box. xdotool finds no focused window without a window
 # manager, and says so.
 xdotool mousemove --window "$main" 150 60 click --repeat 3 1 2>/dev/null

@@ -2,6 +2,8 @@
 // caldeor-cli calibrate: the helpers and presets written as parameter sets that --params reads.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -46,6 +48,35 @@ TEST(CliCalibrate, APresetSetWorksAsParams) {
   }
 }
 
+TEST(CliCalibrate, FrostPointTakesTheVapourOverIce) {
+  // mpmath from the published equations (tests/study/calibration_references.json): Ciddor's
+  // n = 1.000302829708 at 633 nm, -10 °C, 101325 Pa and a frost point of -15 °C.
+  const CliRun cli = RunCli({"calibrate", "refractivity", "--temperature", "-10", "--frost-point",
+                             "-15", "--format", "json"});
+  ASSERT_EQ(cli.status, 0) << cli.err;
+  EXPECT_NEAR(json::parse(cli.out)["n"].get<double>(), 1.000302829708, 1e-12);
+  EXPECT_NE(json::parse(cli.out)["source"].get<std::string>().find("frost point -15 deg C"),
+            std::string::npos);
+}
+
+TEST(CliCalibrate, RefusedAirWritesNoSet) {
+  const std::string set = WriteTempFile("refused.params", "a = 0.08\n");
+  const CliRun cli = RunCli({"calibrate", "refractivity", "--temperature", "100", "--pressure",
+                             "10000", "--humidity", "100", "-o", set});
+  EXPECT_EQ(cli.status, 2);
+  std::ifstream file(set, std::ios::binary);
+  const std::string kept{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_EQ(kept, "a = 0.08\n");
+}
+
+TEST(CliCalibrate, DryAirPresetIsThePanels) {
+  const CliRun cli = RunCli({"calibrate", "--preset", "Dry air"});
+  ASSERT_EQ(cli.status, 0) << cli.err;
+  EXPECT_NE(cli.out.find("\na = 0.08\nb = 0\n"), std::string::npos) << cli.out;
+  // The rest of the set is the start-up one.
+  EXPECT_NE(cli.out.find("\nT0 = 306.324\n"), std::string::npos) << cli.out;
+}
+
 TEST(CliCalibrate, HeatKeepsTheRestOfTheSet) {
   const std::string start = WriteTempFile("start.params", "a = 0.08\nb = 0\nflux = 500\n");
   const CliRun cli = RunCli({"calibrate", "heat", "--length", "0.3", "--width", "0.2",
@@ -64,7 +95,10 @@ TEST(CliCalibrate, RefusesBadInput) {
     const char* message;
   };
   const Case cases[] = {
-      {"an unknown preset", {"calibrate", "--preset", "Moon"}, "no preset 'Moon'"},
+      // One line, the names apart by "; ", as the study's catalog gives them.
+      {"an unknown preset",
+       {"calibrate", "--preset", "Moon"},
+       "unknown preset 'Moon'; the presets are Window defaults; Dry air, 633 nm;"},
       {"nothing asked", {"calibrate"}, "nothing to calibrate"},
       {"a wavelength out of range",
        {"calibrate", "refractivity", "--wavelength", "200"},
@@ -72,6 +106,20 @@ TEST(CliCalibrate, RefusesBadInput) {
       {"humidity and dew point",
        {"calibrate", "refractivity", "--humidity", "50", "--dew-point", "5"},
        "excludes"},
+      {"a frost point and a dew point",
+       {"calibrate", "refractivity", "--dew-point", "5", "--frost-point", "-5"},
+       "excludes"},
+      {"a dew point below 0 °C",
+       {"calibrate", "refractivity", "--dew-point", "-5"},
+       "a dew point below 0 deg C lies over ice: give it as the frost point"},
+      // p_sv(100 °C) = 101418 Pa, above the whole 10 kPa: no such air.
+      {"vapour above the total pressure",
+       {"calibrate", "refractivity", "--temperature", "100", "--pressure", "10000", "--humidity",
+        "100"},
+       "no such air: at 100 deg C, 10000 Pa and 100 % relative humidity"},
+      {"a vapour mole fraction above 0.2",
+       {"calibrate", "refractivity", "--temperature", "100", "--humidity", "50"},
+       "lies above 0.2"},
       {"a heat calibration without its flux",
        {"calibrate", "heat", "--length", "1", "--width", "1", "--emissivity", "0.9"},
        "--flux"},

@@ -317,3 +317,10 @@ std::vector<std::string> CsvFields(const std::string& line) {
   }
   return fields;
 }
+
+std::string PaddedText(const std::string& body, const std::string& lineStart, size_t bytes) {
+  std::string text = body + lineStart;
+  text += std::string(bytes - text.size() - 1, ' ');
+  text += '\n';
+  return text;
+}

@@ -32,6 +32,9 @@ std::string TestFolder();
 // Writes text to a new file in the test's temporary folder and returns its path.
 std::string WriteTempFile(const std::string& name, const std::string& text);
 
+// A text of exactly `bytes` bytes: body, then a last line of lineStart padded with blanks.
+std::string PaddedText(const std::string& body, const std::string& lineStart, size_t bytes);
+
 // The lines of text without their line ends; a last line without one counts too.
 std::vector<std::string> Lines(const std::string& text);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Runs every `$ ... caldeor-cli ...` example of README.md and compares what it prints.
+"""Runs every `$ ... caldeor-cli ...` example of the given pages and compares what it prints.
 
 An example is an indented code line that starts with "$ " and names caldeor-cli; the indented
 lines after it, to the end of the code block or the next "$ ", are its output: standard output, then
@@ -10,7 +10,8 @@ the file it reads; an example that reads a file shown only in part is skipped, w
 commands run through sh, in a fresh folder that is removed after, with the built caldeor-cli
 first on the PATH; the exit status is not compared.
 
-Run: readme_examples_test.py README.md CLI_FOLDER   (the test readme_cli_examples)
+Run: readme_examples_test.py CLI_FOLDER PAGE.md...   (the test readme_cli_examples: README.md,
+NEWS.md and docs/*.md)
 """
 
 import functools
@@ -76,21 +77,23 @@ def Matches(expected, actual):
 
 
 def main():
-    readme, cli_folder = sys.argv[1], os.path.abspath(sys.argv[2])
-    examples = Examples(readme)
+    cli_folder, pages = os.path.abspath(sys.argv[1]), sys.argv[2:]
+    examples = [(page, number, command, expected, files) for page in pages
+                for number, command, expected, files in Examples(page)]
     if not examples:
-        print("no caldeor-cli examples found in", readme)
+        print("no caldeor-cli examples found in", " ".join(pages))
         return 1
     environment = dict(os.environ, PATH=cli_folder + os.pathsep + os.environ.get("PATH", ""),
                        LC_ALL="C")
     failed = 0
     folder = tempfile.mkdtemp(prefix="caldeor-readme-")
     try:
-        for number, command, expected, files in examples:
+        for page, number, command, expected, files in examples:
+            where = "%s:%d" % (os.path.basename(page), number)
             partial = [name for name, shown in files.items() if shown is None and name in command]
             if partial:
-                print("line %d: skipped, %s shown only in part: %s" %
-                      (number, ", ".join(partial), command))
+                print("%s: skipped, %s shown only in part: %s" %
+                      (where, ", ".join(partial), command))
                 continue
             for name, shown in files.items():
                 with open(os.path.join(folder, name), "w", encoding="utf-8") as file:
@@ -99,11 +102,11 @@ def main():
                                  capture_output=True, text=True, errors="replace", timeout=120)
             actual = (run.stdout + run.stderr).rstrip("\n").split("\n")
             if Matches(expected, actual):
-                print("line %d: as shown: %s" % (number, command))
+                print("%s: as shown: %s" % (where, command))
                 continue
             failed += 1
-            print("line %d: %s\n  README shows:\n    %s\n  it prints:\n    %s" %
-                  (number, command, "\n    ".join(expected), "\n    ".join(actual)))
+            print("%s: %s\n  the page shows:\n    %s\n  it prints:\n    %s" %
+                  (where, command, "\n    ".join(expected), "\n    ".join(actual)))
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     return 1 if failed else 0

@@ -92,6 +92,7 @@ class ExplorerFaultsTest : public QObject, public ExplorerFixture {
   void aLoadedParameterSurvivesAnUnrelatedEditBitForBit();
   void onlySmallRegularFilesAreRead_data();
   void onlySmallRegularFilesAreRead();
+  void aSetOfExactlyTheLimitIsRead();
   void aLongLineIsShortenedInTheMessage();
   void aFailedExportNamesItsReasonAndLeavesNoFile_data();
   void aFailedExportNamesItsReasonAndLeavesNoFile();
@@ -310,6 +311,18 @@ void ExplorerFaultsTest::aValueNoBoxCanHoldIsRefusedWithItsLine() {
   QCOMPARE(window_->SetText(), before);
 }
 
+void ExplorerFaultsTest::aSetOfExactlyTheLimitIsRead() {
+  // 1 MiB, the study's limit for parameter sets: a value, then comment bytes up to the limit.
+  QByteArray text("a = 0.0725\n#");
+  text.append(QByteArray((1 << 20) - text.size() - 1, '#'));
+  text.append('\n');
+  QCOMPARE(text.size(), 1 << 20);
+  WriteAll(Path("full.params"), text);
+  QString error;
+  QVERIFY2(window_->LoadSet(Path("full.params"), &error), qPrintable(error));
+  QCOMPARE(window_->Parameters().a, 0.0725);
+}
+
 void ExplorerFaultsTest::aLoadedParameterSurvivesAnUnrelatedEditBitForBit() {
   QString error;
   QVERIFY2(Load("hDa = 0.30000000000000004\nflux = 123.45678901234567\n", &error),
@@ -326,8 +339,10 @@ void ExplorerFaultsTest::onlySmallRegularFilesAreRead_data() {
   QTest::newRow("endless device") << QByteArray("/dev/zero") << "it is not a regular file";
   QTest::newRow("FIFO") << QByteArray("fifo") << "it is not a regular file";
   QTest::newRow("folder") << QByteArray("folder") << "it is not a regular file";
-  QTest::newRow("a megabyte") << QByteArray("big.params")
-                              << "it holds 1048576 bytes; a parameter set holds at most 65536";
+  // One byte above the study's limit for parameter sets, 1 MiB.
+  QTest::newRow("a byte too many")
+      << QByteArray("big.params")
+      << "it holds 1048577 bytes; a parameter set holds at most 1048576";
   QTest::newRow("missing") << QByteArray("none.params") << "No such file or directory";
 }
 
@@ -337,7 +352,7 @@ void ExplorerFaultsTest::onlySmallRegularFilesAreRead() {
   if (!path.startsWith('/')) path = Path(path);
   ::mkfifo(Path("fifo").constData(), 0600);
   ::mkdir(Path("folder").constData(), 0700);
-  WriteAll(Path("big.params"), QByteArray(1 << 20, '#'));
+  WriteAll(Path("big.params"), QByteArray((1 << 20) + 1, '#'));
   const std::string before = window_->SetText();
   QString error;
   QVERIFY(!window_->LoadSet(path, &error));

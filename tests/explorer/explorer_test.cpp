@@ -49,6 +49,7 @@
 #include "explorer_test_support.h"
 #include "study/beam_study.h"
 #include "study/case_table.h"
+#include "study/fit.h"
 #include "study/parameter_file.h"
 
 namespace {
@@ -226,6 +227,7 @@ class ExplorerTest : public QObject, public ExplorerFixture {
   void windowFitsSmallScreens();
   void mnemonicsAreUniqueInTheWindow();
   void guideAndAboutAreInTheHelpMenu();
+  void theFitIsOnExactlyWhereTheBuildFits();
   void titleShowsTheSetAndItsChanges();
   void saveWritesTheOpenedSetAndSaveAsAsks();
   void closingWithChangesAsks_data();
@@ -1432,6 +1434,21 @@ void ExplorerTest::mnemonicsAreUniqueInTheWindow() {
   }
   QVERIFY(letters > 10);
   QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(", ")));
+}
+
+void ExplorerTest::theFitIsOnExactlyWhereTheBuildFits() {
+  // A build without GSL keeps the menu item, switched off with the reason.
+  QAction* fit = nullptr;
+  for (QAction* menu : window_->menuBar()->actions()) {
+    if (!menu->menu()) continue;
+    for (QAction* action : menu->menu()->actions()) {
+      if (action->text() == QStringLiteral("&Fit to measurements…")) fit = action;
+    }
+  }
+  QVERIFY(fit);
+  QCOMPARE(fit->isEnabled(), FitAvailable());
+  if (!FitAvailable())
+    QCOMPARE(fit->statusTip(), QStringLiteral("Not in this build: the fit needs GSL"));
 }
 
 void ExplorerTest::guideAndAboutAreInTheHelpMenu() {

@@ -283,6 +283,25 @@ void LabToolsTest::theHelpersGiveTheCommandLinesCalibrations() {
   helpers->findChild<QDoubleSpinBox*>("dew_point")->setValue(30);
   QVERIFY(helpers->findChild<QLabel*>("refractivity_source")->text().contains("dew point"));
   QVERIFY(!helpers->findChild<QAbstractButton*>("apply_refractivity")->isEnabled());
+  // Air that cannot exist: at 100 °C the saturated vapour (101418 Pa) exceeds the whole 10 kPa.
+  helpers->findChild<QCheckBox*>("by_dew_point")->setChecked(false);
+  helpers->findChild<QDoubleSpinBox*>("relative_humidity")->setValue(100);
+  temperature->setValue(100);
+  const QString refused = helpers->findChild<QLabel*>("refractivity_source")->text();
+  QVERIFY2(refused.startsWith("no such air: at 100 deg C, 10000 Pa and 100 % relative humidity"),
+           qPrintable(refused));
+  QVERIFY(!helpers->findChild<QAbstractButton*>("apply_refractivity")->isEnabled());
+  // Below 0 °C the box holds a frost point, the vapour over ice, as --frost-point takes it.
+  const double frosty = value({"calibrate", "refractivity", "--temperature", "-10", "--frost-point",
+                               "-15", "--format", "json"},
+                              "a");
+  pressure->setValue(101325);
+  temperature->setValue(-10);
+  helpers->findChild<QCheckBox*>("by_dew_point")->setChecked(true);
+  helpers->findChild<QDoubleSpinBox*>("dew_point")->setValue(-15);
+  QVERIFY(helpers->findChild<QLabel*>("refractivity_source")->text().contains("frost point -15"));
+  QTest::mouseClick(helpers->findChild<QAbstractButton*>("apply_refractivity"), Qt::LeftButton);
+  QCOMPARE(window_->Parameters().a, frosty);
 }
 
 QString LabToolsTest::MeasurementFile(const QString& name, const QString& free) {

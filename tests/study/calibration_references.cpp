@@ -109,11 +109,52 @@ ReferenceTable TurbulentBranch(const json& data) {
   return table;
 }
 
+// Moist air beyond NIST's table, each condition as the row gives it.
+ReferenceTable MoistAir(const json& data) {
+  ReferenceTable table{"Moist air by dew point and frost point, and CO2 other than 450 µmol/mol",
+                       data["source"],
+                       "",
+                       {}};
+  const double tolerance = data["tolerance"];
+  for (const json& row : data["rows"]) {
+    AirConditions air;
+    air.wavelength = row["wavelength"];
+    air.temperature = row["temperature"];
+    air.pressure = row["pressure"];
+    air.co2 = row["co2"];
+    std::string vapour;
+    if (row.contains("dew_point")) {
+      air.dewPoint = row["dew_point"].get<double>();
+      vapour = Text("dew point %g °C", *air.dewPoint);
+    } else if (row.contains("frost_point")) {
+      air.frostPoint = row["frost_point"].get<double>();
+      vapour = Text("frost point %g °C", *air.frostPoint);
+    } else {
+      air.humidity = row["humidity"].get<double>() / 100;
+      vapour = Text("%g %% RH", air.humidity * 100);
+    }
+    const std::string conditions =
+        Text("%g nm, %g °C, %g Pa, ", air.wavelength, air.temperature, air.pressure) + vapour +
+        Text(", %g µmol/mol CO2", air.co2);
+    table.rows.push_back(
+        {conditions, "n, Ciddor", row["ciddor"], 1 + CiddorRefractivity(air), tolerance, 12});
+    table.rows.push_back(
+        {conditions, "n, modified Edlén", row["edlen"], 1 + EdlenRefractivity(air), tolerance, 12});
+  }
+  return table;
+}
+
 }  // namespace
+
+VapourLimit CalibrationVapourLimit() {
+  const json limit = Load()["moist_air"]["vapour_limit"];
+  return {limit["pressure"], limit["humidity_at_100_C"].get<double>() / 100, limit["dew_point"]};
+}
 
 std::vector<ReferenceTable> CalibrationReferences() {
   const json data = Load();
   return {Refractivity(data["refractivity"]),
           SaturationPressure(data["saturation_vapour_pressure"]),
-          HeatTransfer(data["heat_transfer"]), TurbulentBranch(data["turbulent_branch"])};
+          HeatTransfer(data["heat_transfer"]), TurbulentBranch(data["turbulent_branch"]),
+          MoistAir(data["moist_air"])};
 }

@@ -24,3 +24,12 @@ struct ReferenceTable {
 };
 
 std::vector<ReferenceTable> CalibrationReferences();
+
+// Where the water vapour's mole fraction reaches 0.2, the equations' limit (mpmath): the
+// relative humidity at 100 °C and the dew point, both at the given pressure.
+struct VapourLimit {
+  double pressure = 0;       // Pa
+  double humidityAt100 = 0;  // 0 ... 1
+  double dewPoint = 0;       // °C
+};
+VapourLimit CalibrationVapourLimit();

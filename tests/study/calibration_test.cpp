@@ -38,11 +38,63 @@ TEST(RefractivityCalibration, AIsTheRefractivityTimesTemperatureOverPressure) {
 }
 
 TEST(RefractivityCalibration, DewPointGivesTheVapourOfItsSaturation) {
+  // The modified Edlen equation takes the vapour's pressure alone, without the enhancement
+  // factor: a dew point of 10 °C is the humidity p_sv(10) / p_sv(20) at 20 °C. (The Ciddor
+  // equation's mole fraction takes the factor at the dew point: the moist air references.)
   AirConditions byDewPoint;
   byDewPoint.dewPoint = 10;
   AirConditions byHumidity;
   byHumidity.humidity = SaturationVapourPressure(10) / SaturationVapourPressure(20);
-  EXPECT_NEAR(CiddorRefractivity(byDewPoint), CiddorRefractivity(byHumidity), 1e-15);
+  EXPECT_NEAR(EdlenRefractivity(byDewPoint), EdlenRefractivity(byHumidity), 1e-18);
+  AirConditions byFrostPoint;
+  byFrostPoint.frostPoint = -10;
+  byHumidity.humidity = SaturationVapourPressure(-10) / SaturationVapourPressure(20);
+  EXPECT_NEAR(EdlenRefractivity(byFrostPoint), EdlenRefractivity(byHumidity), 1e-18);
+}
+
+TEST(RefractivityCalibration, RefusesAVapourMoleFractionAboveTwoTenths) {
+  // mpmath: the humidity at 100 °C and the dew point where x_v = f p_sv / p reaches 0.2, the
+  // enhancement factor taken at the dew point.
+  const VapourLimit limit = CalibrationVapourLimit();
+  struct Case {
+    const char* name;
+    AirConditions air;
+    bool accepted;
+  };
+  const auto humid = [&](double humidity) {
+    AirConditions air;
+    air.temperature = 100;
+    air.pressure = limit.pressure;
+    air.humidity = humidity;
+    return air;
+  };
+  const auto dew = [&](double dewPoint) {
+    AirConditions air;
+    air.temperature = 100;
+    air.pressure = limit.pressure;
+    air.dewPoint = dewPoint;
+    return air;
+  };
+  const Case cases[] = {
+      {"a humidity just below the limit", humid(limit.humidityAt100 * (1 - 1e-9)), true},
+      {"a humidity just above it", humid(limit.humidityAt100 * (1 + 1e-9)), false},
+      {"a dew point just below the limit", dew(limit.dewPoint - 1e-6), true},
+      {"a dew point just above it", dew(limit.dewPoint + 1e-6), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto equation :
+         {RefractivityEquation::Ciddor, RefractivityEquation::ModifiedEdlen}) {
+      try {
+        AirRefractivity(c.air, equation);
+        EXPECT_TRUE(c.accepted);
+      } catch (const AirConditionsError& error) {
+        EXPECT_FALSE(c.accepted) << error.what();
+        EXPECT_NE(std::string(error.what()).find("lies above 0.2"), std::string::npos)
+            << error.what();
+      }
+    }
+  }
 }
 
 TEST(RefractivityCalibration, RefusesConditionsOutsideTheEquationsRange) {
@@ -64,6 +116,37 @@ TEST(RefractivityCalibration, RefusesConditionsOutsideTheEquationsRange) {
       {"dew point above the air", with([](AirConditions& a) { a.dewPoint = 25; }), "dew point"},
       {"CO2", with([](AirConditions& a) { a.co2 = 3000; }), "CO2"},
       {"not a number", with([](AirConditions& a) { a.pressure = std::nan(""); }), "pressure"},
+      {"a dew point below 0 °C", with([](AirConditions& a) { a.dewPoint = -5; }),
+       "a dew point below 0 deg C lies over ice: give it as the frost point"},
+      {"a frost point above 0 °C", with([](AirConditions& a) { a.frostPoint = 2; }),
+       "the frost point must lie between -40 and 0 deg C"},
+      {"a frost point above the air", with([](AirConditions& a) {
+         a.temperature = -10;
+         a.frostPoint = -5;
+       }),
+       "the frost point must lie"},
+      {"a dew point and a frost point", with([](AirConditions& a) {
+         a.dewPoint = 5;
+         a.frostPoint = -5;
+       }),
+       "not both"},
+      // The vapour's pressure p_sv(100 °C) = 101418 Pa exceeds the whole 10 kPa.
+      {"vapour above the total pressure", with([](AirConditions& a) {
+         a.temperature = 100;
+         a.pressure = 10000;
+         a.humidity = 1;
+       }),
+       "no such air: at 100 deg C, 10000 Pa and 100 % relative humidity the water vapour's partial "
+       "pressure 101418 Pa, with its enhancement factor, would exceed the total: a mole fraction "
+       "of 10.2"},
+      // x_v = f(101325 Pa, 80 °C) 47415 Pa / 101325 Pa = 1.00738 * 0.46795 = 0.471 at a dew
+      // point of 80 °C (0.472 with the factor taken at the air's 100 °C).
+      {"a dew point with more vapour than the equations take", with([](AirConditions& a) {
+         a.temperature = 100;
+         a.dewPoint = 80;
+       }),
+       "the water vapour's mole fraction 0.471 at 100 deg C, 101325 Pa and a dew point of 80 deg "
+       "C lies above 0.2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,6 +170,11 @@ TEST(HeatTransferCalibration, EffectiveAlphaCarriesTheFluxAndHoldsOnlyNearIt) {
   EXPECT_NEAR(r.convective * (r.Ts - 293.15) + radiated, 500, 1e-6);
   EXPECT_NEAR(r.alpha, 500 / (r.Ts - 293.15), 1e-12);
   EXPECT_NEAR(r.L, 0.06, 1e-15);
+  // The solver's convection is the correlation the references check, at the film temperature.
+  double Ra = 0;
+  EXPECT_EQ(r.convective, UpwardPlateCoefficient(AirPropertiesAt((r.Ts + 293.15) / 2, 101325),
+                                                 r.Ts - 293.15, r.L, &Ra));
+  EXPECT_EQ(r.Ra, Ra);
   // Radiation and convection both grow faster than the difference: alpha rises with the flux.
   floor.flux = 1000;
   EXPECT_GT(CalibrateHeatTransfer(floor).alpha, r.alpha);
@@ -122,8 +210,12 @@ TEST(HeatTransferCalibration, RefusesWhatTheCorrelationsDoNotCover) {
 }
 
 TEST(CalibrationPresets, EachHasItsSourceAndScenesSetTheInputs) {
-  const char* names[] = {"Window defaults", "Dry air, 633 nm", "Laboratory air, 633 nm, 50 % RH",
-                         "Laser over a hot plate, wall at 10 m", "Road in summer sun"};
+  const char* names[] = {"Window defaults",
+                         "Dry air, 633 nm",
+                         "Laboratory air, 633 nm, 50 % RH",
+                         "Laser over a hot plate, wall at 10 m",
+                         "Road in summer sun",
+                         "Dry air"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     const CalibrationPreset* preset = FindPreset(name);
@@ -146,7 +238,14 @@ TEST(CalibrationPresets, EachHasItsSourceAndScenesSetTheInputs) {
     EXPECT_GT(preset->parameters.at("alpha"), 5) << scene;
   }
   EXPECT_EQ(FindPreset("Laser over a hot plate, wall at 10 m")->inputs.at("wall"), "10");
+  // The calibration panel's dry air: n - 1 = 0.08 / 273.15 = 2.93e-4 at 0 °C and 1 atm.
+  EXPECT_EQ(FindPreset("Dry air")->parameters,
+            (std::map<std::string, double>{{"a", 0.08}, {"b", 0}}));
   EXPECT_EQ(FindPreset("no such preset"), nullptr);
+  EXPECT_EQ(UnknownPresetMessage("Moon"),
+            "unknown preset 'Moon'; the presets are Window defaults; Dry air, 633 nm; Laboratory "
+            "air, 633 nm, 50 % RH; Laser over a hot plate, wall at 10 m; Road in summer sun; Dry "
+            "air");
 }
 
 }  // namespace

@@ -190,6 +190,30 @@ FAULTS = [
      "    if (s.excess < 0) {\n      hi = z;\n    } else {\n      lo = z;\n    }", "study"),
     ("a parameter file's line numbers from 0", "study/parameter_file.cpp",
      "  int lineNumber = 0;", "  int lineNumber = -1;", "study"),
+    # The fit.
+    ("the degrees of freedom without the free parameters", "study/fit.cpp",
+     "result.degreesOfFreedom = static_cast<int>(n - p);",
+     "result.degreesOfFreedom = static_cast<int>(n);", "study"),
+    ("errors from the scatter with no degree of freedom left", "study/fit.cpp",
+     "(weighted || result.degreesOfFreedom > 0);", "(weighted || result.degreesOfFreedom >= 0);",
+     "study"),
+    ("errors scaled by the scatter though sigmas are given", "study/fit.cpp",
+     "const double variance = weighted ? 1.0 : result.chi2 / result.degreesOfFreedom;",
+     "const double variance = result.chi2 / result.degreesOfFreedom;", "study"),
+    ("a logarithm's error not taken back to the parameter", "study/fit.cpp",
+     "const double slope = KeptPositive(free[a]) ? result.parameters[a].value : 1.0;",
+     "const double slope = 1.0;", "study"),
+    ("one iteration past the limit", "study/fit.cpp",
+     "if (iteration >= options.maxIterations) {", "if (iteration > options.maxIterations) {",
+     "study"),
+    # The measurements' reading.
+    ("a lone CR at the end kept in the last field", "study/csv_text.cpp",
+     "!(text[i] == '\\r' && (i + 1 == n || text[i + 1] == '\\n'))) {",
+     "!(text[i] == '\\r' && (i + 1 < n && text[i + 1] == '\\n'))) {", "study"),
+    ("one missing sigma column among several let through", "study/measurements.cpp",
+     "everySigma = everySigma && hasSigma[q];", "everySigma = true;", "study"),
+    ("a wall of 0 refused in measurements", "study/measurements.cpp",
+     "if (!(*row.wall >= 0)) {", "if (!(*row.wall > 0)) {", "study"),
     # caldeor-cli's files and the explorer's readouts.
     ("a quote in a CSV field written once", "cli/csv_writer.cpp",
      "    if (c == '\"') out += '\"';\n", "", "cli"),
@@ -197,20 +221,53 @@ FAULTS = [
      "            Get();\n          }\n          field += static_cast<char>(c);",
      "            Get();\n          }\n          field += static_cast<char>(c);\n"
      "          if (c == '\\n') --line_;", "cli"),
-    ("degrees Celsius from 273 K", "explorer/readouts.cpp",
-     "kKelvinAtZeroCelsius = 273.15L;", "kKelvinAtZeroCelsius = 273.0L;", "explorer"),
+    ("calibrate refractivity keeps the set's b", "cli/calibrate_command.cpp",
+     "      set.parameters.b = 0;\n", "", "cli"),
+    ("a preset taken with heat", "cli/calibrate_command.cpp",
+     "if (o.preset && (refractivity || heat)) {", "if (o.preset && refractivity) {", "cli"),
+    ("fit without the wall of --params", "cli/fit_command.cpp",
+     "if (!wallText && start.inputs.count(\"wall\") > 0) wallText = start.inputs.at(\"wall\");",
+     "", "cli"),
+    ("fit without the height of --params", "cli/fit_command.cpp",
+     "fromFile(\"height\", \"1\")", "std::string(\"1\")", "cli"),
+    ("a file of exactly the size limit refused", "cli/input_files.cpp",
+     "  if (text.size() > maxBytes) {", "  if (text.size() >= maxBytes) {", "cli"),
+    ("Remove takes the case after a difference column's", "explorer/comparison_panel.cpp",
+     "Remove((ranges.first().leftColumn() - 1) / 2);", "Remove(ranges.first().leftColumn() / 2);",
+     "explorer"),
+    ("kept cases named past Z without the carry", "explorer/pinned_cases.cpp",
+     "for (size_t n = i + 1; n > 0; n = (n - 1) / 26) {", "for (size_t n = i + 1; n > 0; n /= 26) {",
+     "explorer"),
+    ("degrees Celsius from 273 K", "study/celsius.h",
+     "kZeroCelsius = 273.15;", "kZeroCelsius = 273.0;", "explorer"),
+    # The calibrations from the physics of air.
+    ("a dew point's enhancement factor taken at the air temperature", "study/air_refractivity.cpp",
+     "return EnhancementFactor(air.pressure, SaturationTemperature(air))",
+     "return EnhancementFactor(air.pressure, air.temperature)", "study"),
+    ("a vapour mole fraction above 0.2 let through", "study/air_refractivity.cpp",
+     "if (xv > kMaxVapourMoleFraction) {", "if (xv > 1) {", "study"),
+    ("the ice branch's second exponent", "study/air_refractivity.cpp",
+     "A2 * (1 - std::pow(theta, -1.25))", "A2 * (1 - std::pow(theta, -1.5))", "study"),
+    ("the Rayleigh number without the Prandtl number", "study/plate_heat_transfer.cpp",
+     "/ (air.nu * air.nu) * air.Pr;", "/ (air.nu * air.nu);", "study"),
+    ("calibrate's --frost-point not handed to the air", "cli/calibrate_command.cpp",
+     "      o.air.frostPoint = o.frostPoint;\n", "", "cli"),
+    ("the Dry air preset missing from the catalog", "study/calibration_presets.cpp",
+     "  presets.push_back({std::string(kDryAirPreset),", "  if (false) presets.push_back({std::string(kDryAirPreset),", "cli"),
 ]
 
-# What each suite builds and runs, relative to the build folder; the windows need no display.
+# What each suite builds and the programs it runs, relative to the build folder; the windows need
+# no display.
 SUITES = {
-    "core": (["caldeor_core_tests"], ["tests/caldeor_core_tests", "--gtest_brief=1"]),
-    "functions": (["caldeor_function_tests"], ["tests/caldeor_function_tests",
-                                               "--gtest_brief=1"]),
-    "study": (["caldeor_study_tests"], ["tests/caldeor_study_tests", "--gtest_brief=1"]),
-    "cli": (["caldeor-cli", "caldeor_cli_tests"], ["tests/cli/caldeor_cli_tests",
-                                                  "--gtest_brief=1"]),
-    "explorer": (["caldeor_explorer_faults_tests"],
-                 ["tests/explorer/caldeor_explorer_faults_tests"]),
+    "core": (["caldeor_core_tests"], [["tests/caldeor_core_tests", "--gtest_brief=1"]]),
+    "functions": (["caldeor_function_tests"], [["tests/caldeor_function_tests",
+                                                "--gtest_brief=1"]]),
+    "study": (["caldeor_study_tests"], [["tests/caldeor_study_tests", "--gtest_brief=1"]]),
+    "cli": (["caldeor-cli", "caldeor_cli_tests"], [["tests/cli/caldeor_cli_tests",
+                                                   "--gtest_brief=1"]]),
+    "explorer": (["caldeor_explorer_faults_tests", "caldeor_explorer_kept_cases_tests"],
+                 [["tests/explorer/caldeor_explorer_faults_tests"],
+                  ["tests/explorer/caldeor_explorer_kept_cases_tests"]]),
 }
 
 
@@ -275,12 +332,14 @@ def main():
                 print("does not build, mend the table:", name)
                 survivors.append(name)
             else:
-                program, *arguments = SUITES[suite][1]
-                result = Run([os.path.join(build, program)] + arguments, build, env)
-                failed = Failed(result.stdout)
-                if result.returncode == 0:
+                failed, caught = [], False
+                for program, *arguments in SUITES[suite][1]:
+                    result = Run([os.path.join(build, program)] + arguments, build, env)
+                    failed += Failed(result.stdout)
+                    caught = caught or result.returncode != 0
+                if not caught:
                     survivors.append(name)
-                print("%-8s %-8s %s%s" % ("caught" if result.returncode else "SURVIVED", suite,
+                print("%-8s %-8s %s%s" % ("caught" if caught else "SURVIVED", suite,
                                           name, (": " + ", ".join(failed)) if failed else ""))
             open(file, "w", encoding="utf-8").write(original)
             os.utime(file)  # newer than the planted fault's object, so it is built again

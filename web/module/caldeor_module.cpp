@@ -1,0 +1,485 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// caldeor-core: the study for JavaScript, the web page's one door to the core. Every function
+// takes and gives plain values; a command's failure comes back as its message (the error box
+// adds its full stop) beside every text the command had already written, so the page keeps the
+// same partial effects as the window. The TypeScript face (web/src/core.ts) gives it types.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/parameters.h"
+#include "study/beam_study.h"
+#include "study/calibration.h"
+#include "study/calibration_presets.h"
+#include "study/failure.h"
+#include "study/number_texts.h"
+#include "study/parameter_file.h"
+#include "study/run_rules.h"
+#include "study/set_case.h"
+#include "study/text_reading.h"
+#include "study/wall_distance.h"
+#include "study/window_commands.h"
+
+using emscripten::val;
+
+namespace {
+
+std::vector<std::string> KeysOf(const val& object) {
+  const val keys = val::global("Object").call<val>("keys", object);
+  std::vector<std::string> names;
+  const int count = keys["length"].as<int>();
+  for (int i = 0; i < count; ++i) names.push_back(keys[i].as<std::string>());
+  return names;
+}
+
+// The boxes and labels of the page as texts by control name; what a command writes is kept for
+// its next reads and collected in Changed(), in the order it was written.
+class PageTexts : public TextBoxes {
+ public:
+  explicit PageTexts(const val& texts) : changed_(val::object()) {
+    if (!texts.isUndefined() && !texts.isNull()) {
+      for (const std::string& name : KeysOf(texts)) {
+        const val text = texts[name];
+        if (text.isString()) texts_[name] = text.as<std::string>();
+      }
+    }
+  }
+  std::string Text(std::string_view control) const override {
+    const auto found = texts_.find(control);
+    return found == texts_.end() ? std::string() : found->second;
+  }
+  void SetText(std::string_view control, std::string_view text) override {
+    const std::string name(control);
+    texts_[name] = std::string(text);
+    changed_.set(name, std::string(text));
+  }
+  const val& Changed() const { return changed_; }
+
+ private:
+  std::map<std::string, std::string, std::less<>> texts_;
+  val changed_;
+};
+
+// A parameter set from an object {T0, alpha, ...}; a name it lacks, or that is not a number,
+// keeps the window's start value.
+ModelParameters ToParameters(const val& object) {
+  ModelParameters parameters = DefaultParameters();
+  if (object.isUndefined() || object.isNull()) return parameters;
+  for (const CalibrationEntry& entry : kCalibrationTable) {
+    const val value = object[entry.name];
+    if (value.isNumber()) parameters.*entry.member = value.as<double>();
+  }
+  return parameters;
+}
+
+val FromParameters(const ModelParameters& parameters) {
+  val object = val::object();
+  for (const CalibrationEntry& entry : kCalibrationTable) {
+    object.set(entry.name, parameters.*entry.member);
+  }
+  return object;
+}
+
+// The hot commands take the parameters as ten numbers in the calibration table's order, and the
+// run as its nine numbers in RunState's order, each one copy across: a Run is a few
+// microseconds, and every property read from JavaScript would add to it.
+ModelParameters FromNumbers(const val& numbers) {
+  const std::vector<double> values = emscripten::convertJSArrayToNumberVector<double>(numbers);
+  ModelParameters parameters = DefaultParameters();
+  for (size_t i = 0; i < values.size() && i < std::size(kCalibrationTable); ++i) {
+    parameters.*kCalibrationTable[i].member = values[i];
+  }
+  return parameters;
+}
+
+val ToNumbers(const ModelParameters& parameters) {
+  double values[std::size(kCalibrationTable)];
+  for (size_t i = 0; i < std::size(kCalibrationTable); ++i) {
+    values[i] = parameters.*kCalibrationTable[i].member;
+  }
+  return val::global("Float64Array").new_(emscripten::typed_memory_view(std::size(values), values));
+}
+
+constexpr double RunState::*kRunMembers[] = {&RunState::JQ,   &RunState::h,  &RunState::P,
+                                             &RunState::Teta, &RunState::Ts, &RunState::Th,
+                                             &RunState::nh,   &RunState::ns, &RunState::CosK};
+
+RunState ToRunState(const val& numbers, const std::string& resultText) {
+  RunState run;
+  run.ResultText = resultText;
+  if (numbers.isUndefined() || numbers.isNull()) return run;
+  const std::vector<double> values = emscripten::convertJSArrayToNumberVector<double>(numbers);
+  for (size_t i = 0; i < values.size() && i < std::size(kRunMembers); ++i) {
+    run.*kRunMembers[i] = values[i];
+  }
+  return run;
+}
+
+// {texts, message}: the texts the command wrote, and the failure's message, or null when it
+// ran to its end.
+template <class Command>
+val RunOnTexts(PageTexts& boxes, Command&& command) {
+  val result = val::object();
+  result.set("message", val::null());
+  try {
+    command();
+  } catch (const std::exception& failure) {
+    result.set("message", FailureMessage(failure));
+  }
+  result.set("texts", boxes.Changed());
+  return result;
+}
+
+// The main page's boxes and label for one Run: the four texts it reads come in as arguments,
+// and what it writes goes out as one plain struct, so a Run costs no call back into JavaScript
+// for its texts (each would cost about as much as the Run's arithmetic).
+constexpr const char* kRunControls[] = {"Edit4", "Edit12", "Edit16", "Edit17", "Edit5", "Label26"};
+
+struct RunOutcome {
+  std::string Edit4, Edit12, Edit16, Edit17, Edit5, Label26;
+  std::string order;    // the controls written, as indices into kRunControls, in order: "1235"
+  std::string message;  // the failure's message, when failed
+  bool failed = false;
+  double JQ = 0, h = 0, P = 0, Teta = 0, Ts = 0, Th = 0, nh = 0, ns = 0, CosK = 0;
+  std::string ResultText;
+};
+
+class RunBoxes : public TextBoxes {
+ public:
+  explicit RunBoxes(RunOutcome& outcome) : outcome_(outcome) {}
+  std::string Text(std::string_view control) const override { return *Slot(control); }
+  void SetText(std::string_view control, std::string_view text) override {
+    *Slot(control) = std::string(text);
+    outcome_.order += static_cast<char>('0' + Index(control));
+  }
+
+ private:
+  static size_t Index(std::string_view control) {
+    for (size_t i = 0; i < std::size(kRunControls); ++i) {
+      if (control == kRunControls[i]) return i;
+    }
+    throw std::logic_error("the Run has no control " + std::string(control));
+  }
+  std::string* Slot(std::string_view control) const {
+    std::string* slots[] = {&outcome_.Edit4,  &outcome_.Edit12, &outcome_.Edit16,
+                            &outcome_.Edit17, &outcome_.Edit5,  &outcome_.Label26};
+    return slots[Index(control)];
+  }
+  RunOutcome& outcome_;
+};
+
+RunOutcome Run(const std::string& flux, const std::string& height, const std::string& pressure,
+               const std::string& angle, const val& parameters, const std::string& separator,
+               const val& previous, const std::string& previousText) {
+  RunOutcome outcome;
+  outcome.Edit4 = flux;
+  outcome.Edit12 = height;
+  outcome.Edit16 = pressure;
+  outcome.Edit17 = angle;
+  RunBoxes boxes(outcome);
+  const ModelParameters set = FromNumbers(parameters);
+  RunState run = ToRunState(previous, previousText);
+  try {
+    RunCommand(boxes, set, run, separator);
+  } catch (const std::exception& failure) {
+    outcome.failed = true;
+    outcome.message = FailureMessage(failure);
+  }
+  outcome.JQ = run.JQ;
+  outcome.h = run.h;
+  outcome.P = run.P;
+  outcome.Teta = run.Teta;
+  outcome.Ts = run.Ts;
+  outcome.Th = run.Th;
+  outcome.nh = run.nh;
+  outcome.ns = run.ns;
+  outcome.CosK = run.CosK;
+  outcome.ResultText = run.ResultText;
+  return outcome;
+}
+
+// {texts, message, parameters}: the ten numbers after the boxes it read.
+val Change(const val& texts, const val& parameters, const std::string& separator) {
+  PageTexts boxes(texts);
+  ModelParameters set = FromNumbers(parameters);
+  val result = RunOnTexts(boxes, [&] { ChangeCommand(boxes, set, separator); });
+  result.set("parameters", ToNumbers(set));
+  return result;
+}
+
+val Test(const val& texts, const val& parameters, const std::string& separator) {
+  PageTexts boxes(texts);
+  const ModelParameters set = FromNumbers(parameters);
+  return RunOnTexts(boxes, [&] { TestCommand(boxes, set, separator); });
+}
+
+std::string NumberTextWith(double x, const std::string& separator) {
+  return NumberText(x, separator);
+}
+
+val CalibrationTable() {
+  val rows = val::array();
+  int i = 0;
+  for (const CalibrationEntry& entry : kCalibrationTable) {
+    val row = val::object();
+    row.set("control", std::string(entry.control));
+    row.set("name", std::string(entry.name));
+    row.set("caption", std::string(entry.caption));
+    row.set("unit", std::string(entry.unit));
+    row.set("defaultValue", entry.defaultValue);
+    row.set("mirror", entry.mirror != nullptr ? val(std::string(entry.mirror)) : val::null());
+    rows.set(i++, row);
+  }
+  return rows;
+}
+
+val RunInputs() {
+  val inputs = val::object();
+  const auto input = [](double min, double max, double step, const StartValue& start) {
+    val entry = val::object();
+    entry.set("min", min);
+    entry.set("max", max);
+    entry.set("step", step);
+    entry.set("start", std::string(start.text));
+    return entry;
+  };
+  inputs.set("flux", input(kFluxMin, kFluxMax, 0, kStartFlux));
+  inputs.set("height", input(kHeightMin, kHeightMax, 1.0 / kHeightSteps, kStartHeight));
+  inputs.set("pressure", input(std::nan(""), std::nan(""), 1.0 / kPressureSteps, kStartPressure));
+  inputs.set("angle", input(kAngleMin, kAngleMax, 1.0 / kAngleSteps, kStartAngle));
+  return inputs;
+}
+
+val Presets() {
+  val presets = val::array();
+  int i = 0;
+  for (const CalibrationPreset& preset : CalibrationPresets()) {
+    val entry = val::object();
+    entry.set("name", preset.name);
+    entry.set("source", preset.source);
+    val parameters = val::object();
+    for (const auto& [name, value] : preset.parameters) parameters.set(name, value);
+    entry.set("parameters", parameters);
+    val inputs = val::object();
+    for (const auto& [name, text] : preset.inputs) inputs.set(name, text);
+    entry.set("inputs", inputs);
+    presets.set(i++, entry);
+  }
+  return presets;
+}
+
+val Failed(const std::string& message, int line) {
+  val failure = val::object();
+  failure.set("message", message);
+  failure.set("line", line);
+  val result = val::object();
+  result.set("failure", failure);
+  return result;
+}
+
+// {parameters, inputs, lines} of a set file's text, or {failure: {message, line}}.
+val ReadSet(const std::string& text) {
+  try {
+    const ParameterFile set = ReadParameterFile(text);
+    val inputs = val::object();
+    for (const auto& [name, value] : set.inputs) inputs.set(name, value);
+    val lines = val::object();
+    for (const auto& [name, line] : set.inputLines) lines.set(name, line);
+    val result = val::object();
+    result.set("parameters", FromParameters(set.parameters));
+    result.set("inputs", inputs);
+    result.set("lines", lines);
+    return result;
+  } catch (const ParameterFileError& error) {
+    return Failed(error.what(), error.Line());
+  }
+}
+
+// The one case of a set file's text: {flux, height, pressure, angle, wall}, the wall null when
+// the set has none, or {failure}.
+val ReadSetCaseText(const std::string& text) {
+  try {
+    const SetCase inputs = ReadSetCase(ReadParameterFile(text));
+    val result = val::object();
+    result.set("flux", inputs.flux);
+    result.set("height", inputs.height);
+    result.set("pressure", inputs.pressure);
+    result.set("angle", inputs.angle);
+    result.set("wall", inputs.wall ? val(*inputs.wall) : val::null());
+    return result;
+  } catch (const ParameterFileError& error) {
+    return Failed(error.what(), error.Line());
+  }
+}
+
+// {text} of a set file, or {failure} for an input text a file cannot hold.
+val WriteSet(const val& parameters, const val& inputs) {
+  ParameterFile set;
+  set.parameters = ToParameters(parameters);
+  if (!inputs.isUndefined() && !inputs.isNull()) {
+    for (const std::string& name : KeysOf(inputs)) {
+      const val text = inputs[name];
+      if (text.isString()) set.inputs[name] = text.as<std::string>();
+    }
+  }
+  try {
+    val result = val::object();
+    result.set("text", WriteParameterFile(set));
+    return result;
+  } catch (const std::exception& error) {
+    return Failed(error.what(), 0);
+  }
+}
+
+std::vector<double> Numbers(const val& array) {
+  return emscripten::convertJSArrayToNumberVector<double>(array);
+}
+
+bool SameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+
+constexpr const char* kColumns[] = {"flux",
+                                    "height",
+                                    "pressure",
+                                    "angle",
+                                    "Ts",
+                                    "Th",
+                                    "nh",
+                                    "ns",
+                                    "criticalGridAngle",
+                                    "criticalAngle",
+                                    "margin",
+                                    "turningHeight",
+                                    "turningDistance",
+                                    "floorDistance",
+                                    "wallHeight"};
+constexpr size_t kColumnCount = sizeof kColumns / sizeof kColumns[0];
+
+// Cases as columns: each of flux, height, pressure and angle a Float64Array (or array) of one
+// value or of the table's length, each case studied as a Run reads the same numbers. Gives a
+// Float64Array per column (NaN where a field does not apply and for a failed case), outcome as
+// a Uint8Array (1 wall, 2 Floor, 0 failed) and failures [{index, message}]; or {failure} for a
+// wall distance that breaks the wall's rule, or inputs of different lengths.
+val Study(const val& cases, const val& parameters, const val& wall) {
+  const std::vector<double> inputs[4] = {Numbers(cases["flux"]), Numbers(cases["height"]),
+                                         Numbers(cases["pressure"]), Numbers(cases["angle"])};
+  size_t count = 1;
+  for (const auto& input : inputs) {
+    if (input.empty()) return Failed("an input has no values", 0);
+    if (input.size() != 1 && count != 1 && input.size() != count) {
+      return Failed("the inputs have different lengths", 0);
+    }
+    if (input.size() != 1) count = input.size();
+  }
+  std::optional<double> wallDistance;
+  if (wall.isNumber()) {
+    try {
+      wallDistance = AcceptWallDistance(wall.as<double>());
+    } catch (const Failure& failure) {
+      return Failed("wall: " + failure.Message(), 0);
+    }
+  }
+  const ModelParameters set = ToParameters(parameters);
+  const auto at = [&](size_t k, size_t i) { return inputs[k][inputs[k].size() == 1 ? 0 : i]; };
+
+  std::vector<std::vector<double>> columns(kColumnCount, std::vector<double>(count, std::nan("")));
+  std::vector<uint8_t> outcome(count, 0);
+  val failures = val::array();
+  int failed = 0;
+  // A case with the flux, height and pressure of the one before shares their study, as the
+  // angles of a sweep do.
+  std::optional<BeamConditions> shared;
+  double sharedInputs[3] = {};
+  for (size_t i = 0; i < count; ++i) {
+    try {
+      if (!shared || !SameBits(at(0, i), sharedInputs[0]) || !SameBits(at(1, i), sharedInputs[1]) ||
+          !SameBits(at(2, i), sharedInputs[2])) {
+        shared.reset();
+        for (size_t k = 0; k < 3; ++k) sharedInputs[k] = at(k, i);
+        shared = StudyConditions(RoundTripText(at(0, i)), RoundTripText(at(1, i)),
+                                 RoundTripText(at(2, i)), set);
+      }
+      const BeamStudy study = StudyAngle(*shared, RoundTripText(at(3, i)), set, wallDistance);
+      const BeamConditions& c = study.conditions;
+      const double nan = std::nan("");
+      const double values[kColumnCount] = {
+          c.JQ,
+          c.h,
+          c.P,
+          study.Teta,
+          c.Ts,
+          c.Th,
+          c.nh,
+          c.ns,
+          c.criticalGridAngle.value_or(nan),
+          c.criticalAngle,
+          study.margin,
+          study.turningHeight.value_or(nan),
+          study.turningDistance.value_or(nan),
+          study.floorDistance.value_or(nan),
+          study.wall && !study.wall->reachesFloorFirst ? study.wall->height : nan};
+      for (size_t k = 0; k < kColumnCount; ++k) columns[k][i] = values[k];
+      outcome[i] = study.outcome == BeamOutcome::Wall ? 1 : 2;
+    } catch (const std::exception& failure) {
+      val entry = val::object();
+      entry.set("index", static_cast<double>(i));
+      entry.set("message", FailureMessage(failure));
+      failures.set(failed++, entry);
+    }
+  }
+  val result = val::object();
+  for (size_t k = 0; k < kColumnCount; ++k) {
+    const val view(emscripten::typed_memory_view(count, columns[k].data()));
+    result.set(kColumns[k], val::global("Float64Array").new_(view));
+  }
+  const val outcomes(emscripten::typed_memory_view(count, outcome.data()));
+  result.set("outcome", val::global("Uint8Array").new_(outcomes));
+  result.set("failures", failures);
+  return result;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(caldeor_core) {
+  emscripten::value_object<RunOutcome>("RunOutcome")
+      .field("Edit4", &RunOutcome::Edit4)
+      .field("Edit12", &RunOutcome::Edit12)
+      .field("Edit16", &RunOutcome::Edit16)
+      .field("Edit17", &RunOutcome::Edit17)
+      .field("Edit5", &RunOutcome::Edit5)
+      .field("Label26", &RunOutcome::Label26)
+      .field("order", &RunOutcome::order)
+      .field("message", &RunOutcome::message)
+      .field("failed", &RunOutcome::failed)
+      .field("JQ", &RunOutcome::JQ)
+      .field("h", &RunOutcome::h)
+      .field("P", &RunOutcome::P)
+      .field("Teta", &RunOutcome::Teta)
+      .field("Ts", &RunOutcome::Ts)
+      .field("Th", &RunOutcome::Th)
+      .field("nh", &RunOutcome::nh)
+      .field("ns", &RunOutcome::ns)
+      .field("CosK", &RunOutcome::CosK)
+      .field("ResultText", &RunOutcome::ResultText);
+  emscripten::function("run", &Run);
+  emscripten::function("change", &Change);
+  emscripten::function("test", &Test);
+  emscripten::function("numberText", &NumberTextWith);
+  emscripten::function("calibrationTable", &CalibrationTable);
+  emscripten::function(
+      "defaults", +[] { return FromParameters(DefaultParameters()); });
+  emscripten::function("runInputs", &RunInputs);
+  emscripten::function("presets", &Presets);
+  emscripten::function("readSet", &ReadSet);
+  emscripten::function("readSetCase", &ReadSetCaseText);
+  emscripten::function("writeSet", &WriteSet);
+  emscripten::function("study", &Study);
+}
