@@ -12,6 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/debian-source.sh
 ensure_packages emscripten nodejs libbenchmark-dev libcli11-dev nlohmann-json3-dev dpkg-dev
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 jobs=${CALDEOR_JOBS:-$(nproc)}
@@ -32,9 +33,9 @@ prefix=$cross/wasm-bench-prefix
 if [ ! -f "$prefix/lib/libbenchmark.a" ]; then
   version=$(dpkg-query -W -f='${source:Version}' "libbenchmark-dev:$(dpkg --print-architecture)")
   rm -rf "$cross/benchmark-source"
-  fetch_debian_source "$cross/benchmark-source" benchmark "$version" >/dev/null
+  debian_source benchmark "$version" "$cross/benchmark-source" >/dev/null
   # Without git the library would have no version, which its CMake files need.
-  cmake -S "$cross/benchmark-source/benchmark" -B "$cross/benchmark-wasm" \
+  cmake -S "$cross/benchmark-source/source" -B "$cross/benchmark-wasm" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DGIT_VERSION="${version%-*}" \
     -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \

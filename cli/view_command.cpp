@@ -299,7 +299,9 @@ int RunView(const ViewOptions& o) {
       throw UsageError("--image: " + failure.Message());
     }
     OutputFile out(o.image);
-    WritePng(out.File(), picture, [&](int64_t done) { progress.Update(height + done); });
+    // The height by value: clang 14 captures no structured binding.
+    WritePng(out.File(), picture,
+             [&progress, rows = height](int64_t done) { progress.Update(rows + done); });
     progress.Clear();
     out.Commit();
   }
