@@ -14,7 +14,17 @@
 namespace {
 
 // The C locale for printf and strtod on this thread while it lives: "." whatever the process's
-// locale is.
+// locale is. Windows' C runtime has no uselocale; there the standard library's to_chars is the
+// one used, and the fallback (its test's alone) reads and writes in the locale of the process,
+// which the tests leave at "C".
+#ifdef _WIN32
+class CLocale {
+ public:
+  CLocale() = default;
+  CLocale(const CLocale&) = delete;
+  CLocale& operator=(const CLocale&) = delete;
+};
+#else
 class CLocale {
  public:
   CLocale() : locale_(newlocale(LC_ALL_MASK, "C", locale_t{})) {
@@ -32,6 +42,7 @@ class CLocale {
   locale_t locale_;
   locale_t previous_{};
 };
+#endif
 
 // printf's %.*e, %.*f or %.*g of value.
 int Print(char* buffer, size_t size, char conversion, int precision, double value) {
@@ -168,7 +179,7 @@ std::string NotFinite(double value) {
 // The shortest text of value in a format, or the shorter of fixed and scientific for none.
 std::string ShortestText(double value, const std::chars_format* format) {
   if (const std::string text = NotFinite(value); !text.empty()) return text;
-  const CLocale c;
+  [[maybe_unused]] const CLocale c;
   const std::string sign = std::signbit(value) ? "-" : "";
   if (value == 0) {
     return sign + (format != nullptr && *format == std::chars_format::scientific ? "0e+00" : "0");
@@ -200,7 +211,7 @@ std::to_chars_result FallbackDoubleToChars(char* first, char* last, double value
 std::to_chars_result FallbackDoubleToChars(char* first, char* last, double value,
                                            std::chars_format format, int precision) {
   if (const std::string text = NotFinite(value); !text.empty()) return Copied(first, last, text);
-  const CLocale c;
+  [[maybe_unused]] const CLocale c;
   const char conversion = format == std::chars_format::fixed        ? 'f'
                           : format == std::chars_format::scientific ? 'e'
                                                                     : 'g';
