@@ -4,6 +4,8 @@
 #include <png.h>
 
 #include <cstring>
+#include <exception>
+#include <string_view>
 #include <stdexcept>
 
 #include "cli/input_files.h"
@@ -25,9 +27,28 @@ struct PngFailure {
 
 void OnPngWarning(png_structp, png_const_charp) {}
 
+// Where libpng's bytes go: the output file, whose error is kept to be thrown once libpng has
+// jumped back out of its own frames.
+struct PngSink {
+  OutputFile* file;
+  std::exception_ptr error;
+};
+
+void OnPngWrite(png_structp png, png_bytep data, size_t length) {
+  auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+  try {
+    sink->file->Write(std::string_view(reinterpret_cast<const char*>(data), length));
+  } catch (...) {
+    sink->error = std::current_exception();
+  }
+  if (sink->error) png_error(png, "the file's write failed");
+}
+
+void OnPngFlush(png_structp) {}
+
 // libpng's own writing, row by row; its errors jump back here, past nothing that needs
 // destroying. Returns false with the message in failure.
-bool WriteRows(std::FILE* file, const ViewPicture& picture,
+bool WriteRows(PngSink& sink, const ViewPicture& picture,
                const std::function<void(int64_t)>& rowsWritten, PngFailure& failure) {
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, OnPngError, OnPngWarning);
@@ -37,7 +58,7 @@ bool WriteRows(std::FILE* file, const ViewPicture& picture,
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &sink, OnPngWrite, OnPngFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
                static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -54,10 +75,13 @@ bool WriteRows(std::FILE* file, const ViewPicture& picture,
 
 }  // namespace
 
-void WritePng(std::FILE* file, const ViewPicture& picture,
+void WritePng(OutputFile& file, const ViewPicture& picture,
               const std::function<void(int64_t)>& rowsWritten) {
   PngFailure failure;
-  if (!WriteRows(file, picture, rowsWritten, failure))
+  PngSink sink{&file, nullptr};
+  const bool written = WriteRows(sink, picture, rowsWritten, failure);
+  if (sink.error) std::rethrow_exception(sink.error);
+  if (!written)
     throw std::runtime_error(std::string("cannot write the picture: ") +
                              (failure.message[0] ? failure.message : "no memory"));
 }

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <string>
 
+#include "cli/output_file.h"
 #include "study/view_picture.h"
 
 // PNG files through libpng, for the eye's view. Where the program was built without libpng,
@@ -15,8 +15,8 @@
 bool PngAvailable();
 
 // Writes the picture as an 8-bit RGB PNG to file, calling rowsWritten(n) now and then;
-// std::runtime_error when libpng fails.
-void WritePng(std::FILE* file, const ViewPicture& picture,
+// std::runtime_error when libpng fails, or the file's own error when a write fails.
+void WritePng(OutputFile& file, const ViewPicture& picture,
               const std::function<void(int64_t)>& rowsWritten = {});
 
 // The picture in path as RGB, the top row first, as a target; UsageError naming `option` for a

@@ -5,7 +5,7 @@
 
 bool PngAvailable() { return false; }
 
-void WritePng(std::FILE*, const ViewPicture&, const std::function<void(int64_t)>&) {
+void WritePng(OutputFile&, const ViewPicture&, const std::function<void(int64_t)>&) {
   throw UsageError("--image: this caldeor-cli was built without libpng and writes no pictures");
 }
 

@@ -21,6 +21,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <exception>
 
@@ -77,6 +78,10 @@ QSize FirstSize(const QWidget* window) {
 }  // namespace
 
 ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
+  // The window's files (sets, exports, its settings, the file dialogs' history) are written from
+  // several places and threads: a write past the file size limit then fails with "File too
+  // large", which is reported, instead of ending the window with its unsaved work.
+  std::signal(SIGXFSZ, SIG_IGN);
   setObjectName(QStringLiteral("explorer"));
   setAcceptDrops(true);
   parameters_ = DefaultParameters();
@@ -120,7 +125,10 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   // each whole at the first size and scrolling when the window is made lower.
   auto* side = new QWidget;
   auto* sideLayout = new QVBoxLayout(side);
-  sideLayout->setContentsMargins(0, 0, 0, 0);
+  // The Inputs' title keeps a layout's margin from the menu bar and the window's edge, as the
+  // plots' frames keep theirs.
+  sideLayout->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin),
+                                 style()->pixelMetric(QStyle::PM_LayoutTopMargin), 0, 0);
   inputs_ = new InputsPanel(side);
   connect(inputs_, &InputsPanel::Edited, this, &ExplorerWindow::Recompute);
   sideLayout->addWidget(inputs_);

@@ -22,21 +22,10 @@
 #include "study/celsius.h"
 #include "study/fit.h"
 #include "study/parameter_file.h"
-#include "study/run_rules.h"
-#include "study/text_reading.h"
 
 namespace {
 
 constexpr double kMilli = 1000;
-
-// A measured row's input as the Run stores it, or none when it does not read.
-std::optional<double> Stored(const std::string& text, double (*accept)(double)) {
-  try {
-    return accept(ReadText(text));
-  } catch (const Failure&) {
-    return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -125,18 +114,22 @@ void ExplorerWindow::ShowEyeViewCase() {
 FitDialog* ExplorerWindow::ShowFitDialog() {
   if (fitDialog_ == nullptr) {
     fitDialog_ = new FitDialog(this);
+    // The set as it is when asked, through a set file's own reading: the measurements' missing
+    // columns take its case as --params of the saved set would give them.
+    fitDialog_->SetStartSource([this] {
+      const ParameterFile set = ReadParameterFile(SetText());
+      return FitDialog::Start{set.parameters, DefaultsOf(set)};
+    });
     connect(fitDialog_, &FitDialog::MeasurementsLoaded, this, &ExplorerWindow::ShowOverlays);
+    // Only the free parameters change: whatever was edited while the fit ran stays.
     connect(fitDialog_, &FitDialog::ApplyRequested, this,
-            [this](const ModelParameters& fitted, const QString& name) {
+            [this](const FitResult& result, const QString& name) {
               loading_ = true;
-              SetParameters(fitted);
+              SetParameters(WithFitted(parameters_, result));
               loading_ = false;
               history_->Record(SetText(), name);
             });
   }
-  const auto texts = inputs_->CaseTexts();
-  fitDialog_->SetStart(parameters_, {texts.flux, texts.height, texts.pressure, texts.angle},
-                       inputs_->WallDistance());
   fitDialog_->show();
   fitDialog_->raise();
   return fitDialog_;
@@ -166,21 +159,26 @@ bool ExplorerWindow::ApplyCalibration(const CalibrationPreset& values, QString* 
 void ExplorerWindow::ShowOverlays() {
   if (!beamOverlay_) return;
   const bool celsius = readoutsPanel_->Temperatures() == TemperatureUnit::Celsius;
+  // Each kept case has one colour in every plot, named once, with its caption, in the beam
+  // plot's legend, which stands at its side with room for a line each. The lower plots'
+  // legends run in one row under plots half as wide, where a few cases more would cut every
+  // name to nothing: they draw the kept cases without entries.
   QList<ChartOverlay::Series> beams, profiles, curves, points;
   for (const PinnedCase& pinned : comparison_->Pinned().Cases()) {
     ChartOverlay::Series beam{pinned.caption, {}, false};
     for (const PathPoint& p : pinned.path) beam.points.append({p.x, p.z * kMilli});
     beams << beam;
-    ChartOverlay::Series profile{pinned.caption, {}, false};
+    ChartOverlay::Series profile{pinned.caption, {}, false, false};
     for (const AirSample& s : pinned.profile) {
       profile.points.append({celsius ? CelsiusFromKelvin(s.T) : s.T, s.z * kMilli});
     }
     profiles << profile;
-    ChartOverlay::Series curve{pinned.caption, {}, false};
+    ChartOverlay::Series curve{pinned.caption, {}, false, false};
     for (const BeamConditions& c : pinned.curve)
       curve.points.append({c.JQ, c.criticalAngle * kMilli});
     curves << curve;
-    points.append({pinned.label, {{pinned.study.conditions.JQ, pinned.study.Teta * kMilli}}, true});
+    points.append(
+        {pinned.label, {{pinned.study.conditions.JQ, pinned.study.Teta * kMilli}}, true, false});
   }
   beamOverlay_->Show(QStringLiteral("pinned"), beams);
   profileOverlay_->Show(QStringLiteral("pinned"), profiles);
@@ -192,19 +190,13 @@ void ExplorerWindow::ShowOverlays() {
   if (fitDialog_ && fitDialog_->Measurements() && study_) {
     const BeamConditions& c = study_->conditions;
     for (const MeasuredRow& row : fitDialog_->Measurements()->rows) {
-      const auto h = Stored(row.inputs[1], AcceptHeight);
-      std::optional<double> P;
-      try {
-        P = AcceptPressure(ReadText(row.inputs[2]), parameters_);
-      } catch (const Failure&) {
-      }
-      const auto JQ = Stored(row.inputs[0], AcceptFlux);
-      const auto Teta = Stored(row.inputs[3], AcceptAngle);
+      // A row is read only where the Run keeps its inputs as they are.
+      const auto [JQ, h, P, Teta] = row.stored;
       const bool sameConditions = h == c.h && P == c.P;
       const bool sameCase = sameConditions && JQ == c.JQ && Teta == study_->Teta;
       for (const MeasuredValue& v : row.values) {
-        if (v.quantity == MeasuredQuantity::CriticalAngle && sameConditions && JQ) {
-          angles.append({*JQ, v.value * kMilli});
+        if (v.quantity == MeasuredQuantity::CriticalAngle && sameConditions) {
+          angles.append({JQ, v.value * kMilli});
         } else if (sameCase && v.quantity == MeasuredQuantity::FloorDistance) {
           onBeam.append({v.value, 0});
         } else if (sameCase && v.quantity == MeasuredQuantity::WallHeight && row.wall) {

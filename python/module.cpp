@@ -21,6 +21,7 @@
 #include "study/beam_study.h"
 #include "study/calibration_presets.h"
 #include "study/parameter_file.h"
+#include "study/shown_text.h"
 #include "study/text_reading.h"
 #include "study/wall_distance.h"
 
@@ -240,15 +241,15 @@ PYBIND11_MODULE(_caldeor, m) {
     try {
       if (failure) std::rethrow_exception(failure);
     } catch (const ConversionError& e) {
-      PyErr_SetString(PyExc_ValueError, e.Message().c_str());
+      PyErr_SetString(PyExc_ValueError, ShownText(e.Message()).c_str());
     } catch (const DivisionByZeroError& e) {
-      PyErr_SetString(PyExc_ZeroDivisionError, e.Message().c_str());
+      PyErr_SetString(PyExc_ZeroDivisionError, ShownText(e.Message()).c_str());
     } catch (const OverflowError& e) {
-      PyErr_SetString(PyExc_OverflowError, e.Message().c_str());
+      PyErr_SetString(PyExc_OverflowError, ShownText(e.Message()).c_str());
     } catch (const InvalidOperationError& e) {
-      PyErr_SetString(PyExc_FloatingPointError, e.Message().c_str());
+      PyErr_SetString(PyExc_FloatingPointError, ShownText(e.Message()).c_str());
     } catch (const Failure& e) {
-      PyErr_SetString(PyExc_ValueError, e.Message().c_str());
+      PyErr_SetString(PyExc_ValueError, ShownText(e.Message()).c_str());
     }
   });
 

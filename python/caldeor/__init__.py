@@ -514,7 +514,8 @@ class FitReport:
     errors_scaled        without sigmas, the errors are scaled by sqrt(chi^2 / dof)
     residuals            one entry per measured value, in the file's order: a dict of arrays
                          line, quantity, measured, sigma, model and residual ((model -
-                         measured) / sigma); NaN where the study gives no value
+                         measured) / sigma; NaN where the study gives no value), and the
+                         row's flux, height, pressure and angle as a Run stores them
     """
 
     def __init__(self, report):
@@ -533,7 +534,7 @@ class FitReport:
         self.errors_scaled = report["errors_scaled"]
         self.iterations = report["iterations"]
         rows = report["residuals"]
-        columns = list(zip(*rows)) if rows else [()] * 6
+        columns = list(zip(*rows)) if rows else [()] * 10
         self.residuals = {
             "line": np.array(columns[0], dtype=np.int64),
             "quantity": np.array(columns[1], dtype=str),
@@ -542,6 +543,10 @@ class FitReport:
             "model": np.array([np.nan if v is None else v for v in columns[4]], dtype=np.float64),
             "residual": np.array([np.nan if v is None else v for v in columns[5]],
                                  dtype=np.float64),
+            "flux": np.array(columns[6], dtype=np.float64),
+            "height": np.array(columns[7], dtype=np.float64),
+            "pressure": np.array(columns[8], dtype=np.float64),
+            "angle": np.array(columns[9], dtype=np.float64),
         }
 
     def __repr__(self):

@@ -159,3 +159,30 @@ def test_inputs_that_a_file_could_not_hold_are_refused(inputs, message):
     assert p.inputs == {"flux": "500"}
     p.inputs = {"flux": "0:1000:10", "wall": "2.5"}
     assert caldeor.Parameters.from_text(p.to_text()).inputs == p.inputs
+
+
+# A parameter file is read by the one rule for text files: other encodings raise
+# ParameterFileError with a line, never UnicodeDecodeError, and a NUL does not cut the message.
+@pytest.mark.parametrize("data, line, message", [
+    ("# température\nT\xe9 = 1\n".encode("latin-1"), 2, r"^line 2: unknown name 'T\\xe9'$"),
+    ("a = 0.1\n".encode("utf-16"), 1,
+     r"^line 1: the file is UTF-16 text \(it starts with a UTF-16 byte order mark\); save it as "
+     r"UTF-8$"),
+    ("a = 0.1\n".encode("utf-32"), 1, r"^line 1: the file is UTF-32 text"),
+    ("a = 0.1\n".encode("utf-32-be"), 1, r"^line 1: the file looks like UTF-32 text"),
+    (b"a = 0.1\nb = 0\x00 and more\n", 2,
+     r"^line 2: b: '0\\x00 and more' is not a valid floating point value$"),
+])
+def test_files_in_other_encodings_raise_parameter_file_error(tmp_path, data, line, message):
+    with pytest.raises(caldeor.ParameterFileError, match=message) as raised:
+        caldeor.Parameters.from_text(data)
+    assert raised.value.line == line
+    path = tmp_path / "coded.txt"
+    path.write_bytes(data)
+    with pytest.raises(caldeor.ParameterFileError) as raised:
+        caldeor.Parameters.from_file(path)
+    assert raised.value.line == line
+
+
+def test_a_utf8_mark_is_no_part_of_the_first_name():
+    assert caldeor.Parameters.from_text(b"\xef\xbb\xbfa = 0.09\n").a == 0.09
