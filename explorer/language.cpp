@@ -60,15 +60,18 @@ bool ApplyLanguage(Language language) {
     if (*translator) QCoreApplication::removeTranslator(translator->get());
     translator->reset();
   }
-  bool complete = true;
-  // English is the source language: nothing to install.
-  if (locale.language() == QLocale::English || locale.language() == QLocale::C) {
-    // removeTranslator already sent the change when one was installed; send it always, so a
-    // choice of English after English still shows its numbers in the new locale.
+  // Removing and installing a translator tells every window; a change between two languages
+  // without translators (C and English) is told here, since its numbers change all the same.
+  const auto tellWindows = [] {
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+  };
+  // English is the source language: nothing to install.
+  if (locale.language() == QLocale::English || locale.language() == QLocale::C) {
+    tellWindows();
     return true;
   }
+  bool complete = true;
   auto own = std::make_unique<QTranslator>();
   if (own->load(locale, QStringLiteral("caldeor-explorer"), QStringLiteral("_"),
                 QStringLiteral(":/i18n"))) {
@@ -84,10 +87,7 @@ bool ApplyLanguage(Language language) {
     QCoreApplication::installTranslator(qt.get());
     QtTranslator() = std::move(qt);
   }
-  if (!OwnTranslator() && !QtTranslator()) {
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-  }
+  if (!OwnTranslator() && !QtTranslator()) tellWindows();
   return complete;
 }
 
