@@ -35,7 +35,10 @@ PlotDataDialog::PlotDataDialog(const QList<ThemedChartView*>& plots, QWidget* pa
     tabs_->addTab(page, {});
     descriptions_ << description;
     tables_ << table;
-    connect(plots_[i], &ThemedChartView::DataShown, this, [this, i] { ShowNames(i); });
+    connect(plots_[i], &ThemedChartView::DataShown, this, [this, i] {
+      if (isVisible()) plots_[i]->DataTable();  // the rows of the case now shown
+      ShowNames(i);
+    });
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -58,6 +61,11 @@ void PlotDataDialog::ShowNames(int i) {
 void PlotDataDialog::Retranslate() {
   setWindowTitle(tr("Plot data"));
   for (int i = 0; i < plots_.size(); ++i) ShowNames(i);
+}
+
+void PlotDataDialog::showEvent(QShowEvent* event) {
+  for (const ThemedChartView* plot : std::as_const(plots_)) plot->DataTable();
+  QDialog::showEvent(event);
 }
 
 void PlotDataDialog::changeEvent(QEvent* event) {

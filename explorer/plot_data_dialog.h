@@ -20,6 +20,7 @@ class PlotDataDialog : public QDialog {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Retranslate();

@@ -27,13 +27,28 @@ ThemedChartView::ThemedChartView(QWidget* parent) : QChartView(new QChart, paren
   chart()->setLocale(plain);
 }
 
-void ThemedChartView::ShowData(const QStringList& columns, const QList<QList<double>>& rows) {
+void ThemedChartView::ShowData(QStringList columns, QList<QList<double>> rows) {
+  columns_ = std::move(columns);
+  rows_ = std::move(rows);
+  dataShown_ = false;
+  emit DataShown();
+}
+
+void ThemedChartView::ClearData() {
+  rows_.clear();
+  dataShown_ = false;
+  emit DataShown();
+}
+
+QStandardItemModel* ThemedChartView::DataTable() const {
+  if (dataShown_) return data_;
+  dataShown_ = true;
   QLocale plain = locale();
   plain.setNumberOptions(QLocale::OmitGroupSeparator);
   data_->clear();
-  data_->setColumnCount(static_cast<int>(columns.size()));
-  data_->setHorizontalHeaderLabels(columns);
-  for (const QList<double>& row : rows) {
+  data_->setColumnCount(static_cast<int>(columns_.size()));
+  data_->setHorizontalHeaderLabels(columns_);
+  for (const QList<double>& row : rows_) {
     QList<QStandardItem*> items;
     for (const double value : row) {
       auto* item = new QStandardItem(plain.toString(value, 'g', 6));
@@ -42,12 +57,7 @@ void ThemedChartView::ShowData(const QStringList& columns, const QList<QList<dou
     }
     data_->appendRow(items);
   }
-  emit DataShown();
-}
-
-void ThemedChartView::ClearData() {
-  data_->removeRows(0, data_->rowCount());
-  emit DataShown();
+  return data_;
 }
 
 // Three significant digits, but whole numbers from 1000 on: "1000", not "1e+03", is read out.

@@ -20,9 +20,11 @@ class ThemedChartView : public QChartView {
 
   // What the chart shows now, for reading without sight: a table of its points (one row a
   // point, one column a quantity with its unit) and a sentence, its accessible description.
-  QStandardItemModel* DataTable() const { return data_; }
+  // The table is filled when it is asked for, so a change that nobody reads as a table costs
+  // no text for each point.
+  QStandardItemModel* DataTable() const;
   // The numbers as the chart's locale writes them, with six significant digits.
-  void ShowData(const QStringList& columns, const QList<QList<double>>& rows);
+  void ShowData(QStringList columns, QList<QList<double>> rows);
   void ClearData();
   // Numbers of a description: three significant digits, "4.36" or "4,36".
   QString Short(double x) const;
@@ -44,4 +46,7 @@ class ThemedChartView : public QChartView {
   bool dark_ = false;
   bool themed_ = false;
   QStandardItemModel* data_ = nullptr;
+  QStringList columns_;
+  QList<QList<double>> rows_;
+  mutable bool dataShown_ = true;  // the table holds columns_ and rows_
 };
