@@ -18,6 +18,7 @@
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QUndoStack>
 #include <QValueAxis>
 #include <QtTest>
@@ -49,6 +50,7 @@ class LanguageTest : public QObject, public ExplorerFixture {
   void studyMessagesAreShownInTheLanguage_data();
   void studyMessagesAreShownInTheLanguage();
   void badSetIsRefusedInTheLanguage();
+  void plotDataFollowsTheCaseInTheLanguage();
   void noTextIsCutOrElided_data();
   void noTextIsCutOrElided();
 
@@ -268,6 +270,34 @@ void LanguageTest::badSetIsRefusedInTheLanguage() {
   QVERIFY(!window_->LoadSet(path, &error));
   QCOMPARE(error,
            QStringLiteral("bad.caldeor: Zeile 2: height: „warm“ ist keine gültige Gleitkommazahl"));
+}
+
+// Tools > Plot data: each plot's points as a table, in the language's numbers, kept up with
+// the case while it is shown.
+void LanguageTest::plotDataFollowsTheCaseInTheLanguage() {
+  Choose("de");
+  Type("flux", "500");
+  Type("height", "0,005");
+  Type("angle", "0,002");
+  PlotDataDialog* data = window_->ShowPlotData();
+  QCoreApplication::processEvents();
+  auto* table = data->findChild<QTableView*>("beam_plot_data");
+  QVERIFY(table);
+  QAbstractItemModel* model = table->model();
+  QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Abstand (m)"));
+  QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Höhe (mm)"));
+  QVERIFY(model->rowCount() > 10);
+  // The beam leaves its source at 0 m and 5 mm.
+  QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("0"));
+  QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("5"));
+  // Further along, fractions of a metre with the decimal comma.
+  const QString along = model->index(1, 0).data().toString();
+  QVERIFY2(along.startsWith(QStringLiteral("0,")), qPrintable(along));
+  Type("height", "0,008");
+  QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("8"));
+  QCOMPARE(table->accessibleDescription(), Find<QChartView>("beam_plot")->accessibleDescription());
+  QVERIFY(table->accessibleDescription().startsWith(QStringLiteral("Strahl: ")));
+  QCOMPARE(table->accessibleName(), QStringLiteral("Strahl-Diagramm als Tabelle"));
 }
 
 void LanguageTest::noTextIsCutOrElided_data() {
