@@ -30,6 +30,7 @@
 #include "cli/usage_error.h"
 #include "study/calibration.h"
 #include "study/parameter_file.h"
+#include "study/processor_count.h"
 #include "study/run_inputs.h"
 #include "study/wall_distance.h"
 
@@ -217,8 +218,8 @@ int Run(const CliOptions& options) {
     defaults[i] = ranges[i].Text(0);
   }
 
-  const unsigned threads = ThreadsWithinLimits(
-      options.threads > 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency()));
+  const unsigned threads =
+      ThreadsWithinLimits(options.threads > 0 ? options.threads : AvailableProcessors());
   const bool showProgress = !options.quiet && ProgressLine::ErrorIsTerminal();
   int64_t failed = 0;
   if (options.input) {

@@ -297,7 +297,9 @@ int RunView(const ViewOptions& o) {
       throw UsageError("--image: " + failure.Message());
     }
     OutputFile out(o.image);
-    WritePng(out, picture, [&](int64_t done) { progress.Update(height + done); });
+    // The height by value: clang 14 (emscripten's) captures no structured binding.
+    WritePng(out, picture,
+             [&progress, rows = height](int64_t done) { progress.Update(rows + done); });
     progress.Clear();
     out.Commit();
   }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "study/input_units.h"
+
 UnitSpinBox::UnitSpinBox(QList<Unit> units, QWidget* parent)
     : QDoubleSpinBox(parent), units_(std::move(units)) {
   SetUnitIndex(0);
@@ -54,14 +56,14 @@ double UnitSpinBox::valueFromText(const QString& text) const {
   long double number = 0;
   if (!ReadNumber(text, &number)) return value();
   // Converted in extended precision, then rounded once to the Run's double.
-  return static_cast<double>(number / units_[unit_].perValue);
+  return FromUnit(number, units_[unit_].perValue);
 }
 
 QValidator::State UnitSpinBox::validate(QString& text, int& position) const {
   Q_UNUSED(position);
   long double number = 0;
   if (ReadNumber(text, &number)) {
-    const double value = static_cast<double>(number / units_[unit_].perValue);
+    const double value = FromUnit(number, units_[unit_].perValue);
     return value >= minimum() && value <= maximum() ? QValidator::Acceptable
                                                     : QValidator::Intermediate;
   }

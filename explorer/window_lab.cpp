@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QUndoStack>
 
 #include "explorer/beam_chart.h"
@@ -77,13 +78,13 @@ void ExplorerWindow::ShowEyeViewCase() {
   const bool viewShown = eyeView_ != nullptr && eyeView_->isVisible();
   if (!viewShown && !rayFan_ && !fanShown_) return;
   std::optional<RayAir> air;
-  if (study_) {
+  if (const auto& study = session_.Study()) {
     try {
-      air = CaseAir(study_->conditions, parameters_);
+      air = CaseAir(study->conditions, session_.Parameters());
     } catch (const Failure&) {
     }
   }
-  if (viewShown) eyeView_->ShowCase(air, inputs_->WallDistance());
+  if (viewShown) eyeView_->ShowCase(air, session_.Inputs().wall);
 
   // The fan: a few of the view's rays, to the wall or as far as the beam plot goes.
   std::vector<BeamChart::FanRay> fan;
@@ -92,9 +93,10 @@ void ExplorerWindow::ShowEyeViewCase() {
     constexpr int kPointsPerRay = 48;
     const EyeViewDialog::Settings s = eyeView_ ? eyeView_->CurrentSettings()
                                                : EyeViewDialog::Settings{};
-    const std::optional<double> wall = inputs_->WallDistance();
-    const double reach = wall && *wall > 0 ? *wall : std::max(1.0, path_.empty() ? 1.0
-                                                                                : path_.back().x);
+    const std::optional<double> wall = session_.Inputs().wall;
+    const std::vector<PathPoint>& path = session_.Path();
+    const double reach = wall && *wall > 0 ? *wall : std::max(1.0, path.empty() ? 1.0
+                                                                               : path.back().x);
     try {
       for (int i = 0; i < kFanRays; ++i) {
         const double angle = FieldAngle(s.from, s.to, kFanRays, i);
@@ -124,9 +126,10 @@ FitDialog* ExplorerWindow::ShowFitDialog() {
     // Only the free parameters change: whatever was edited while the fit ran stays.
     connect(fitDialog_, &FitDialog::ApplyRequested, this,
             [this](const FitResult& result, const QString& name) {
-              loading_ = true;
-              SetParameters(WithFitted(parameters_, result));
-              loading_ = false;
+              {
+                const QScopedValueRollback loading(loading_, true);
+                SetParameters(WithFitted(session_.Parameters(), result));
+              }
               history_->Record(SetText(), name);
             });
   }
@@ -149,9 +152,11 @@ bool ExplorerWindow::ApplyCalibrationPreset(const QString& name, QString* error)
 bool ExplorerWindow::ApplyCalibration(const CalibrationPreset& values, QString* error) {
   // Through the set's own reading, as a file of the same values would go in: one step.
   const std::string text = WriteParameterFile(ApplyPreset(values, ReadParameterFile(SetText())));
-  loading_ = true;
-  const bool applied = ApplySetText(text, error);
-  loading_ = false;
+  bool applied = false;
+  {
+    const QScopedValueRollback loading(loading_, true);
+    applied = ApplySetText(text, error);
+  }
   if (applied) history_->Record(SetText(), QString::fromStdString(values.name));
   return applied;
 }
@@ -187,13 +192,14 @@ void ExplorerWindow::ShowOverlays() {
   // Measured values where they belong: critical angles on the map at its height and pressure,
   // distances and wall heights on the beam plot for the current case's own inputs.
   QList<QPointF> angles, onBeam;
-  if (fitDialog_ && fitDialog_->Measurements() && study_) {
-    const BeamConditions& c = study_->conditions;
+  const auto& study = session_.Study();
+  if (fitDialog_ && fitDialog_->Measurements() && study) {
+    const BeamConditions& c = study->conditions;
     for (const MeasuredRow& row : fitDialog_->Measurements()->rows) {
       // A row is read only where the Run keeps its inputs as they are.
       const auto [JQ, h, P, Teta] = row.stored;
       const bool sameConditions = h == c.h && P == c.P;
-      const bool sameCase = sameConditions && JQ == c.JQ && Teta == study_->Teta;
+      const bool sameCase = sameConditions && JQ == c.JQ && Teta == study->Teta;
       for (const MeasuredValue& v : row.values) {
         if (v.quantity == MeasuredQuantity::CriticalAngle && sameConditions) {
           angles.append({JQ, v.value * kMilli});
@@ -202,8 +208,8 @@ void ExplorerWindow::ShowOverlays() {
         } else if (sameCase && v.quantity == MeasuredQuantity::WallHeight && row.wall) {
           onBeam.append({*row.wall, v.value * kMilli});
         } else if (sameCase && v.quantity == MeasuredQuantity::TurningDistance &&
-                   study_->turningHeight) {
-          onBeam.append({v.value, *study_->turningHeight * kMilli});
+                   study->turningHeight) {
+          onBeam.append({v.value, *study->turningHeight * kMilli});
         }
       }
     }

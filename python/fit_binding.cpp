@@ -19,8 +19,6 @@ namespace py = pybind11;
 
 namespace {
 
-py::object measurementErrorType;
-
 // The fit of caldeor-cli fit: the measurements' text, the free parameters' names, the start
 // set (its inputs are the defaults of the measurements' missing columns, as --params gives
 // them), a wall distance. Returns the report as a dict for the package to dress.
@@ -46,9 +44,11 @@ py::dict Fit(const std::string& measured, const std::string& source, const std::
   try {
     measurements = ReadMeasurements(measured, defaults, start.parameters);
   } catch (const MeasurementError& error) {
-    py::object exception = measurementErrorType(ShownText(source) + ": " + error.what());
+    // looked up when raised: a type kept in a static would outlive the interpreter
+    const py::object errorType = py::module_::import("caldeor._caldeor").attr("MeasurementError");
+    py::object exception = errorType(ShownText(source) + ": " + error.what());
     exception.attr("line") = error.Line();
-    PyErr_SetObject(measurementErrorType.ptr(), exception.ptr());
+    PyErr_SetObject(errorType.ptr(), exception.ptr());
     throw py::error_already_set();
   }
 
@@ -117,10 +117,9 @@ void BindFit(py::module_& m) {
       .value("UNDETERMINED", FitStatus::Undetermined,
              "the measurements do not determine every free parameter")
       .value("CANCELLED", FitStatus::Cancelled, "progress answered False");
-  measurementErrorType = py::reinterpret_steal<py::object>(PyErr_NewExceptionWithDoc(
+  m.attr("MeasurementError") = py::reinterpret_steal<py::object>(PyErr_NewExceptionWithDoc(
       "caldeor.MeasurementError",
       "A measurement file the fit cannot use; line is the line that is refused.", PyExc_ValueError,
       nullptr));
-  m.attr("MeasurementError") = measurementErrorType;
   m.def("_fit", &Fit);
 }

@@ -273,7 +273,12 @@ FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParamet
                           const std::vector<FreeParameter>& free, const FitOptions& options,
                           const FitProgress& progress) {
   // The library's default handler aborts the process; every status is looked at here instead.
-  gsl_set_error_handler_off();
+  // The handler is the process's: it is set once, not by every fit of every thread.
+  static const bool handlerOff = [] {
+    gsl_set_error_handler_off();
+    return true;
+  }();
+  (void)handlerOff;
   const Problem problem(measurements, start, free);
   const size_t n = problem.N(), p = problem.P();
   if (p == 0) throw FitInputError("no free parameter");

@@ -298,8 +298,9 @@ MeasurementSet ReadMeasurements(std::string_view text, const MeasurementDefaults
       }
       const auto quantity = static_cast<MeasuredQuantity>(q);
       if (quantity == MeasuredQuantity::WallHeight && !row.wall) {
-        throw MeasurementError(record.line,
-                               "wall_height: no wall distance (a wall column or --wall)");
+        throw MeasurementError(
+            record.line,
+            "wall_height: no wall distance (a wall column, or one wall for every row)");
       }
       row.values.push_back({quantity, *values[q], sigmas[q]});
     }

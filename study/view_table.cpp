@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/view_table.h"
 
-#include <charconv>
-
+#include "study/double_chars.h"
 #include "study/number_writing.h"
 
 std::string ExactAngleText(double angle) {
   char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, angle);
+  const auto result = DoubleToChars(text, text + sizeof text, angle);
   return std::string(text, result.ptr);
 }
 

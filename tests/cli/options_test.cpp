@@ -79,8 +79,11 @@ TEST(CliOptions, JsonHasTheCsvFieldsWithNullWhereEmpty) {
     EXPECT_TRUE(object["error"].is_null());
     for (size_t f = 0; f < fields.size(); ++f) {
       const auto& value = object[columns[f]];
-      // A number column's word (the beam reaches the floor before the wall) is null.
-      if (fields[f].empty() || fields[f] == "floor" || fields[f] == "none") {
+      // A number column's word (the beam reaches the floor before the wall) is null; the
+      // outcome's "floor" is a word like "wall".
+      const bool numberColumnsWord =
+          columns[f] != "outcome" && (fields[f] == "floor" || fields[f] == "none");
+      if (fields[f].empty() || numberColumnsWord) {
         EXPECT_TRUE(value.is_null()) << columns[f];
         sawNull = true;
       } else if (value.is_string()) {
@@ -129,7 +132,7 @@ TEST(CliOptions, WallHeightOfAStraightBeam) {
     ASSERT_EQ(cli.status, 0) << cli.err;
     const auto fields = CsvFields(Lines(cli.out).at(1));
     ASSERT_EQ(fields.size(), 16u);
-    EXPECT_EQ(fields[8], "Floor");
+    EXPECT_EQ(fields[8], "floor");
     EXPECT_NEAR(Number(fields[14]), c.h / std::tan(c.Teta), 1e-6 * c.h / std::tan(c.Teta));
     EXPECT_NEAR(Number(fields[15]), c.h - c.D * std::tan(c.Teta), 1e-7);
     EXPECT_EQ(fields[12], "");  // no turning point on the way down

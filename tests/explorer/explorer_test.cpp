@@ -390,7 +390,10 @@ void ExplorerTest::readoutsEqualTheCommandLine() {
   QCOMPARE(Readout("th"), number("Th", " K"));
   QCOMPARE(Readout("nh"), row["nh"]);
   QCOMPARE(Readout("ns"), row["ns"]);
-  QCOMPARE(Readout("outcome"), "Light Beam hits the " + row["outcome"]);
+  // the data's word is lower case, the window's sentence says "Floor"
+  QCOMPARE(Readout("outcome"), "Light Beam hits the " + (row["outcome"] == QStringLiteral("floor")
+                                                             ? QStringLiteral("Floor")
+                                                             : row["outcome"]));
   QCOMPARE(Readout("critical_grid_angle"), row["critical_grid_angle"] == "none"
                                                ? QStringLiteral("none")
                                                : row["critical_grid_angle"] + " rad");

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -67,6 +68,11 @@ QStringList SeriesNames(QChartView* view) {
   QStringList names;
   for (QAbstractSeries* series : view->chart()->series()) names << series->name();
   return names;
+}
+
+// A cell's text as the comparison's table shows it.
+QString Cell(const QTableView* table, int row, int column) {
+  return table->model()->index(row, column).data().toString();
 }
 
 QXYSeries* SeriesNamed(QChartView* view, const QString& name) {
@@ -138,24 +144,23 @@ void LabToolsTest::keptCasesStandBesideThisCaseWithTheCommandLinesValues() {
   QCOMPARE(a.size(), 2);
   QCOMPARE(b.size(), 2);
   // The table: this case, then A and its difference, B and its difference, in the CLI's rows.
-  auto* table = Find<QTableWidget>("comparison_table");
+  auto* table = Find<QTableView>("comparison_table");
   QVERIFY(table);
-  QCOMPARE(table->columnCount(), 5);
+  QCOMPARE(table->model()->columnCount(), 5);
   const QStringList columns = a[0].split(',');
-  QCOMPARE(table->rowCount(), columns.size());
+  QCOMPARE(table->model()->rowCount(), columns.size());
   for (int r = 0; r < columns.size(); ++r) {
-    QCOMPARE(table->verticalHeaderItem(r)->text(), columns[r]);
-    QCOMPARE(table->item(r, 0)->text(), current[1].split(',')[r]);
-    QCOMPARE(table->item(r, 1)->text(), a[1].split(',')[r]);
-    QCOMPARE(table->item(r, 3)->text(), b[1].split(',')[r]);
+    QCOMPARE(table->model()->headerData(r, Qt::Vertical).toString(), columns[r]);
+    QCOMPARE(Cell(table, r, 0), current[1].split(',')[r]);
+    QCOMPARE(Cell(table, r, 1), a[1].split(',')[r]);
+    QCOMPARE(Cell(table, r, 3), b[1].split(',')[r]);
   }
   // Ts of A against this case: 500.634586040728 - 403.501... as the program writes numbers.
   const int ts = static_cast<int>(columns.indexOf("Ts"));
   const double difference = a[1].split(',')[ts].toDouble() - current[1].split(',')[ts].toDouble();
   // Shown to ten digits.
-  QVERIFY(std::fabs(table->item(ts, 2)->text().toDouble() - difference) <
-          1e-9 * std::fabs(difference));
-  QCOMPARE(table->item(static_cast<int>(columns.indexOf("outcome")), 4)->text(),
+  QVERIFY(std::fabs(Cell(table, ts, 2).toDouble() - difference) < 1e-9 * std::fabs(difference));
+  QCOMPARE(Cell(table, static_cast<int>(columns.indexOf("outcome")), 4),
            b[1].split(',')[columns.indexOf("outcome")] ==
                    current[1].split(',')[columns.indexOf("outcome")]
                ? QString()
@@ -198,7 +203,7 @@ void LabToolsTest::keptCasesAreRemovedOneByOneOrAllAtOnce() {
     Type("flux", flux);
     QVERIFY2(window_->Comparison()->Keep(&error), qPrintable(error));
   }
-  auto* table = Find<QTableWidget>("comparison_table");
+  auto* table = Find<QTableView>("comparison_table");
   // Select B's column and remove it: A and C remain, C is now B.
   table->selectColumn(3);
   QTest::mouseClick(Find<QAbstractButton>("remove_kept"), Qt::LeftButton);
@@ -207,10 +212,10 @@ void LabToolsTest::keptCasesAreRemovedOneByOneOrAllAtOnce() {
   QCOMPARE(cases[0].study.conditions.JQ, 100.0);
   QCOMPARE(cases[1].study.conditions.JQ, 300.0);
   QCOMPARE(cases[1].label, QStringLiteral("B"));
-  QCOMPARE(table->columnCount(), 5);
+  QCOMPARE(table->model()->columnCount(), 5);
   QTest::mouseClick(Find<QAbstractButton>("remove_all_kept"), Qt::LeftButton);
   QVERIFY(window_->Comparison()->Pinned().Cases().empty());
-  QCOMPARE(table->columnCount(), 1);
+  QCOMPARE(table->model()->columnCount(), 1);
   QVERIFY(!SeriesNames(window_->PlotView(ExplorerWindow::Plot::Map)).contains("A"));
 }
 
@@ -247,12 +252,12 @@ void LabToolsTest::legendsNameEveryKeptCase() {
 }
 
 void LabToolsTest::theTablesColumnsFitTheirTextsWhetherShownOrHidden() {
-  auto* table = Find<QTableWidget>("comparison_table");
+  auto* table = Find<QTableView>("comparison_table");
   auto* tabs = Find<QTabWidget>("side_tabs");
   QVERIFY(table && tabs);
   const auto widths = [table] {
     QList<int> result;
-    for (int c = 0; c < table->columnCount(); ++c) result << table->columnWidth(c);
+    for (int c = 0; c < table->model()->columnCount(); ++c) result << table->columnWidth(c);
     return result;
   };
   const auto fitted = [&] {

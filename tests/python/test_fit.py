@@ -188,5 +188,23 @@ def test_a_wall_follows_the_one_wall_rule(tmp_path):
     with pytest.raises(caldeor.MeasurementError,
                        match=r"line 2, wall: the wall distance must be 0 m or more$"):
         caldeor.fit(path, "alpha")
-    with pytest.raises(ValueError, match=r"^wall: the wall distance must be 0 m or more$"):
+    # an argument is named in Python's terms, with its value
+    with pytest.raises(ValueError, match=r"^wall must be a finite distance of 0 m or more; "
+                                         r"wall is -1\.0$"):
         caldeor.fit({"flux": [500], "Ts": [500]}, "alpha", wall=-1)
+
+
+@pytest.mark.parametrize("options, error, message", [
+    # the measurements' own words, not the command line's flags
+    ({}, caldeor.MeasurementError,
+     r"line 2, wall_height: no wall distance \(a wall column, or one wall for every row\)$"),
+    ({"wall": -1}, ValueError, "wall must be a finite distance of 0 m or more; wall is -1.0"),
+    ({"wall": float("inf")}, ValueError, "; wall is inf$"),
+    ({"wall": [1, 2]}, ValueError, "wall must be one distance for every measurement"),
+])
+def test_a_fits_wall_errors_are_said_in_pythons_terms(options, error, message):
+    measured = {"flux": [500, 600], "height": [0.005, 0.005], "angle": [0.002, 0.002],
+                "wall_height": [0.01, 0.02]}
+    with pytest.raises(error, match=message) as raised:
+        caldeor.fit(measured, "alpha", **options)
+    assert "--" not in str(raised.value)

@@ -11,7 +11,7 @@ the built program) or the explorer's (offscreen). A fault the tests let through 
 write.
 
 Run: python3 tests/tools/plant_faults.py [SUITE...]   (SUITE: core, functions, study, cli,
-explorer; all when none is named; the core and the study take a minute or two with -j4, the
+python, explorer; all when none is named; the core and the study take a minute or two with -j4, the
 functions about ten minutes, the windows more)
 Exit status 1 when a fault survives.
 """
@@ -292,6 +292,16 @@ FAULTS = [
     ("a fit started from the set as the dialog opened", "explorer/fit_dialog.cpp",
      "  const Start now = startSource_();", "  static const Start now = startSource_();",
      "explorer"),
+    # The Python module.
+    ("a streamed chunk one row short", "python/caldeor/_study.py",
+     "end = min(table.size, begin + int(rows))", "end = min(table.size, begin + int(rows) - 1)",
+     "python"),
+    ("every streamed chunk studies the first rows", "python/caldeor/_study.py",
+     "table.rows(begin, end)", "table.rows(0, end - begin)", "python"),
+    ("a result shares the caller's set", "python/caldeor/_parameters.py",
+     "    result = Parameters()\n    if params is not None:\n        result._assign(params)\n"
+     "    return result", "    if params is not None:\n        return params\n    return Parameters()",
+     "python"),
     ("degrees Celsius from 273 K", "study/celsius.h",
      "kZeroCelsius = 273.15;", "kZeroCelsius = 273.0;", "explorer"),
     # The calibrations from the physics of air.
@@ -319,6 +329,9 @@ SUITES = {
     "study": (["caldeor_study_tests"], [["tests/caldeor_study_tests", "--gtest_brief=1"]]),
     "cli": (["caldeor-cli", "caldeor_cli_tests"], [["tests/cli/caldeor_cli_tests",
                                                    "--gtest_brief=1"]]),
+    "python": (["caldeor_python", "caldeor-cli"],
+               [["/usr/bin/python3", "-m", "pytest", "-q", "-p", "no:cacheprovider",
+                 "../tests/python"]]),
     "explorer": (["caldeor_explorer_faults_tests", "caldeor_explorer_kept_cases_tests",
                   "caldeor_explorer_file_tests", "caldeor_explorer_lab_tests"],
                  [["tests/explorer/caldeor_explorer_faults_tests"],
@@ -338,13 +351,15 @@ def Build(tree, targets):
 
 
 def Failed(output):
-    """The failing tests' names, from GoogleTest's or Qt Test's report."""
+    """The failing tests' names, from GoogleTest's, Qt Test's or pytest's report."""
     names = set()
     for line in output.splitlines():
         if line.startswith("[  FAILED  ]") and "(" in line:
             names.add(line.split()[3])
         elif line.startswith("FAIL!  : "):
             names.add(line.split()[2].split("(")[0])
+        elif line.startswith("FAILED ") and "::" in line:
+            names.add(line.split()[1].split("::", 1)[1])
     return sorted(names)
 
 
@@ -352,7 +367,7 @@ def main():
     wanted = sys.argv[1:] or list(SUITES)
     unknown = [suite for suite in wanted if suite not in SUITES]
     if unknown:
-        print("unknown suite:", ", ".join(unknown), "(core, functions, study, cli, explorer)")
+        print("unknown suite:", ", ".join(unknown), "(" + ", ".join(SUITES) + ")")
         return 2
     faults = [fault + ("core",) if len(fault) == 4 else fault for fault in FAULTS]
     faults = [fault for fault in faults if fault[4] in wanted]
@@ -364,9 +379,11 @@ def main():
         windows = "ON" if "explorer" in wanted else "OFF"
         configure = Run(["cmake", "-S", ".", "-B", "build", "-DCALDEOR_BUILD_UI=" + windows,
                          "-DCALDEOR_BUILD_EXPLORER=" + windows,
-                         "-DCALDEOR_BUILD_CLI=" + ("ON" if {"cli", "explorer"} & set(wanted)
+                         "-DCALDEOR_BUILD_CLI=" + ("ON" if {"cli", "explorer", "python"}
+                                                   & set(wanted)
                                                    else "OFF"),
-                         "-DCALDEOR_BUILD_PYTHON=OFF", "-DCALDEOR_BUILD_BENCHMARKS=OFF",
+                         "-DCALDEOR_BUILD_PYTHON=" + ("ON" if "python" in wanted else "OFF"),
+                         "-DCALDEOR_BUILD_BENCHMARKS=OFF",
                          "-DCALDEOR_CHECK_PACKAGE=OFF", "-DCALDEOR_DIFFERENTIAL=OFF",
                          "-DCALDEOR_WARNINGS_AS_ERRORS=ON"], tree)
         targets = sorted({target for suite in wanted for target in SUITES[suite][0]})
@@ -374,7 +391,9 @@ def main():
             print(configure.stdout[-2000:], configure.stderr[-2000:])
             return 2
         build = os.path.join(tree, "build")
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", PYTHONDONTWRITEBYTECODE="1",
+                   PYTHONPATH=os.path.join(build, "python"),
+                   CALDEOR_CLI=os.path.join(build, "cli", "caldeor-cli"))
         survivors = []
         for name, path, text, planted, suite in faults:
             file = os.path.join(tree, path)
