@@ -150,11 +150,11 @@
         <translation>Strahl: kein Fall; %1</translation>
     </message>
     <message>
-        <source>Eye's rays to the floor</source>
+        <source>Eye&apos;s rays to the floor</source>
         <translation>Strahlen des Auges zum Boden</translation>
     </message>
     <message>
-        <source>Eye's rays to the wall</source>
+        <source>Eye&apos;s rays to the wall</source>
         <translation>Strahlen des Auges zur Wand</translation>
     </message>
 </context>
@@ -185,11 +185,11 @@
         <translation>Amplitude des zweiten Profilterms</translation>
     </message>
     <message>
-        <source>linear pressure coefficient of the air's refractivity</source>
+        <source>linear pressure coefficient of the air&apos;s refractivity</source>
         <translation>linearer Druckkoeffizient der Brechzahl der Luft</translation>
     </message>
     <message>
-        <source>quadratic pressure coefficient of the air's refractivity</source>
+        <source>quadratic pressure coefficient of the air&apos;s refractivity</source>
         <translation>quadratischer Druckkoeffizient der Brechzahl der Luft</translation>
     </message>
     <message>
@@ -225,7 +225,7 @@
         <translation>Werte des &amp;Fensters</translation>
     </message>
     <message>
-        <source>a = 0.1321 K/atm and b = 0.03283 K/atm², the window's own refractivity</source>
+        <source>a = 0.1321 K/atm and b = 0.03283 K/atm², the window&apos;s own refractivity</source>
         <translation>a = 0,1321 K/atm und b = 0,03283 K/atm², die Brechzahl des Fensters</translation>
     </message>
     <message>
@@ -233,7 +233,7 @@
         <translation>Tr&amp;ockene Luft</translation>
     </message>
     <message>
-        <source>a = 0.0800 K/atm, b = 0: dry air's refractivity, n − 1 ≈ 2.93·10⁻⁴ at 0 °C and 1 atm, visible light</source>
+        <source>a = 0.0800 K/atm, b = 0: dry air&apos;s refractivity, n − 1 ≈ 2.93·10⁻⁴ at 0 °C and 1 atm, visible light</source>
         <translation>a = 0,0800 K/atm, b = 0: Brechzahl trockener Luft, n − 1 ≈ 2,93·10⁻⁴ bei 0 °C und 1 atm, sichtbares Licht</translation>
     </message>
     <message>
@@ -283,7 +283,7 @@
         <translation>CSV exportieren…</translation>
     </message>
     <message>
-        <source>The kept cases in caldeor-cli's columns</source>
+        <source>The kept cases in caldeor-cli&apos;s columns</source>
         <translation>Die gemerkten Fälle in den Spalten von caldeor-cli</translation>
     </message>
     <message>
@@ -474,7 +474,7 @@
         <translation>Der letzte Zustand konnte nicht wiederhergestellt werden (%1); das Fenster startet mit den Grundwerten.</translation>
     </message>
     <message>
-        <source>The settings cannot be written to %1: the window's state will not be kept at quit.</source>
+        <source>The settings cannot be written to %1: the window&apos;s state will not be kept at quit.</source>
         <translation>Die Einstellungen können nicht nach %1 geschrieben werden: der Zustand des Fensters wird beim Beenden nicht behalten.</translation>
     </message>
     <message>
@@ -490,14 +490,14 @@
         <translation>&amp;Was das Auge sieht…</translation>
     </message>
     <message>
-        <source>Show the e&amp;ye's ray fan</source>
+        <source>Show the e&amp;ye&apos;s ray fan</source>
         <translation>Strahlenfächer des Auges &amp;zeigen</translation>
     </message>
 </context>
 <context>
     <name>EyeViewDialog</name>
     <message>
-        <source>Change the eye's view</source>
+        <source>Change the eye&apos;s view</source>
         <translation>Den Blick des Auges ändern</translation>
     </message>
     <message>
@@ -529,11 +529,11 @@
         <translation>Strahlen als &amp;CSV exportieren…</translation>
     </message>
     <message>
-        <source>Top row's angle:</source>
+        <source>Top row&apos;s angle:</source>
         <translation>Winkel der obersten Zeile:</translation>
     </message>
     <message>
-        <source>Bottom row's angle:</source>
+        <source>Bottom row&apos;s angle:</source>
         <translation>Winkel der untersten Zeile:</translation>
     </message>
     <message>
@@ -756,7 +756,7 @@
         <translation>Anleitung</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Caldeor Explorer&lt;/h2&gt;&lt;p&gt;A light beam leaves its source at the height &lt;i&gt;h&lt;/i&gt; above a heated floor, slanting down at the angle &lt;i&gt;Teta&lt;/i&gt; below the horizontal. The warm air near the floor bends it: either the beam still reaches the floor, or it turns before the floor and goes on to the wall. Type a heat flux, a height, a pressure and an angle; every value counts once it is entered (Return, leaving the box, the arrow keys or the wheel), and each box then shows the value a Run stores.&lt;/p&gt;&lt;h3&gt;The plots&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Beam from its source&lt;/b&gt;: the beam's height in millimetres against the distance from its source in metres, with the floor, the turning point, the wall when one is set, and dashed the straight line the beam would follow in air of one temperature. The title says where the beam ends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Air above the floor&lt;/b&gt;: the air's temperature (bottom axis) and its refractivity (n&amp;nbsp;−&amp;nbsp;1 in millionths, top axis) against the height, from the floor to a little above the beam, with the beam's height dashed and the turning height dotted.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Critical angle against the flux&lt;/b&gt;: at the current height and pressure, the angle above which the beam reaches the floor, for every flux from 0 to 1000 W/m². Above the curve the beam reaches the floor; below it, it is bent back to the wall. The point is the current case. A click in the plot, or its arrow keys, sets the flux and the angle.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The model in words&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;The floor's surface temperature &lt;i&gt;Ts&lt;/i&gt; is the far air's temperature &lt;i&gt;T0&lt;/i&gt; plus the flux divided by the heat-transfer coefficient: Ts = T0 + JQ / alpha.&lt;/li&gt;&lt;li&gt;The air follows a reference profile of two decaying exponentials over &lt;i&gt;T0&lt;/i&gt;: at a height &lt;i&gt;s&lt;/i&gt; of that profile the air is T0 + hAa·exp(−s / hDa) + hAb·exp(−s / hDb). The floor sits where the profile is as warm as the floor itself; that offset &lt;i&gt;z0&lt;/i&gt; is found by bisection, 31 halvings of the bracket −5 … 10 m. The air at the height &lt;i&gt;h&lt;/i&gt; above the floor has the profile's temperature at h + z0.&lt;/li&gt;&lt;li&gt;The refractive index falls as the air warms: n = 1 + (a·P + b·P²) / T, with the pressure &lt;i&gt;P&lt;/i&gt; in atm and the temperature &lt;i&gt;T&lt;/i&gt; in K.&lt;/li&gt;&lt;li&gt;Along a ray in layered air, n·cos(angle) stays the same. The beam therefore turns before the floor, and hits the wall, when nh·cos(Teta) is larger than ns, the index at the floor; otherwise it hits the floor. A factor of 1 + 10⁻¹⁴ on the cosine makes the equal case, a level beam in air of one temperature, count as the wall.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The readouts&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt; and &lt;b&gt;Air at the beam (Th)&lt;/b&gt;: the floor's and the beam's air temperatures.&lt;/li&gt;&lt;li&gt;&lt;b&gt;nh&lt;/b&gt; and &lt;b&gt;ns&lt;/b&gt;: the refractive indices at the beam and at the floor.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outcome&lt;/b&gt;: the sentence the Caldeor window shows for the same case.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Critical grid angle&lt;/b&gt;: the smallest angle a Run accepts (a multiple of 10⁻⁵ rad) at which the beam reaches the floor; none when even 0.05 rad is bent back.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Critical angle θc&lt;/b&gt;: the angle at which nh·cos(θc) equals ns exactly; &lt;b&gt;Margin&lt;/b&gt; is the beam's angle minus θc, negative when the beam is bent back.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Turning height&lt;/b&gt; and &lt;b&gt;Distance to the turning point&lt;/b&gt;: where a bent-back beam is lowest. &lt;b&gt;Distance to the floor&lt;/b&gt;: where a beam that reaches the floor meets it. &lt;b&gt;At the wall&lt;/b&gt;: the height at which the beam meets the wall, when one is set.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Main values carry 15 significant digits, as the Caldeor window writes numbers; the grey column repeats them in other units with six. The choosers beside the angle and the pressure, and above the readouts, set the units a value is typed and shown in; files always hold the Run's own: rad, atm and K.&lt;/p&gt;&lt;h3&gt;Calibration and files&lt;/h3&gt;&lt;p&gt;The calibration panel holds the model's ten parameters. A value that is not a number is marked and changes nothing. File ▸ Save writes the set, parameters and inputs, in the format &lt;tt&gt;caldeor-cli --params&lt;/tt&gt; reads; Edit ▸ Undo takes back any change.&lt;/p&gt;</source>
+        <source>&lt;h2&gt;Caldeor Explorer&lt;/h2&gt;&lt;p&gt;A light beam leaves its source at the height &lt;i&gt;h&lt;/i&gt; above a heated floor, slanting down at the angle &lt;i&gt;Teta&lt;/i&gt; below the horizontal. The warm air near the floor bends it: either the beam still reaches the floor, or it turns before the floor and goes on to the wall. Type a heat flux, a height, a pressure and an angle; every value counts once it is entered (Return, leaving the box, the arrow keys or the wheel), and each box then shows the value a Run stores.&lt;/p&gt;&lt;h3&gt;The plots&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Beam from its source&lt;/b&gt;: the beam&apos;s height in millimetres against the distance from its source in metres, with the floor, the turning point, the wall when one is set, and dashed the straight line the beam would follow in air of one temperature. The title says where the beam ends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Air above the floor&lt;/b&gt;: the air&apos;s temperature (bottom axis) and its refractivity (n&amp;nbsp;−&amp;nbsp;1 in millionths, top axis) against the height, from the floor to a little above the beam, with the beam&apos;s height dashed and the turning height dotted.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Critical angle against the flux&lt;/b&gt;: at the current height and pressure, the angle above which the beam reaches the floor, for every flux from 0 to 1000 W/m². Above the curve the beam reaches the floor; below it, it is bent back to the wall. The point is the current case. A click in the plot, or its arrow keys, sets the flux and the angle.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The model in words&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;The floor&apos;s surface temperature &lt;i&gt;Ts&lt;/i&gt; is the far air&apos;s temperature &lt;i&gt;T0&lt;/i&gt; plus the flux divided by the heat-transfer coefficient: Ts = T0 + JQ / alpha.&lt;/li&gt;&lt;li&gt;The air follows a reference profile of two decaying exponentials over &lt;i&gt;T0&lt;/i&gt;: at a height &lt;i&gt;s&lt;/i&gt; of that profile the air is T0 + hAa·exp(−s / hDa) + hAb·exp(−s / hDb). The floor sits where the profile is as warm as the floor itself; that offset &lt;i&gt;z0&lt;/i&gt; is found by bisection, 31 halvings of the bracket −5 … 10 m. The air at the height &lt;i&gt;h&lt;/i&gt; above the floor has the profile&apos;s temperature at h + z0.&lt;/li&gt;&lt;li&gt;The refractive index falls as the air warms: n = 1 + (a·P + b·P²) / T, with the pressure &lt;i&gt;P&lt;/i&gt; in atm and the temperature &lt;i&gt;T&lt;/i&gt; in K.&lt;/li&gt;&lt;li&gt;Along a ray in layered air, n·cos(angle) stays the same. The beam therefore turns before the floor, and hits the wall, when nh·cos(Teta) is larger than ns, the index at the floor; otherwise it hits the floor. A factor of 1 + 10⁻¹⁴ on the cosine makes the equal case, a level beam in air of one temperature, count as the wall.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The readouts&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt; and &lt;b&gt;Air at the beam (Th)&lt;/b&gt;: the floor&apos;s and the beam&apos;s air temperatures.&lt;/li&gt;&lt;li&gt;&lt;b&gt;nh&lt;/b&gt; and &lt;b&gt;ns&lt;/b&gt;: the refractive indices at the beam and at the floor.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outcome&lt;/b&gt;: the sentence the Caldeor window shows for the same case.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Critical grid angle&lt;/b&gt;: the smallest angle a Run accepts (a multiple of 10⁻⁵ rad) at which the beam reaches the floor; none when even 0.05 rad is bent back.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Critical angle θc&lt;/b&gt;: the angle at which nh·cos(θc) equals ns exactly; &lt;b&gt;Margin&lt;/b&gt; is the beam&apos;s angle minus θc, negative when the beam is bent back.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Turning height&lt;/b&gt; and &lt;b&gt;Distance to the turning point&lt;/b&gt;: where a bent-back beam is lowest. &lt;b&gt;Distance to the floor&lt;/b&gt;: where a beam that reaches the floor meets it. &lt;b&gt;At the wall&lt;/b&gt;: the height at which the beam meets the wall, when one is set.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Main values carry 15 significant digits, as the Caldeor window writes numbers; the grey column repeats them in other units with six. The choosers beside the angle and the pressure, and above the readouts, set the units a value is typed and shown in; files always hold the Run&apos;s own: rad, atm and K.&lt;/p&gt;&lt;h3&gt;Calibration and files&lt;/h3&gt;&lt;p&gt;The calibration panel holds the model&apos;s ten parameters. A value that is not a number is marked and changes nothing. File ▸ Save writes the set, parameters and inputs, in the format &lt;tt&gt;caldeor-cli --params&lt;/tt&gt; reads; Edit ▸ Undo takes back any change.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Caldeor Explorer&lt;/h2&gt;&lt;p&gt;Ein Lichtstrahl verlässt seine Quelle in der Höhe &lt;i&gt;h&lt;/i&gt; über einem beheizten Boden und fällt im Winkel &lt;i&gt;Teta&lt;/i&gt; unter der Waagrechten schräg ab. Die warme Luft nahe am Boden biegt ihn: Entweder erreicht der Strahl den Boden trotzdem, oder er kehrt vor dem Boden um und läuft weiter zur Wand. Geben Sie einen Wärmestrom, eine Höhe, einen Druck und einen Winkel ein; jeder Wert zählt, sobald er eingegeben ist (Eingabetaste, Verlassen des Feldes, Pfeiltasten oder Mausrad), und jedes Feld zeigt dann den Wert, den ein Run speichert.&lt;/p&gt;&lt;h3&gt;Die Diagramme&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Strahl ab seiner Quelle&lt;/b&gt;: die Höhe des Strahls in Millimetern über dem Abstand von seiner Quelle in Metern, mit dem Boden, dem Umkehrpunkt, der Wand, wenn eine gesetzt ist, und gestrichelt der Geraden, der der Strahl in Luft einer einzigen Temperatur folgen würde. Der Titel sagt, wo der Strahl endet.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luft über dem Boden&lt;/b&gt;: die Temperatur der Luft (untere Achse) und ihre Brechzahl (n&amp;nbsp;−&amp;nbsp;1 in Millionsteln, obere Achse) über der Höhe, vom Boden bis etwas über den Strahl, mit der Höhe des Strahls gestrichelt und der Umkehrhöhe gepunktet.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Grenzwinkel über dem Wärmestrom&lt;/b&gt;: bei der aktuellen Höhe und dem aktuellen Druck der Winkel, oberhalb dessen der Strahl den Boden erreicht, für jeden Wärmestrom von 0 bis 1000 W/m². Oberhalb der Kurve erreicht der Strahl den Boden; unterhalb wird er zur Wand zurückgebogen. Der Punkt ist der aktuelle Fall. Ein Klick in das Diagramm oder seine Pfeiltasten setzen den Wärmestrom und den Winkel.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Das Modell in Worten&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Die Oberflächentemperatur des Bodens &lt;i&gt;Ts&lt;/i&gt; ist die Temperatur der fernen Luft &lt;i&gt;T0&lt;/i&gt; plus der Wärmestrom geteilt durch den Wärmeübergangskoeffizienten: Ts = T0 + JQ / alpha.&lt;/li&gt;&lt;li&gt;Die Luft folgt einem Bezugsprofil aus zwei abklingenden Exponentialfunktionen über &lt;i&gt;T0&lt;/i&gt;: in einer Höhe &lt;i&gt;s&lt;/i&gt; dieses Profils hat die Luft T0 + hAa·exp(−s / hDa) + hAb·exp(−s / hDb). Der Boden liegt dort, wo das Profil so warm ist wie der Boden selbst; dieser Versatz &lt;i&gt;z0&lt;/i&gt; wird durch Bisektion gefunden, mit 31 Halbierungen des Intervalls −5 … 10 m. Die Luft in der Höhe &lt;i&gt;h&lt;/i&gt; über dem Boden hat die Temperatur des Profils bei h + z0.&lt;/li&gt;&lt;li&gt;Die Brechzahl sinkt, wenn die Luft wärmer wird: n = 1 + (a·P + b·P²) / T, mit dem Druck &lt;i&gt;P&lt;/i&gt; in atm und der Temperatur &lt;i&gt;T&lt;/i&gt; in K.&lt;/li&gt;&lt;li&gt;Entlang eines Strahls in geschichteter Luft bleibt n·cos(Winkel) gleich. Der Strahl kehrt daher vor dem Boden um und trifft die Wand, wenn nh·cos(Teta) größer ist als ns, die Brechzahl am Boden; sonst trifft er den Boden. Ein Faktor 1 + 10⁻¹⁴ auf den Kosinus lässt den Gleichheitsfall, einen waagrechten Strahl in Luft einer einzigen Temperatur, als Wand zählen.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Die Werte&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt; und &lt;b&gt;Luft am Strahl (Th)&lt;/b&gt;: die Lufttemperaturen am Boden und am Strahl.&lt;/li&gt;&lt;li&gt;&lt;b&gt;nh&lt;/b&gt; und &lt;b&gt;ns&lt;/b&gt;: die Brechzahlen am Strahl und am Boden.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ergebnis&lt;/b&gt;: der Satz, den das Caldeor-Fenster für denselben Fall zeigt.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Grenzwinkel im Raster&lt;/b&gt;: der kleinste Winkel, den ein Run annimmt (ein Vielfaches von 10⁻⁵ rad), bei dem der Strahl den Boden erreicht; keiner, wenn selbst 0,05 rad zurückgebogen werden.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Grenzwinkel θc&lt;/b&gt;: der Winkel, bei dem nh·cos(θc) genau ns ist; &lt;b&gt;Spielraum&lt;/b&gt; ist der Winkel des Strahls minus θc, negativ, wenn der Strahl zurückgebogen wird.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Umkehrhöhe&lt;/b&gt; und &lt;b&gt;Abstand zum Umkehrpunkt&lt;/b&gt;: wo ein zurückgebogener Strahl am tiefsten ist. &lt;b&gt;Abstand zum Boden&lt;/b&gt;: wo ein Strahl, der den Boden erreicht, auf ihn trifft. &lt;b&gt;An der Wand&lt;/b&gt;: die Höhe, in der der Strahl die Wand trifft, wenn eine gesetzt ist.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Hauptwerte haben 15 signifikante Stellen, wie das Caldeor-Fenster Zahlen schreibt; die graue Spalte wiederholt sie in anderen Einheiten mit sechs. Die Auswahlen neben dem Winkel und dem Druck und über den Werten legen die Einheiten fest, in denen ein Wert eingegeben und gezeigt wird; Dateien enthalten immer die des Runs: rad, atm und K.&lt;/p&gt;&lt;h3&gt;Kalibrierung und Dateien&lt;/h3&gt;&lt;p&gt;Die Kalibrierung enthält die zehn Parameter des Modells. Ein Wert, der keine Zahl ist, wird markiert und ändert nichts. Datei ▸ Satz speichern schreibt den Satz, Parameter und Eingaben, im Format, das &lt;tt&gt;caldeor-cli --params&lt;/tt&gt; liest; Bearbeiten ▸ Rückgängig nimmt jede Änderung zurück.&lt;/p&gt;</translation>
     </message>
 </context>
@@ -827,7 +827,7 @@
         <translation>Abstand der Wand, m</translation>
     </message>
     <message>
-        <source>Distance from the beam's source to the wall</source>
+        <source>Distance from the beam&apos;s source to the wall</source>
         <translation>Abstand von der Quelle des Strahls zur Wand</translation>
     </message>
     <message>
@@ -929,7 +929,7 @@
         <translation>Vorgabe übe&amp;rnehmen</translation>
     </message>
     <message>
-        <source>Its parameters, and a scene's inputs, as if typed</source>
+        <source>Its parameters, and a scene&apos;s inputs, as if typed</source>
         <translation>Ihre Parameter und die Eingaben einer Szene, wie getippt</translation>
     </message>
     <message>
@@ -937,7 +937,7 @@
         <translation>Hilfsrechner…</translation>
     </message>
     <message>
-        <source>a from the air's refractivity, T0 and alpha from the floor's heat transfer, at conditions you choose</source>
+        <source>a from the air&apos;s refractivity, T0 and alpha from the floor&apos;s heat transfer, at conditions you choose</source>
         <translation>a aus der Brechzahl der Luft, T0 und alpha aus dem Wärmeübergang des Bodens, unter Bedingungen Ihrer Wahl</translation>
     </message>
 </context>
@@ -982,11 +982,11 @@
         <translation>Umkehr</translation>
     </message>
     <message>
-        <source>Air above the floor: %1 %2 at the floor, %3 %2 at the beam's height %4 mm; turning height %5 mm; n − 1 from %6 to %7 millionths</source>
+        <source>Air above the floor: %1 %2 at the floor, %3 %2 at the beam&apos;s height %4 mm; turning height %5 mm; n − 1 from %6 to %7 millionths</source>
         <translation>Luft über dem Boden: %1 %2 am Boden, %3 %2 in der Höhe des Strahls %4 mm; Umkehrhöhe %5 mm; n − 1 von %6 bis %7 Millionstel</translation>
     </message>
     <message>
-        <source>Air above the floor: %1 %2 at the floor, %3 %2 at the beam's height %4 mm; n − 1 from %5 to %6 millionths</source>
+        <source>Air above the floor: %1 %2 at the floor, %3 %2 at the beam&apos;s height %4 mm; n − 1 from %5 to %6 millionths</source>
         <translation>Luft über dem Boden: %1 %2 am Boden, %3 %2 in der Höhe des Strahls %4 mm; n − 1 von %5 bis %6 Millionstel</translation>
     </message>
     <message>
@@ -1177,31 +1177,31 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
     </message>
     <message>
-        <source>'%1' is a range; one case takes one value</source>
+        <source>&apos;%1&apos; is a range; one case takes one value</source>
         <translation>„%1“ ist ein Bereich; ein Fall nimmt einen Wert</translation>
     </message>
     <message>
-        <source>'%1' is not a range START:STOP:STEP of three numbers</source>
+        <source>&apos;%1&apos; is not a range START:STOP:STEP of three numbers</source>
         <translation>„%1“ ist kein Bereich START:STOP:STEP aus drei Zahlen</translation>
     </message>
     <message>
-        <source>expected name = value, found '%1'</source>
+        <source>expected name = value, found &apos;%1&apos;</source>
         <translation>Name = Wert erwartet, „%1“ gefunden</translation>
     </message>
     <message>
-        <source>no name before '='</source>
+        <source>no name before &apos;=&apos;</source>
         <translation>kein Name vor „=“</translation>
     </message>
     <message>
-        <source>unknown name '%1'</source>
+        <source>unknown name &apos;%1&apos;</source>
         <translation>unbekannter Name „%1“</translation>
     </message>
     <message>
-        <source>'%1' is already set on line %2</source>
+        <source>&apos;%1&apos; is already set on line %2</source>
         <translation>„%1“ ist schon in Zeile %2 gesetzt</translation>
     </message>
     <message>
@@ -1221,7 +1221,7 @@
         <translation>der Abstand der Wand muss 0 m oder mehr sein</translation>
     </message>
     <message>
-        <source>'%1' has more digits than its box can hold</source>
+        <source>&apos;%1&apos; has more digits than its box can hold</source>
         <translation>„%1“ hat mehr Stellen, als sein Feld fassen kann</translation>
     </message>
     <message>
@@ -1234,7 +1234,7 @@
 <context>
     <name>TransferChart</name>
     <message>
-        <source>Wall height against the ray's angle</source>
+        <source>Wall height against the ray&apos;s angle</source>
         <translation>Wandhöhe über dem Winkel des Strahls</translation>
     </message>
     <message>
@@ -1262,15 +1262,15 @@
         <translation>Wandhöhe (m)</translation>
     </message>
     <message>
-        <source>Wall height against the ray's angle: %1 rays from %2 to %3 mrad; %4 meet the wall; vanishing line at %5 mrad</source>
+        <source>Wall height against the ray&apos;s angle: %1 rays from %2 to %3 mrad; %4 meet the wall; vanishing line at %5 mrad</source>
         <translation>Wandhöhe über dem Winkel des Strahls: %1 Strahlen von %2 bis %3 mrad; %4 treffen die Wand; Fluchtlinie bei %5 mrad</translation>
     </message>
     <message>
-        <source>Wall height against the ray's angle: %1 rays from %2 to %3 mrad; %4 meet the wall</source>
+        <source>Wall height against the ray&apos;s angle: %1 rays from %2 to %3 mrad; %4 meet the wall</source>
         <translation>Wandhöhe über dem Winkel des Strahls: %1 Strahlen von %2 bis %3 mrad; %4 treffen die Wand</translation>
     </message>
     <message>
-        <source>Wall height against the ray's angle: no rays; %1</source>
+        <source>Wall height against the ray&apos;s angle: no rays; %1</source>
         <translation>Wandhöhe über dem Winkel des Strahls: keine Strahlen; %1</translation>
     </message>
 </context>

@@ -5,7 +5,7 @@
     <name>AboutBox</name>
     <message>
         <source>&lt;h3&gt;Caldeor Explorer %1&lt;/h3&gt;&lt;p&gt;The beam, the air above a heated floor and where the beam flips.&lt;/p&gt;&lt;p&gt;Copyright © the Caldeor developers.&lt;br&gt;Caldeor is free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). There is NO WARRANTY, to the extent permitted by law.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Caldeor Explorer %1&lt;/h3&gt;&lt;p&gt;Le faisceau, l'air au-dessus d'un sol chauffé et l'endroit où le faisceau bascule.&lt;/p&gt;&lt;p&gt;Copyright © les développeurs de Caldeor.&lt;br&gt;Caldeor est un logiciel libre sous la licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure (GPL-3.0-or-later). Il n'y a AUCUNE GARANTIE, dans les limites permises par la loi.&lt;/p&gt;&lt;p&gt;Compilé avec Qt %2, exécuté avec Qt %3.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Caldeor Explorer %1&lt;/h3&gt;&lt;p&gt;Le faisceau, l&apos;air au-dessus d&apos;un sol chauffé et l&apos;endroit où le faisceau bascule.&lt;/p&gt;&lt;p&gt;Copyright © les développeurs de Caldeor.&lt;br&gt;Caldeor est un logiciel libre sous la licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure (GPL-3.0-or-later). Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.&lt;/p&gt;&lt;p&gt;Compilé avec Qt %2, exécuté avec Qt %3.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Caldeor Explorer</source>
@@ -16,11 +16,11 @@
     <name>AirHelpersDialog</name>
     <message>
         <source>Calibrations from the physics of air</source>
-        <translation>Étalonnages tirés de la physique de l'air</translation>
+        <translation>Étalonnages tirés de la physique de l&apos;air</translation>
     </message>
     <message>
         <source>Refractivity: a, with b = 0</source>
-        <translation>Réfractivité : a, avec b = 0</translation>
+        <translation>Réfractivité&#xa0;: a, avec b = 0</translation>
     </message>
     <message>
         <source>Equation</source>
@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>Vacuum wavelength</source>
-        <translation>Longueur d'onde dans le vide</translation>
+        <translation>Longueur d&apos;onde dans le vide</translation>
     </message>
     <message>
         <source>Air temperature</source>
-        <translation>Température de l'air</translation>
+        <translation>Température de l&apos;air</translation>
     </message>
     <message>
         <source>Pressure</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Heat transfer: T0 and alpha</source>
-        <translation>Transfert thermique : T0 et alpha</translation>
+        <translation>Transfert thermique&#xa0;: T0 et alpha</translation>
     </message>
     <message>
         <source>Floor length</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Where the vapour saturates: over water from 0 °C (the dew point), over ice below (the frost point)</source>
-        <translation>Là où la vapeur sature : sur l'eau à partir de 0 °C (le point de rosée), sur la glace en dessous (le point de givre)</translation>
+        <translation>Là où la vapeur sature&#xa0;: sur l&apos;eau à partir de 0 °C (le point de rosée), sur la glace en dessous (le point de givre)</translation>
     </message>
 </context>
 <context>
@@ -127,46 +127,46 @@
     </message>
     <message>
         <source>Beam: bent back to the wall; turning point %1 mm at %2 m; critical angle %3 mrad</source>
-        <translation>Faisceau : renvoyé vers le mur ; point de retour %1 mm à %2 m ; angle critique %3 mrad</translation>
+        <translation>Faisceau&#xa0;: renvoyé vers le mur&#xa0;; point de retour %1 mm à %2 m&#xa0;; angle critique %3 mrad</translation>
     </message>
     <message>
         <source>Beam: bent back to the wall; critical angle %1 mrad</source>
-        <translation>Faisceau : renvoyé vers le mur ; angle critique %1 mrad</translation>
+        <translation>Faisceau&#xa0;: renvoyé vers le mur&#xa0;; angle critique %1 mrad</translation>
     </message>
     <message>
         <source>Beam: reaches the floor at %1 m; critical angle %2 mrad</source>
-        <translation>Faisceau : atteint le sol à %1 m ; angle critique %2 mrad</translation>
+        <translation>Faisceau&#xa0;: atteint le sol à %1 m&#xa0;; angle critique %2 mrad</translation>
     </message>
     <message>
         <source>Beam: reaches the floor; critical angle %1 mrad</source>
-        <translation>Faisceau : atteint le sol ; angle critique %1 mrad</translation>
+        <translation>Faisceau&#xa0;: atteint le sol&#xa0;; angle critique %1 mrad</translation>
     </message>
     <message>
         <source>%1; meets the wall at %2 m at the height %3 mm</source>
-        <translation>%1 ; rencontre le mur à %2 m à la hauteur %3 mm</translation>
+        <translation>%1&#xa0;; rencontre le mur à %2 m à la hauteur %3 mm</translation>
     </message>
     <message>
         <source>Beam: no case; %1</source>
-        <translation>Faisceau : aucun cas ; %1</translation>
+        <translation>Faisceau&#xa0;: aucun cas&#xa0;; %1</translation>
     </message>
     <message>
-        <source>Eye's rays to the floor</source>
-        <translation>Rayons de l'œil vers le sol</translation>
+        <source>Eye&apos;s rays to the floor</source>
+        <translation>Rayons de l&apos;œil vers le sol</translation>
     </message>
     <message>
-        <source>Eye's rays to the wall</source>
-        <translation>Rayons de l'œil vers le mur</translation>
+        <source>Eye&apos;s rays to the wall</source>
+        <translation>Rayons de l&apos;œil vers le mur</translation>
     </message>
 </context>
 <context>
     <name>CalibrationPanel</name>
     <message>
         <source>air temperature far above the floor</source>
-        <translation>température de l'air loin au-dessus du sol</translation>
+        <translation>température de l&apos;air loin au-dessus du sol</translation>
     </message>
     <message>
         <source>heat-transfer coefficient between floor and air</source>
-        <translation>coefficient de transfert thermique entre le sol et l'air</translation>
+        <translation>coefficient de transfert thermique entre le sol et l&apos;air</translation>
     </message>
     <message>
         <source>decay height of the first profile term</source>
@@ -185,20 +185,20 @@
         <translation>amplitude du second terme du profil</translation>
     </message>
     <message>
-        <source>linear pressure coefficient of the air's refractivity</source>
-        <translation>coefficient linéaire en pression de la réfractivité de l'air</translation>
+        <source>linear pressure coefficient of the air&apos;s refractivity</source>
+        <translation>coefficient linéaire en pression de la réfractivité de l&apos;air</translation>
     </message>
     <message>
-        <source>quadratic pressure coefficient of the air's refractivity</source>
-        <translation>coefficient quadratique en pression de la réfractivité de l'air</translation>
+        <source>quadratic pressure coefficient of the air&apos;s refractivity</source>
+        <translation>coefficient quadratique en pression de la réfractivité de l&apos;air</translation>
     </message>
     <message>
         <source>lowest pressure a computation accepts</source>
-        <translation>pression la plus basse qu'un calcul accepte</translation>
+        <translation>pression la plus basse qu&apos;un calcul accepte</translation>
     </message>
     <message>
         <source>highest pressure a computation accepts</source>
-        <translation>pression la plus haute qu'un calcul accepte</translation>
+        <translation>pression la plus haute qu&apos;un calcul accepte</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -225,7 +225,7 @@
         <translation>&amp;Valeurs de la fenêtre</translation>
     </message>
     <message>
-        <source>a = 0.1321 K/atm and b = 0.03283 K/atm², the window's own refractivity</source>
+        <source>a = 0.1321 K/atm and b = 0.03283 K/atm², the window&apos;s own refractivity</source>
         <translation>a = 0,1321 K/atm et b = 0,03283 K/atm², la réfractivité propre de la fenêtre</translation>
     </message>
     <message>
@@ -233,27 +233,27 @@
         <translation>Air &amp;sec</translation>
     </message>
     <message>
-        <source>a = 0.0800 K/atm, b = 0: dry air's refractivity, n − 1 ≈ 2.93·10⁻⁴ at 0 °C and 1 atm, visible light</source>
-        <translation>a = 0,0800 K/atm, b = 0 : réfractivité de l'air sec, n − 1 ≈ 2,93·10⁻⁴ à 0 °C et 1 atm, lumière visible</translation>
+        <source>a = 0.0800 K/atm, b = 0: dry air&apos;s refractivity, n − 1 ≈ 2.93·10⁻⁴ at 0 °C and 1 atm, visible light</source>
+        <translation>a = 0,0800 K/atm, b = 0&#xa0;: réfractivité de l&apos;air sec, n − 1 ≈ 2,93·10⁻⁴ à 0 °C et 1 atm, lumière visible</translation>
     </message>
     <message>
         <source>a and b:</source>
-        <translation>a et b :</translation>
+        <translation>a et b&#xa0;:</translation>
     </message>
     <message>
         <source>Calibration message</source>
-        <translation>Message d'étalonnage</translation>
+        <translation>Message d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Calibration warnings</source>
-        <translation>Avertissements d'étalonnage</translation>
+        <translation>Avertissements d&apos;étalonnage</translation>
     </message>
 </context>
 <context>
     <name>ChartExport</name>
     <message>
         <source>Cannot write %1: the plot has no picture</source>
-        <translation>Impossible d'écrire %1 : le diagramme n'a pas d'image</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: le diagramme n&apos;a pas d&apos;image</translation>
     </message>
 </context>
 <context>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Keep this case: its inputs, parameters and results</source>
-        <translation>Garder ce cas : ses entrées, paramètres et résultats</translation>
+        <translation>Garder ce cas&#xa0;: ses entrées, paramètres et résultats</translation>
     </message>
     <message>
         <source>Remo&amp;ve</source>
@@ -283,7 +283,7 @@
         <translation>Exporter en CSV…</translation>
     </message>
     <message>
-        <source>The kept cases in caldeor-cli's columns</source>
+        <source>The kept cases in caldeor-cli&apos;s columns</source>
         <translation>Les cas gardés dans les colonnes de caldeor-cli</translation>
     </message>
     <message>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>This case failed: there is nothing to keep.</source>
-        <translation>Ce cas a échoué : il n'y a rien à garder.</translation>
+        <translation>Ce cas a échoué&#xa0;: il n&apos;y a rien à garder.</translation>
     </message>
     <message>
         <source>This case</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>&amp;Keep for comparison</source>
@@ -471,11 +471,11 @@
     </message>
     <message>
         <source>The last state could not be restored (%1); the window starts from the defaults.</source>
-        <translation>Le dernier état n'a pas pu être rétabli (%1) ; la fenêtre démarre avec les valeurs par défaut.</translation>
+        <translation>Le dernier état n&apos;a pas pu être rétabli (%1)&#xa0;; la fenêtre démarre avec les valeurs par défaut.</translation>
     </message>
     <message>
-        <source>The settings cannot be written to %1: the window's state will not be kept at quit.</source>
-        <translation>Les réglages ne peuvent pas être écrits dans %1 : l'état de la fenêtre ne sera pas conservé en quittant.</translation>
+        <source>The settings cannot be written to %1: the window&apos;s state will not be kept at quit.</source>
+        <translation>Les réglages ne peuvent pas être écrits dans %1&#xa0;: l&apos;état de la fenêtre ne sera pas conservé en quittant.</translation>
     </message>
     <message>
         <source>Plot &amp;data…</source>
@@ -483,26 +483,26 @@
     </message>
     <message>
         <source>Not in this build: the fit needs GSL</source>
-        <translation>Absent de cette version : l'ajustement a besoin de GSL</translation>
+        <translation>Absent de cette version&#xa0;: l&apos;ajustement a besoin de GSL</translation>
     </message>
     <message>
         <source>&amp;What the eye sees…</source>
-        <translation>Ce que &amp;voit l'œil…</translation>
+        <translation>Ce que &amp;voit l&apos;œil…</translation>
     </message>
     <message>
-        <source>Show the e&amp;ye's ray fan</source>
-        <translation>Afficher l'év&amp;entail des rayons de l'œil</translation>
+        <source>Show the e&amp;ye&apos;s ray fan</source>
+        <translation>Afficher l&apos;év&amp;entail des rayons de l&apos;œil</translation>
     </message>
 </context>
 <context>
     <name>EyeViewDialog</name>
     <message>
-        <source>Change the eye's view</source>
-        <translation>Modifier la vue de l'œil</translation>
+        <source>Change the eye&apos;s view</source>
+        <translation>Modifier la vue de l&apos;œil</translation>
     </message>
     <message>
         <source>What the eye sees</source>
-        <translation>Ce que voit l'œil</translation>
+        <translation>Ce que voit l&apos;œil</translation>
     </message>
     <message>
         <source>Stripes</source>
@@ -529,24 +529,24 @@
         <translation>Exporter les rayons en &amp;CSV…</translation>
     </message>
     <message>
-        <source>Top row's angle:</source>
-        <translation>Angle de la ligne du haut :</translation>
+        <source>Top row&apos;s angle:</source>
+        <translation>Angle de la ligne du haut&#xa0;:</translation>
     </message>
     <message>
-        <source>Bottom row's angle:</source>
-        <translation>Angle de la ligne du bas :</translation>
+        <source>Bottom row&apos;s angle:</source>
+        <translation>Angle de la ligne du bas&#xa0;:</translation>
     </message>
     <message>
         <source>Target:</source>
-        <translation>Cible :</translation>
+        <translation>Cible&#xa0;:</translation>
     </message>
     <message>
         <source>Target height:</source>
-        <translation>Hauteur de la cible :</translation>
+        <translation>Hauteur de la cible&#xa0;:</translation>
     </message>
     <message>
         <source>Stripe:</source>
-        <translation>Rayure :</translation>
+        <translation>Rayure&#xa0;:</translation>
     </message>
     <message>
         <source>Open a picture</source>
@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>Export the picture</source>
-        <translation>Exporter l'image</translation>
+        <translation>Exporter l&apos;image</translation>
     </message>
     <message>
         <source>Export the rays</source>
@@ -566,11 +566,11 @@
     </message>
     <message>
         <source>Cannot take %1: it has %2 x %3 pixels; a target has at most %4 a side</source>
-        <translation>Impossible de prendre %1 : elle a %2 x %3 pixels ; une cible en a au plus %4 par côté</translation>
+        <translation>Impossible de prendre %1&#xa0;: elle a %2 x %3 pixels&#xa0;; une cible en a au plus %4 par côté</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No case to look through.</source>
@@ -586,58 +586,58 @@
     </message>
     <message>
         <source>Vanishing line: %1 mrad.</source>
-        <translation>Ligne de fuite : %1 mrad.</translation>
+        <translation>Ligne de fuite&#xa0;: %1 mrad.</translation>
     </message>
     <message>
         <source>No ray meets the floor.</source>
-        <translation>Aucun rayon n'atteint le sol.</translation>
+        <translation>Aucun rayon n&apos;atteint le sol.</translation>
     </message>
     <message>
         <source>Lowest wall height seen: %1 m.</source>
-        <translation>Plus basse hauteur du mur vue : %1 m.</translation>
+        <translation>Plus basse hauteur du mur vue&#xa0;: %1 m.</translation>
     </message>
     <message>
         <source>Inverted bands: %1.</source>
-        <translation>Bandes inversées : %1.</translation>
+        <translation>Bandes inversées&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>FileAccess</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it holds %1 bytes; a parameter set holds at most %2</source>
-        <translation>il contient %1 octets ; un jeu de paramètres en contient au plus %2</translation>
+        <translation>il contient %1 octets&#xa0;; un jeu de paramètres en contient au plus %2</translation>
     </message>
     <message>
         <source>it holds more than %1 bytes, the most a parameter set holds</source>
-        <translation>il contient plus de %1 octets, le maximum d'un jeu de paramètres</translation>
+        <translation>il contient plus de %1 octets, le maximum d&apos;un jeu de paramètres</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: the data could not be formed</source>
-        <translation>Impossible d'écrire %1 : les données n'ont pas pu être formées</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: les données n&apos;ont pas pu être formées</translation>
     </message>
     <message>
         <source>it holds %1 bytes; a fit takes at most %2</source>
-        <translation>il contient %1 octets ; un ajustement en prend au plus %2</translation>
+        <translation>il contient %1 octets&#xa0;; un ajustement en prend au plus %2</translation>
     </message>
     <message>
         <source>it holds more than %1 bytes, the most a fit takes</source>
-        <translation>il contient plus de %1 octets, le maximum d'un ajustement</translation>
+        <translation>il contient plus de %1 octets, le maximum d&apos;un ajustement</translation>
     </message>
 </context>
 <context>
@@ -664,7 +664,7 @@
     </message>
     <message>
         <source>&amp;Cancel fit</source>
-        <translation>A&amp;bandonner l'ajustement</translation>
+        <translation>A&amp;bandonner l&apos;ajustement</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -672,7 +672,7 @@
     </message>
     <message>
         <source>Take the fitted parameters: one step to undo</source>
-        <translation>Prendre les paramètres ajustés : une étape à annuler</translation>
+        <translation>Prendre les paramètres ajustés&#xa0;: une étape à annuler</translation>
     </message>
     <message>
         <source>parameter</source>
@@ -708,11 +708,11 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2 measured values in %3 rows</source>
-        <translation>%1 : %2 valeurs mesurées en %3 lignes</translation>
+        <translation>%1&#xa0;: %2 valeurs mesurées en %3 lignes</translation>
     </message>
     <message>
         <source>Choose at least one free parameter.</source>
@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>; no sigma given, so the errors are scaled by √(χ²/dof)</source>
-        <translation> ; aucun sigma donné, les erreurs sont donc mises à l'échelle par √(χ²/ddl)</translation>
+        <translation>&#xa0;; aucun sigma donné, les erreurs sont donc mises à l&apos;échelle par √(χ²/ddl)</translation>
     </message>
     <message>
         <source>not available</source>
@@ -756,8 +756,8 @@
         <translation>Guide</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Caldeor Explorer&lt;/h2&gt;&lt;p&gt;A light beam leaves its source at the height &lt;i&gt;h&lt;/i&gt; above a heated floor, slanting down at the angle &lt;i&gt;Teta&lt;/i&gt; below the horizontal. The warm air near the floor bends it: either the beam still reaches the floor, or it turns before the floor and goes on to the wall. Type a heat flux, a height, a pressure and an angle; every value counts once it is entered (Return, leaving the box, the arrow keys or the wheel), and each box then shows the value a Run stores.&lt;/p&gt;&lt;h3&gt;The plots&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Beam from its source&lt;/b&gt;: the beam's height in millimetres against the distance from its source in metres, with the floor, the turning point, the wall when one is set, and dashed the straight line the beam would follow in air of one temperature. The title says where the beam ends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Air above the floor&lt;/b&gt;: the air's temperature (bottom axis) and its refractivity (n&amp;nbsp;−&amp;nbsp;1 in millionths, top axis) against the height, from the floor to a little above the beam, with the beam's height dashed and the turning height dotted.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Critical angle against the flux&lt;/b&gt;: at the current height and pressure, the angle above which the beam reaches the floor, for every flux from 0 to 1000 W/m². Above the curve the beam reaches the floor; below it, it is bent back to the wall. The point is the current case. A click in the plot, or its arrow keys, sets the flux and the angle.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The model in words&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;The floor's surface temperature &lt;i&gt;Ts&lt;/i&gt; is the far air's temperature &lt;i&gt;T0&lt;/i&gt; plus the flux divided by the heat-transfer coefficient: Ts = T0 + JQ / alpha.&lt;/li&gt;&lt;li&gt;The air follows a reference profile of two decaying exponentials over &lt;i&gt;T0&lt;/i&gt;: at a height &lt;i&gt;s&lt;/i&gt; of that profile the air is T0 + hAa·exp(−s / hDa) + hAb·exp(−s / hDb). The floor sits where the profile is as warm as the floor itself; that offset &lt;i&gt;z0&lt;/i&gt; is found by bisection, 31 halvings of the bracket −5 … 10 m. The air at the height &lt;i&gt;h&lt;/i&gt; above the floor has the profile's temperature at h + z0.&lt;/li&gt;&lt;li&gt;The refractive index falls as the air warms: n = 1 + (a·P + b·P²) / T, with the pressure &lt;i&gt;P&lt;/i&gt; in atm and the temperature &lt;i&gt;T&lt;/i&gt; in K.&lt;/li&gt;&lt;li&gt;Along a ray in layered air, n·cos(angle) stays the same. The beam therefore turns before the floor, and hits the wall, when nh·cos(Teta) is larger than ns, the index at the floor; otherwise it hits the floor. A factor of 1 + 10⁻¹⁴ on the cosine makes the equal case, a level beam in air of one temperature, count as the wall.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The readouts&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt; and &lt;b&gt;Air at the beam (Th)&lt;/b&gt;: the floor's and the beam's air temperatures.&lt;/li&gt;&lt;li&gt;&lt;b&gt;nh&lt;/b&gt; and &lt;b&gt;ns&lt;/b&gt;: the refractive indices at the beam and at the floor.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outcome&lt;/b&gt;: the sentence the Caldeor window shows for the same case.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Critical grid angle&lt;/b&gt;: the smallest angle a Run accepts (a multiple of 10⁻⁵ rad) at which the beam reaches the floor; none when even 0.05 rad is bent back.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Critical angle θc&lt;/b&gt;: the angle at which nh·cos(θc) equals ns exactly; &lt;b&gt;Margin&lt;/b&gt; is the beam's angle minus θc, negative when the beam is bent back.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Turning height&lt;/b&gt; and &lt;b&gt;Distance to the turning point&lt;/b&gt;: where a bent-back beam is lowest. &lt;b&gt;Distance to the floor&lt;/b&gt;: where a beam that reaches the floor meets it. &lt;b&gt;At the wall&lt;/b&gt;: the height at which the beam meets the wall, when one is set.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Main values carry 15 significant digits, as the Caldeor window writes numbers; the grey column repeats them in other units with six. The choosers beside the angle and the pressure, and above the readouts, set the units a value is typed and shown in; files always hold the Run's own: rad, atm and K.&lt;/p&gt;&lt;h3&gt;Calibration and files&lt;/h3&gt;&lt;p&gt;The calibration panel holds the model's ten parameters. A value that is not a number is marked and changes nothing. File ▸ Save writes the set, parameters and inputs, in the format &lt;tt&gt;caldeor-cli --params&lt;/tt&gt; reads; Edit ▸ Undo takes back any change.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Caldeor Explorer&lt;/h2&gt;&lt;p&gt;Un faisceau lumineux quitte sa source à la hauteur &lt;i&gt;h&lt;/i&gt; au-dessus d'un sol chauffé, incliné vers le bas de l'angle &lt;i&gt;Teta&lt;/i&gt; sous l'horizontale. L'air chaud près du sol le courbe : soit le faisceau atteint malgré tout le sol, soit il tourne avant le sol et continue jusqu'au mur. Saisissez un flux thermique, une hauteur, une pression et un angle ; chaque valeur compte dès qu'elle est saisie (Entrée, en quittant le champ, les flèches ou la molette), et chaque champ montre alors la valeur qu'un Run enregistre.&lt;/p&gt;&lt;h3&gt;Les diagrammes&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Faisceau depuis sa source&lt;/b&gt; : la hauteur du faisceau en millimètres selon la distance à sa source en mètres, avec le sol, le point de retour, le mur s'il y en a un, et en tirets la droite que le faisceau suivrait dans un air d'une seule température. Le titre dit où le faisceau finit.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Air au-dessus du sol&lt;/b&gt; : la température de l'air (axe du bas) et sa réfractivité (n&amp;nbsp;−&amp;nbsp;1 en millionièmes, axe du haut) selon la hauteur, du sol jusqu'un peu au-dessus du faisceau, avec la hauteur du faisceau en tirets et la hauteur de retour en pointillés.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Angle critique selon le flux&lt;/b&gt; : à la hauteur et à la pression actuelles, l'angle au-dessus duquel le faisceau atteint le sol, pour chaque flux de 0 à 1000 W/m². Au-dessus de la courbe le faisceau atteint le sol ; en dessous, il est renvoyé vers le mur. Le point est le cas actuel. Un clic dans le diagramme, ou ses touches fléchées, fixe le flux et l'angle.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Le modèle en mots&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;La température de surface du sol &lt;i&gt;Ts&lt;/i&gt; est la température de l'air lointain &lt;i&gt;T0&lt;/i&gt; plus le flux divisé par le coefficient de transfert thermique : Ts = T0 + JQ / alpha.&lt;/li&gt;&lt;li&gt;L'air suit un profil de référence de deux exponentielles décroissantes au-dessus de &lt;i&gt;T0&lt;/i&gt; : à une hauteur &lt;i&gt;s&lt;/i&gt; de ce profil, l'air est à T0 + hAa·exp(−s / hDa) + hAb·exp(−s / hDb). Le sol se trouve là où le profil est aussi chaud que le sol lui-même ; ce décalage &lt;i&gt;z0&lt;/i&gt; est trouvé par dichotomie, en 31 divisions par deux de l'intervalle −5 … 10 m. L'air à la hauteur &lt;i&gt;h&lt;/i&gt; au-dessus du sol a la température du profil en h + z0.&lt;/li&gt;&lt;li&gt;L'indice de réfraction baisse quand l'air se réchauffe : n = 1 + (a·P + b·P²) / T, avec la pression &lt;i&gt;P&lt;/i&gt; en atm et la température &lt;i&gt;T&lt;/i&gt; en K.&lt;/li&gt;&lt;li&gt;Le long d'un rayon dans un air stratifié, n·cos(angle) reste le même. Le faisceau tourne donc avant le sol, et atteint le mur, quand nh·cos(Teta) est plus grand que ns, l'indice au sol ; sinon il atteint le sol. Un facteur 1 + 10⁻¹⁴ sur le cosinus fait compter le cas d'égalité, un faisceau horizontal dans un air d'une seule température, comme le mur.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Les lectures&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt; et &lt;b&gt;Air au faisceau (Th)&lt;/b&gt; : les températures de l'air au sol et au faisceau.&lt;/li&gt;&lt;li&gt;&lt;b&gt;nh&lt;/b&gt; et &lt;b&gt;ns&lt;/b&gt; : les indices de réfraction au faisceau et au sol.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Issue&lt;/b&gt; : la phrase que la fenêtre Caldeor affiche pour le même cas.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Angle critique de la grille&lt;/b&gt; : le plus petit angle qu'un Run accepte (un multiple de 10⁻⁵ rad) pour lequel le faisceau atteint le sol ; aucun quand même 0,05 rad est renvoyé.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Angle critique θc&lt;/b&gt; : l'angle pour lequel nh·cos(θc) vaut exactement ns ; la &lt;b&gt;Marge&lt;/b&gt; est l'angle du faisceau moins θc, négative quand le faisceau est renvoyé.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Hauteur de retour&lt;/b&gt; et &lt;b&gt;Distance au point de retour&lt;/b&gt; : là où un faisceau renvoyé est le plus bas. &lt;b&gt;Distance au sol&lt;/b&gt; : là où un faisceau qui atteint le sol le rencontre. &lt;b&gt;Au mur&lt;/b&gt; : la hauteur à laquelle le faisceau rencontre le mur, s'il y en a un.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Les valeurs principales ont 15 chiffres significatifs, comme la fenêtre Caldeor écrit les nombres ; la colonne grise les répète dans d'autres unités avec six. Les sélecteurs à côté de l'angle et de la pression, et au-dessus des lectures, fixent les unités dans lesquelles une valeur est saisie et affichée ; les fichiers gardent toujours celles du Run : rad, atm et K.&lt;/p&gt;&lt;h3&gt;Étalonnage et fichiers&lt;/h3&gt;&lt;p&gt;Le panneau d'étalonnage contient les dix paramètres du modèle. Une valeur qui n'est pas un nombre est marquée et ne change rien. Fichier ▸ Enregistrer le jeu écrit le jeu, paramètres et entrées, dans le format que lit &lt;tt&gt;caldeor-cli --params&lt;/tt&gt; ; Édition ▸ Annuler reprend toute modification.&lt;/p&gt;</translation>
+        <source>&lt;h2&gt;Caldeor Explorer&lt;/h2&gt;&lt;p&gt;A light beam leaves its source at the height &lt;i&gt;h&lt;/i&gt; above a heated floor, slanting down at the angle &lt;i&gt;Teta&lt;/i&gt; below the horizontal. The warm air near the floor bends it: either the beam still reaches the floor, or it turns before the floor and goes on to the wall. Type a heat flux, a height, a pressure and an angle; every value counts once it is entered (Return, leaving the box, the arrow keys or the wheel), and each box then shows the value a Run stores.&lt;/p&gt;&lt;h3&gt;The plots&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Beam from its source&lt;/b&gt;: the beam&apos;s height in millimetres against the distance from its source in metres, with the floor, the turning point, the wall when one is set, and dashed the straight line the beam would follow in air of one temperature. The title says where the beam ends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Air above the floor&lt;/b&gt;: the air&apos;s temperature (bottom axis) and its refractivity (n&amp;nbsp;−&amp;nbsp;1 in millionths, top axis) against the height, from the floor to a little above the beam, with the beam&apos;s height dashed and the turning height dotted.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Critical angle against the flux&lt;/b&gt;: at the current height and pressure, the angle above which the beam reaches the floor, for every flux from 0 to 1000 W/m². Above the curve the beam reaches the floor; below it, it is bent back to the wall. The point is the current case. A click in the plot, or its arrow keys, sets the flux and the angle.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The model in words&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;The floor&apos;s surface temperature &lt;i&gt;Ts&lt;/i&gt; is the far air&apos;s temperature &lt;i&gt;T0&lt;/i&gt; plus the flux divided by the heat-transfer coefficient: Ts = T0 + JQ / alpha.&lt;/li&gt;&lt;li&gt;The air follows a reference profile of two decaying exponentials over &lt;i&gt;T0&lt;/i&gt;: at a height &lt;i&gt;s&lt;/i&gt; of that profile the air is T0 + hAa·exp(−s / hDa) + hAb·exp(−s / hDb). The floor sits where the profile is as warm as the floor itself; that offset &lt;i&gt;z0&lt;/i&gt; is found by bisection, 31 halvings of the bracket −5 … 10 m. The air at the height &lt;i&gt;h&lt;/i&gt; above the floor has the profile&apos;s temperature at h + z0.&lt;/li&gt;&lt;li&gt;The refractive index falls as the air warms: n = 1 + (a·P + b·P²) / T, with the pressure &lt;i&gt;P&lt;/i&gt; in atm and the temperature &lt;i&gt;T&lt;/i&gt; in K.&lt;/li&gt;&lt;li&gt;Along a ray in layered air, n·cos(angle) stays the same. The beam therefore turns before the floor, and hits the wall, when nh·cos(Teta) is larger than ns, the index at the floor; otherwise it hits the floor. A factor of 1 + 10⁻¹⁴ on the cosine makes the equal case, a level beam in air of one temperature, count as the wall.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The readouts&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt; and &lt;b&gt;Air at the beam (Th)&lt;/b&gt;: the floor&apos;s and the beam&apos;s air temperatures.&lt;/li&gt;&lt;li&gt;&lt;b&gt;nh&lt;/b&gt; and &lt;b&gt;ns&lt;/b&gt;: the refractive indices at the beam and at the floor.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outcome&lt;/b&gt;: the sentence the Caldeor window shows for the same case.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Critical grid angle&lt;/b&gt;: the smallest angle a Run accepts (a multiple of 10⁻⁵ rad) at which the beam reaches the floor; none when even 0.05 rad is bent back.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Critical angle θc&lt;/b&gt;: the angle at which nh·cos(θc) equals ns exactly; &lt;b&gt;Margin&lt;/b&gt; is the beam&apos;s angle minus θc, negative when the beam is bent back.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Turning height&lt;/b&gt; and &lt;b&gt;Distance to the turning point&lt;/b&gt;: where a bent-back beam is lowest. &lt;b&gt;Distance to the floor&lt;/b&gt;: where a beam that reaches the floor meets it. &lt;b&gt;At the wall&lt;/b&gt;: the height at which the beam meets the wall, when one is set.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Main values carry 15 significant digits, as the Caldeor window writes numbers; the grey column repeats them in other units with six. The choosers beside the angle and the pressure, and above the readouts, set the units a value is typed and shown in; files always hold the Run&apos;s own: rad, atm and K.&lt;/p&gt;&lt;h3&gt;Calibration and files&lt;/h3&gt;&lt;p&gt;The calibration panel holds the model&apos;s ten parameters. A value that is not a number is marked and changes nothing. File ▸ Save writes the set, parameters and inputs, in the format &lt;tt&gt;caldeor-cli --params&lt;/tt&gt; reads; Edit ▸ Undo takes back any change.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Caldeor Explorer&lt;/h2&gt;&lt;p&gt;Un faisceau lumineux quitte sa source à la hauteur &lt;i&gt;h&lt;/i&gt; au-dessus d&apos;un sol chauffé, incliné vers le bas de l&apos;angle &lt;i&gt;Teta&lt;/i&gt; sous l&apos;horizontale. L&apos;air chaud près du sol le courbe&#xa0;: soit le faisceau atteint malgré tout le sol, soit il tourne avant le sol et continue jusqu&apos;au mur. Saisissez un flux thermique, une hauteur, une pression et un angle&#xa0;; chaque valeur compte dès qu&apos;elle est saisie (Entrée, en quittant le champ, les flèches ou la molette), et chaque champ montre alors la valeur qu&apos;un Run enregistre.&lt;/p&gt;&lt;h3&gt;Les diagrammes&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Faisceau depuis sa source&lt;/b&gt;&#xa0;: la hauteur du faisceau en millimètres selon la distance à sa source en mètres, avec le sol, le point de retour, le mur s&apos;il y en a un, et en tirets la droite que le faisceau suivrait dans un air d&apos;une seule température. Le titre dit où le faisceau finit.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Air au-dessus du sol&lt;/b&gt;&#xa0;: la température de l&apos;air (axe du bas) et sa réfractivité (n&amp;nbsp;−&amp;nbsp;1 en millionièmes, axe du haut) selon la hauteur, du sol jusqu&apos;un peu au-dessus du faisceau, avec la hauteur du faisceau en tirets et la hauteur de retour en pointillés.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Angle critique selon le flux&lt;/b&gt;&#xa0;: à la hauteur et à la pression actuelles, l&apos;angle au-dessus duquel le faisceau atteint le sol, pour chaque flux de 0 à 1000 W/m². Au-dessus de la courbe le faisceau atteint le sol&#xa0;; en dessous, il est renvoyé vers le mur. Le point est le cas actuel. Un clic dans le diagramme, ou ses touches fléchées, fixe le flux et l&apos;angle.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Le modèle en mots&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;La température de surface du sol &lt;i&gt;Ts&lt;/i&gt; est la température de l&apos;air lointain &lt;i&gt;T0&lt;/i&gt; plus le flux divisé par le coefficient de transfert thermique&#xa0;: Ts = T0 + JQ / alpha.&lt;/li&gt;&lt;li&gt;L&apos;air suit un profil de référence de deux exponentielles décroissantes au-dessus de &lt;i&gt;T0&lt;/i&gt;&#xa0;: à une hauteur &lt;i&gt;s&lt;/i&gt; de ce profil, l&apos;air est à T0 + hAa·exp(−s / hDa) + hAb·exp(−s / hDb). Le sol se trouve là où le profil est aussi chaud que le sol lui-même&#xa0;; ce décalage &lt;i&gt;z0&lt;/i&gt; est trouvé par dichotomie, en 31 divisions par deux de l&apos;intervalle −5 … 10 m. L&apos;air à la hauteur &lt;i&gt;h&lt;/i&gt; au-dessus du sol a la température du profil en h + z0.&lt;/li&gt;&lt;li&gt;L&apos;indice de réfraction baisse quand l&apos;air se réchauffe&#xa0;: n = 1 + (a·P + b·P²) / T, avec la pression &lt;i&gt;P&lt;/i&gt; en atm et la température &lt;i&gt;T&lt;/i&gt; en K.&lt;/li&gt;&lt;li&gt;Le long d&apos;un rayon dans un air stratifié, n·cos(angle) reste le même. Le faisceau tourne donc avant le sol, et atteint le mur, quand nh·cos(Teta) est plus grand que ns, l&apos;indice au sol&#xa0;; sinon il atteint le sol. Un facteur 1 + 10⁻¹⁴ sur le cosinus fait compter le cas d&apos;égalité, un faisceau horizontal dans un air d&apos;une seule température, comme le mur.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Les lectures&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt; et &lt;b&gt;Air au faisceau (Th)&lt;/b&gt;&#xa0;: les températures de l&apos;air au sol et au faisceau.&lt;/li&gt;&lt;li&gt;&lt;b&gt;nh&lt;/b&gt; et &lt;b&gt;ns&lt;/b&gt;&#xa0;: les indices de réfraction au faisceau et au sol.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Issue&lt;/b&gt;&#xa0;: la phrase que la fenêtre Caldeor affiche pour le même cas.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Angle critique de la grille&lt;/b&gt;&#xa0;: le plus petit angle qu&apos;un Run accepte (un multiple de 10⁻⁵ rad) pour lequel le faisceau atteint le sol&#xa0;; aucun quand même 0,05 rad est renvoyé.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Angle critique θc&lt;/b&gt;&#xa0;: l&apos;angle pour lequel nh·cos(θc) vaut exactement ns&#xa0;; la &lt;b&gt;Marge&lt;/b&gt; est l&apos;angle du faisceau moins θc, négative quand le faisceau est renvoyé.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Hauteur de retour&lt;/b&gt; et &lt;b&gt;Distance au point de retour&lt;/b&gt;&#xa0;: là où un faisceau renvoyé est le plus bas. &lt;b&gt;Distance au sol&lt;/b&gt;&#xa0;: là où un faisceau qui atteint le sol le rencontre. &lt;b&gt;Au mur&lt;/b&gt;&#xa0;: la hauteur à laquelle le faisceau rencontre le mur, s&apos;il y en a un.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Les valeurs principales ont 15 chiffres significatifs, comme la fenêtre Caldeor écrit les nombres&#xa0;; la colonne grise les répète dans d&apos;autres unités avec six. Les sélecteurs à côté de l&apos;angle et de la pression, et au-dessus des lectures, fixent les unités dans lesquelles une valeur est saisie et affichée&#xa0;; les fichiers gardent toujours celles du Run&#xa0;: rad, atm et K.&lt;/p&gt;&lt;h3&gt;Étalonnage et fichiers&lt;/h3&gt;&lt;p&gt;Le panneau d&apos;étalonnage contient les dix paramètres du modèle. Une valeur qui n&apos;est pas un nombre est marquée et ne change rien. Fichier ▸ Enregistrer le jeu écrit le jeu, paramètres et entrées, dans le format que lit &lt;tt&gt;caldeor-cli --params&lt;/tt&gt;&#xa0;; Édition ▸ Annuler reprend toute modification.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -800,7 +800,7 @@
     </message>
     <message>
         <source>0 … 0.05 rad below the horizontal, to 1E-5 rad</source>
-        <translation>0 … 0,05 rad sous l'horizontale, à 1E-5 rad près</translation>
+        <translation>0 … 0,05 rad sous l&apos;horizontale, à 1E-5 rad près</translation>
     </message>
     <message>
         <source>Beam angle in mrad and degrees</source>
@@ -808,7 +808,7 @@
     </message>
     <message>
         <source>Unit of the beam angle</source>
-        <translation>Unité de l'angle du faisceau</translation>
+        <translation>Unité de l&apos;angle du faisceau</translation>
     </message>
     <message>
         <source>Unit of the pressure</source>
@@ -827,7 +827,7 @@
         <translation>Distance du mur, m</translation>
     </message>
     <message>
-        <source>Distance from the beam's source to the wall</source>
+        <source>Distance from the beam&apos;s source to the wall</source>
         <translation>Distance de la source du faisceau au mur</translation>
     </message>
     <message>
@@ -855,19 +855,19 @@
     </message>
     <message>
         <source>Map of the critical angle</source>
-        <translation>Carte de l'angle critique</translation>
+        <translation>Carte de l&apos;angle critique</translation>
     </message>
     <message>
         <source>Click, or use the arrow keys, to set the flux and the angle</source>
-        <translation>Cliquez, ou utilisez les flèches, pour fixer le flux et l'angle</translation>
+        <translation>Cliquez, ou utilisez les flèches, pour fixer le flux et l&apos;angle</translation>
     </message>
     <message>
         <source>Above: reaches the floor</source>
-        <translation>Au-dessus : atteint le sol</translation>
+        <translation>Au-dessus&#xa0;: atteint le sol</translation>
     </message>
     <message>
         <source>Below: bent back to the wall</source>
-        <translation>En dessous : renvoyé vers le mur</translation>
+        <translation>En dessous&#xa0;: renvoyé vers le mur</translation>
     </message>
     <message>
         <source>This case</source>
@@ -891,23 +891,23 @@
     </message>
     <message>
         <source>Critical angle against the flux: no curve; %1</source>
-        <translation>Angle critique selon le flux : aucune courbe ; %1</translation>
+        <translation>Angle critique selon le flux&#xa0;: aucune courbe&#xa0;; %1</translation>
     </message>
     <message>
         <source>Critical angle against the flux: not computed yet</source>
-        <translation>Angle critique selon le flux : pas encore calculé</translation>
+        <translation>Angle critique selon le flux&#xa0;: pas encore calculé</translation>
     </message>
     <message>
         <source>Critical angle against the flux: %1 mrad at %2 W/m² rising to %3 mrad at %4 W/m²</source>
-        <translation>Angle critique selon le flux : %1 mrad à %2 W/m², montant à %3 mrad à %4 W/m²</translation>
+        <translation>Angle critique selon le flux&#xa0;: %1 mrad à %2 W/m², montant à %3 mrad à %4 W/m²</translation>
     </message>
     <message>
         <source>%1; this case at %2 W/m² and %3 mrad</source>
-        <translation>%1 ; ce cas à %2 W/m² et %3 mrad</translation>
+        <translation>%1&#xa0;; ce cas à %2 W/m² et %3 mrad</translation>
     </message>
     <message>
         <source>%1. A click or the arrow keys set the flux and the angle.</source>
-        <translation>%1. Un clic ou les flèches fixent le flux et l'angle.</translation>
+        <translation>%1. Un clic ou les flèches fixent le flux et l&apos;angle.</translation>
     </message>
     <message>
         <source>critical angle (mrad)</source>
@@ -918,34 +918,34 @@
     <name>PhysicsPresets</name>
     <message>
         <source>From the physics of air</source>
-        <translation>D'après la physique de l'air</translation>
+        <translation>D&apos;après la physique de l&apos;air</translation>
     </message>
     <message>
         <source>Preset from the physics of air</source>
-        <translation>Préréglage d'après la physique de l'air</translation>
+        <translation>Préréglage d&apos;après la physique de l&apos;air</translation>
     </message>
     <message>
         <source>Appl&amp;y preset</source>
         <translation>Appl&amp;iquer le préréglage</translation>
     </message>
     <message>
-        <source>Its parameters, and a scene's inputs, as if typed</source>
-        <translation>Ses paramètres, et les entrées d'une scène, comme s'ils étaient tapés</translation>
+        <source>Its parameters, and a scene&apos;s inputs, as if typed</source>
+        <translation>Ses paramètres, et les entrées d&apos;une scène, comme s&apos;ils étaient tapés</translation>
     </message>
     <message>
         <source>Helpers…</source>
         <translation>Assistants…</translation>
     </message>
     <message>
-        <source>a from the air's refractivity, T0 and alpha from the floor's heat transfer, at conditions you choose</source>
-        <translation>a d'après la réfractivité de l'air, T0 et alpha d'après le transfert thermique du sol, dans les conditions de votre choix</translation>
+        <source>a from the air&apos;s refractivity, T0 and alpha from the floor&apos;s heat transfer, at conditions you choose</source>
+        <translation>a d&apos;après la réfractivité de l&apos;air, T0 et alpha d&apos;après le transfert thermique du sol, dans les conditions de votre choix</translation>
     </message>
 </context>
 <context>
     <name>PinnedCases</name>
     <message>
         <source>%1: %2 W/m², %3 mm, %4 atm, %5 mrad</source>
-        <translation>%1 : %2 W/m², %3 mm, %4 atm, %5 mrad</translation>
+        <translation>%1&#xa0;: %2 W/m², %3 mm, %4 atm, %5 mrad</translation>
     </message>
 </context>
 <context>
@@ -982,16 +982,16 @@
         <translation>retour</translation>
     </message>
     <message>
-        <source>Air above the floor: %1 %2 at the floor, %3 %2 at the beam's height %4 mm; turning height %5 mm; n − 1 from %6 to %7 millionths</source>
-        <translation>Air au-dessus du sol : %1 %2 au sol, %3 %2 à la hauteur du faisceau %4 mm ; hauteur de retour %5 mm ; n − 1 de %6 à %7 millionièmes</translation>
+        <source>Air above the floor: %1 %2 at the floor, %3 %2 at the beam&apos;s height %4 mm; turning height %5 mm; n − 1 from %6 to %7 millionths</source>
+        <translation>Air au-dessus du sol&#xa0;: %1 %2 au sol, %3 %2 à la hauteur du faisceau %4 mm&#xa0;; hauteur de retour %5 mm&#xa0;; n − 1 de %6 à %7 millionièmes</translation>
     </message>
     <message>
-        <source>Air above the floor: %1 %2 at the floor, %3 %2 at the beam's height %4 mm; n − 1 from %5 to %6 millionths</source>
-        <translation>Air au-dessus du sol : %1 %2 au sol, %3 %2 à la hauteur du faisceau %4 mm ; n − 1 de %5 à %6 millionièmes</translation>
+        <source>Air above the floor: %1 %2 at the floor, %3 %2 at the beam&apos;s height %4 mm; n − 1 from %5 to %6 millionths</source>
+        <translation>Air au-dessus du sol&#xa0;: %1 %2 au sol, %3 %2 à la hauteur du faisceau %4 mm&#xa0;; n − 1 de %5 à %6 millionièmes</translation>
     </message>
     <message>
         <source>Air above the floor: no case; %1</source>
-        <translation>Air au-dessus du sol : aucun cas ; %1</translation>
+        <translation>Air au-dessus du sol&#xa0;: aucun cas&#xa0;; %1</translation>
     </message>
     <message>
         <source>air temperature (%1)</source>
@@ -1046,7 +1046,7 @@
     </message>
     <message>
         <source>reaches the floor first</source>
-        <translation>atteint d'abord le sol</translation>
+        <translation>atteint d&apos;abord le sol</translation>
     </message>
     <message>
         <source>At the wall</source>
@@ -1116,11 +1116,11 @@
     </message>
     <message>
         <source>Save the changes to the set before closing?</source>
-        <translation>Enregistrer les modifications du jeu avant de fermer ?</translation>
+        <translation>Enregistrer les modifications du jeu avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>Save the changes to %1 before closing?</source>
-        <translation>Enregistrer les modifications de %1 avant de fermer ?</translation>
+        <translation>Enregistrer les modifications de %1 avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>Changes not saved are lost.</source>
@@ -1166,43 +1166,43 @@
     <name>StudyMessages</name>
     <message>
         <source>line %1, %2: %3</source>
-        <translation>ligne %1, %2 : %3</translation>
+        <translation>ligne %1, %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
-        <translation>« %1 » n'est pas une valeur à virgule flottante valide</translation>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une valeur à virgule flottante valide</translation>
     </message>
     <message>
-        <source>'%1' is a range; one case takes one value</source>
-        <translation>« %1 » est une plage ; un cas prend une seule valeur</translation>
+        <source>&apos;%1&apos; is a range; one case takes one value</source>
+        <translation>«&#xa0;%1&#xa0;» est une plage&#xa0;; un cas prend une seule valeur</translation>
     </message>
     <message>
-        <source>'%1' is not a range START:STOP:STEP of three numbers</source>
-        <translation>« %1 » n'est pas une plage START:STOP:STEP de trois nombres</translation>
+        <source>&apos;%1&apos; is not a range START:STOP:STEP of three numbers</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une plage START:STOP:STEP de trois nombres</translation>
     </message>
     <message>
-        <source>expected name = value, found '%1'</source>
-        <translation>nom = valeur attendu, « %1 » trouvé</translation>
+        <source>expected name = value, found &apos;%1&apos;</source>
+        <translation>nom = valeur attendu, «&#xa0;%1&#xa0;» trouvé</translation>
     </message>
     <message>
-        <source>no name before '='</source>
-        <translation>aucun nom avant « = »</translation>
+        <source>no name before &apos;=&apos;</source>
+        <translation>aucun nom avant «&#xa0;=&#xa0;»</translation>
     </message>
     <message>
-        <source>unknown name '%1'</source>
-        <translation>nom inconnu « %1 »</translation>
+        <source>unknown name &apos;%1&apos;</source>
+        <translation>nom inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>'%1' is already set on line %2</source>
-        <translation>« %1 » est déjà fixé à la ligne %2</translation>
+        <source>&apos;%1&apos; is already set on line %2</source>
+        <translation>«&#xa0;%1&#xa0;» est déjà fixé à la ligne %2</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
@@ -1221,21 +1221,21 @@
         <translation>la distance du mur doit être de 0 m ou plus</translation>
     </message>
     <message>
-        <source>'%1' has more digits than its box can hold</source>
-        <translation>« %1 » a plus de chiffres que son champ ne peut en contenir</translation>
+        <source>&apos;%1&apos; has more digits than its box can hold</source>
+        <translation>«&#xa0;%1&#xa0;» a plus de chiffres que son champ ne peut en contenir</translation>
     </message>
     <message>
         <source>
 (The quoted text holds %1 characters; %2 are left out.)</source>
         <translation>
-(Le texte cité contient %1 caractères ; %2 sont omis.)</translation>
+(Le texte cité contient %1 caractères&#xa0;; %2 sont omis.)</translation>
     </message>
 </context>
 <context>
     <name>TransferChart</name>
     <message>
-        <source>Wall height against the ray's angle</source>
-        <translation>Hauteur du mur selon l'angle du rayon</translation>
+        <source>Wall height against the ray&apos;s angle</source>
+        <translation>Hauteur du mur selon l&apos;angle du rayon</translation>
     </message>
     <message>
         <source>Transfer curve</source>
@@ -1247,7 +1247,7 @@
     </message>
     <message>
         <source>Upside down</source>
-        <translation>À l'envers</translation>
+        <translation>À l&apos;envers</translation>
     </message>
     <message>
         <source>Vanishing line</source>
@@ -1255,46 +1255,46 @@
     </message>
     <message>
         <source>angle below the horizontal (mrad)</source>
-        <translation>angle sous l'horizontale (mrad)</translation>
+        <translation>angle sous l&apos;horizontale (mrad)</translation>
     </message>
     <message>
         <source>wall height (m)</source>
         <translation>hauteur du mur (m)</translation>
     </message>
     <message>
-        <source>Wall height against the ray's angle: %1 rays from %2 to %3 mrad; %4 meet the wall; vanishing line at %5 mrad</source>
-        <translation>Hauteur du mur selon l'angle du rayon : %1 rayons de %2 à %3 mrad ; %4 atteignent le mur ; ligne de fuite à %5 mrad</translation>
+        <source>Wall height against the ray&apos;s angle: %1 rays from %2 to %3 mrad; %4 meet the wall; vanishing line at %5 mrad</source>
+        <translation>Hauteur du mur selon l&apos;angle du rayon&#xa0;: %1 rayons de %2 à %3 mrad&#xa0;; %4 atteignent le mur&#xa0;; ligne de fuite à %5 mrad</translation>
     </message>
     <message>
-        <source>Wall height against the ray's angle: %1 rays from %2 to %3 mrad; %4 meet the wall</source>
-        <translation>Hauteur du mur selon l'angle du rayon : %1 rayons de %2 à %3 mrad ; %4 atteignent le mur</translation>
+        <source>Wall height against the ray&apos;s angle: %1 rays from %2 to %3 mrad; %4 meet the wall</source>
+        <translation>Hauteur du mur selon l&apos;angle du rayon&#xa0;: %1 rayons de %2 à %3 mrad&#xa0;; %4 atteignent le mur</translation>
     </message>
     <message>
-        <source>Wall height against the ray's angle: no rays; %1</source>
-        <translation>Hauteur du mur selon l'angle du rayon : aucun rayon ; %1</translation>
+        <source>Wall height against the ray&apos;s angle: no rays; %1</source>
+        <translation>Hauteur du mur selon l&apos;angle du rayon&#xa0;: aucun rayon&#xa0;; %1</translation>
     </message>
 </context>
 <context>
     <name>WarningTexts</name>
     <message>
         <source>%1 = %2 is a negative amplitude: the air profile is not a warm layer.</source>
-        <translation>%1 = %2 est une amplitude négative : le profil de l'air n'est pas une couche chaude.</translation>
+        <translation>%1 = %2 est une amplitude négative&#xa0;: le profil de l&apos;air n&apos;est pas une couche chaude.</translation>
     </message>
     <message>
         <source>%1 = %2 is a negative decay height: the air profile is not a warm layer.</source>
-        <translation>%1 = %2 est une hauteur de décroissance négative : le profil de l'air n'est pas une couche chaude.</translation>
+        <translation>%1 = %2 est une hauteur de décroissance négative&#xa0;: le profil de l&apos;air n&apos;est pas une couche chaude.</translation>
     </message>
     <message>
         <source>Pmin = %1 atm is above Pmax = %2 atm: every pressure becomes Pmax.</source>
-        <translation>Pmin = %1 atm est au-dessus de Pmax = %2 atm : toute pression devient Pmax.</translation>
+        <translation>Pmin = %1 atm est au-dessus de Pmax = %2 atm&#xa0;: toute pression devient Pmax.</translation>
     </message>
     <message>
         <source>At %1 W/m², Ts = %2 K: the air profile never gets as warm as Ts, so its offset ends at the bottom of its range (%3 m) and the temperatures are meaningless.</source>
-        <translation>À %1 W/m², Ts = %2 K : le profil de l'air n'atteint jamais Ts, son décalage finit donc au bas de sa plage (%3 m) et les températures n'ont pas de sens.</translation>
+        <translation>À %1 W/m², Ts = %2 K&#xa0;: le profil de l&apos;air n&apos;atteint jamais Ts, son décalage finit donc au bas de sa plage (%3 m) et les températures n&apos;ont pas de sens.</translation>
     </message>
     <message>
         <source>At %1 W/m², Ts = %2 K: the air profile never cools down to Ts, so its offset ends at the top of its range (%3 m) and the temperatures are meaningless.</source>
-        <translation>À %1 W/m², Ts = %2 K : le profil de l'air ne refroidit jamais jusqu'à Ts, son décalage finit donc en haut de sa plage (%3 m) et les températures n'ont pas de sens.</translation>
+        <translation>À %1 W/m², Ts = %2 K&#xa0;: le profil de l&apos;air ne refroidit jamais jusqu&apos;à Ts, son décalage finit donc en haut de sa plage (%3 m) et les températures n&apos;ont pas de sens.</translation>
     </message>
 </context>
 </TS>

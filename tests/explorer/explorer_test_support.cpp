@@ -13,6 +13,15 @@
 
 #include "explorer/language.h"
 
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+  ::getrlimit(RLIMIT_FSIZE, &before_);
+  rlimit limit = before_;
+  limit.rlim_cur = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+
 UnexpectedBoxCloser::UnexpectedBoxCloser() {
   timer_.setInterval(50);
   connect(&timer_, &QTimer::timeout, this, [this] {
