@@ -940,6 +940,26 @@
         <source>a from the air&apos;s refractivity, T0 and alpha from the floor&apos;s heat transfer, at conditions you choose</source>
         <translation>a aus der Brechzahl der Luft, T0 und alpha aus dem Wärmeübergang des Bodens, unter Bedingungen Ihrer Wahl</translation>
     </message>
+    <message>
+        <source>Window defaults</source>
+        <translation>Werte des Fensters</translation>
+    </message>
+    <message>
+        <source>Dry air, 633 nm</source>
+        <translation>Trockene Luft, 633 nm</translation>
+    </message>
+    <message>
+        <source>Laboratory air, 633 nm, 50 % RH</source>
+        <translation>Laborluft, 633 nm, 50 % r. F.</translation>
+    </message>
+    <message>
+        <source>Laser over a hot plate, wall at 10 m</source>
+        <translation>Laser über einer heißen Platte, Wand bei 10 m</translation>
+    </message>
+    <message>
+        <source>Road in summer sun</source>
+        <translation>Straße in der Sommersonne</translation>
+    </message>
 </context>
 <context>
     <name>PinnedCases</name>

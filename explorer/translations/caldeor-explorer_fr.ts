@@ -940,6 +940,26 @@
         <source>a from the air&apos;s refractivity, T0 and alpha from the floor&apos;s heat transfer, at conditions you choose</source>
         <translation>a d&apos;après la réfractivité de l&apos;air, T0 et alpha d&apos;après le transfert thermique du sol, dans les conditions de votre choix</translation>
     </message>
+    <message>
+        <source>Window defaults</source>
+        <translation>Valeurs de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Dry air, 633 nm</source>
+        <translation>Air sec, 633 nm</translation>
+    </message>
+    <message>
+        <source>Laboratory air, 633 nm, 50 % RH</source>
+        <translation>Air de laboratoire, 633 nm, 50 % HR</translation>
+    </message>
+    <message>
+        <source>Laser over a hot plate, wall at 10 m</source>
+        <translation>Laser au-dessus d&apos;une plaque chaude, mur à 10 m</translation>
+    </message>
+    <message>
+        <source>Road in summer sun</source>
+        <translation>Route au soleil d&apos;été</translation>
+    </message>
 </context>
 <context>
     <name>PinnedCases</name>

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include "explorer/plot_data_dialog.h"
 #include "explorer/themed_chart_view.h"
 #include "explorer_test_support.h"
+#include "study/calibration_presets.h"
 
 class LanguageTest : public QObject, public ExplorerFixture {
   Q_OBJECT
@@ -51,6 +53,7 @@ class LanguageTest : public QObject, public ExplorerFixture {
   void studyMessagesAreShownInTheLanguage();
   void badSetIsRefusedInTheLanguage();
   void plotDataFollowsTheCaseInTheLanguage();
+  void presetsAreNamedInTheLanguageAndTakenByTheirOwnName();
   void noTextIsCutOrElided_data();
   void noTextIsCutOrElided();
 
@@ -298,6 +301,21 @@ void LanguageTest::plotDataFollowsTheCaseInTheLanguage() {
   QCOMPARE(table->accessibleDescription(), Find<QChartView>("beam_plot")->accessibleDescription());
   QVERIFY(table->accessibleDescription().startsWith(QStringLiteral("Strahl: ")));
   QCOMPARE(table->accessibleName(), QStringLiteral("Strahl-Diagramm als Tabelle"));
+}
+
+void LanguageTest::presetsAreNamedInTheLanguageAndTakenByTheirOwnName() {
+  Choose("fr");
+  auto* presets = Find<QComboBox>("physics_preset");
+  QVERIFY(presets);
+  const int dry = presets->findData(QStringLiteral("Dry air, 633 nm"));
+  QVERIFY(dry >= 0);
+  QCOMPARE(presets->itemText(dry), QStringLiteral("Air sec, 633 nm"));
+  presets->setCurrentIndex(dry);
+  QTest::mouseClick(Find<QAbstractButton>("apply_physics_preset"), Qt::LeftButton);
+  const CalibrationPreset* preset = FindPreset("Dry air, 633 nm");
+  QVERIFY(preset);
+  QCOMPARE(window_->Parameters().a, preset->parameters.at("a"));
+  QCOMPARE(window_->Parameters().b, 0.0);
 }
 
 void LanguageTest::noTextIsCutOrElided_data() {
