@@ -61,8 +61,10 @@ def Role(node):
         return ''
 
 
-def FindApplication(name, seconds=30, frame=None):
-    """The application of that name (or, with frame, whose top window has that title)."""
+def FindApplication(name, seconds=180, frame=None):
+    """The application of that name (or, with frame, whose top window has that title). A
+    program built with the sanitizers, on a machine busy with other tests, may take long to
+    start: the wait ends as soon as it is there."""
     end = time.time() + seconds
     while time.time() < end:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -76,7 +78,7 @@ def FindApplication(name, seconds=30, frame=None):
     return None
 
 
-def WaitFor(find, seconds=20):
+def WaitFor(find, seconds=60):
     end = time.time() + seconds
     while time.time() < end:
         found = find()

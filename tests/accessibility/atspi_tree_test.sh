@@ -38,5 +38,5 @@ dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately </dev/null >"$CALDEOR_WORK/bus.log" 2>&1 &
   launcher=$!
   trap "kill $launcher 2>/dev/null || true" EXIT
-  timeout 300 /usr/bin/python3 "$0" </dev/null
+  timeout 800 /usr/bin/python3 "$0" </dev/null
 ' "$check"
