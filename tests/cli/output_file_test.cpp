@@ -290,7 +290,9 @@ class RunWithInput {
     previousPipeHandler_ = ::signal(SIGPIPE, SIG_IGN);
     pid_ = ::fork();
     if (pid_ == 0) {
-      ::signal(SIGPIPE, SIG_DFL);
+      // The signals at their defaults, whatever this test inherited (a job started in the
+      // background of a shell without job control ignores SIGINT), then the case's own.
+      for (const int signal : {SIGPIPE, SIGHUP, SIGINT, SIGTERM}) ::signal(signal, SIG_DFL);
       for (const int signal : ignored) ::signal(signal, SIG_IGN);
       const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (err >= 0) ::dup2(err, 2);
