@@ -21,6 +21,7 @@
 #include "explorer/screen_numbers.h"
 #include "explorer/unit_spin_box.h"
 #include "study/calibration.h"
+#include "study/input_units.h"
 #include "study/parameter_file.h"
 #include "study/run_rules.h"
 #include "study/text_reading.h"
@@ -104,13 +105,18 @@ QDoubleSpinBox* NewSpinBox(QWidget* parent, const QString& name, const QString& 
 
 // The units the angle and the pressure can be typed in, the Run's first; each shown to the
 // Run's step (1E-5 rad, 0.01 atm) in that unit.
-constexpr long double kDegreesPerRadian = 180 / kPi;
-constexpr long double kHectopascalsPerAtmosphere = 1013.25L;
-const QList<UnitSpinBox::Unit> kAngleUnits{{QStringLiteral("rad"), 1, 5},
-                                           {QStringLiteral("mrad"), 1000, 2},
-                                           {QStringLiteral("°"), kDegreesPerRadian, 6}};
-const QList<UnitSpinBox::Unit> kPressureUnits{
-    {QStringLiteral("atm"), 1, 2}, {QStringLiteral("hPa"), kHectopascalsPerAtmosphere, 4}};
+QList<UnitSpinBox::Unit> UnitsOf(std::string_view quantity) {
+  QList<UnitSpinBox::Unit> units;
+  for (const InputUnit& unit : InputUnits()) {
+    if (unit.quantity == quantity) {
+      units.append({QString::fromUtf8(unit.name.data(), static_cast<qsizetype>(unit.name.size())),
+                    unit.decimals});
+    }
+  }
+  return units;
+}
+const QList<UnitSpinBox::Unit> kAngleUnits = UnitsOf("angle");
+const QList<UnitSpinBox::Unit> kPressureUnits = UnitsOf("pressure");
 
 // A chooser of a box's unit, beside it.
 QComboBox* NewUnitChooser(UnitSpinBox* box, const QString& name, const QString& accessibleName) {

@@ -20,6 +20,10 @@
 #include "study/beam_study.h"
 #include "study/calibration.h"
 #include "study/calibration_presets.h"
+#include "study/air_profile.h"
+#include "study/case_table.h"
+#include "study/critical_angle_curve.h"
+#include "study/input_units.h"
 #include "study/failure.h"
 #include "study/number_texts.h"
 #include "study/parameter_file.h"
@@ -446,6 +450,123 @@ val Study(const val& cases, const val& parameters, const val& wall) {
   return result;
 }
 
+
+val Units() {
+  val units = val::array();
+  int i = 0;
+  for (const InputUnit& unit : InputUnits()) {
+    val entry = val::object();
+    entry.set("quantity", std::string(unit.quantity));
+    entry.set("name", std::string(unit.name));
+    entry.set("decimals", unit.decimals);
+    units.set(i++, entry);
+  }
+  return units;
+}
+
+val Doubles(const std::vector<double>& values) {
+  const val view(emscripten::typed_memory_view(values.size(), values.data()));
+  return val::global("Float64Array").new_(view);
+}
+
+// One box of the explorer: its text read as a box is read, in its unit, then written as the
+// text that reads back as the value in the Run's unit. {text} or {message}.
+val BoxValue(const std::string& text, const std::string& unit) {
+  val result = val::object();
+  try {
+    const double number = ReadText(text);
+    const double value = unit.empty() ? number : RunUnitValue(number, unit);
+    if (!std::isfinite(value)) throw std::range_error("the value is beyond the doubles");
+    result.set("value", value);
+    result.set("text", RoundTripText(value));
+  } catch (const std::exception& failure) {
+    result.set("message", FailureMessage(failure));
+  }
+  return result;
+}
+
+val UnitValueOf(double value, const std::string& unit) {
+  try {
+    return val(UnitValue(value, unit));
+  } catch (const std::exception&) {
+    return val::null();
+  }
+}
+
+// The explorer's case: inputs {flux, height, pressure, angle, wall} as texts in the Run's units
+// (the wall "" for none), studied as caldeor-cli studies them. {fields: [16 texts in the CLI's
+// columns], values: {...}, path: {x, z}, profile: {z, T, n}} or {message} of the failure.
+val ExplorerCase(const val& inputs, const val& parameters, double profileTop) {
+  val result = val::object();
+  try {
+    const ModelParameters set = ToParameters(parameters);
+    const std::string wallText = inputs["wall"].as<std::string>();
+    std::optional<double> wall;
+    if (!wallText.empty()) wall = ReadWallDistance(wallText);
+    const BeamStudy study =
+        StudyCase(inputs["flux"].as<std::string>(), inputs["height"].as<std::string>(),
+                  inputs["pressure"].as<std::string>(), inputs["angle"].as<std::string>(), set,
+                  wall);
+    val fields = val::array();
+    int i = 0;
+    for (const CaseField& field : CaseFields(study)) fields.set(i++, field.text);
+    result.set("fields", fields);
+    val values = val::object();
+    const BeamConditions& c = study.conditions;
+    values.set("h", c.h);
+    values.set("JQ", c.JQ);
+    values.set("Teta", study.Teta);
+    values.set("criticalAngle", c.criticalAngle);
+    values.set("Ts", c.Ts);
+    values.set("Th", c.Th);
+    values.set("wall", wall ? val(*wall) : val::null());
+    values.set("floor", study.outcome == BeamOutcome::Floor);
+    result.set("values", values);
+    std::vector<double> x, z;
+    for (const PathPoint& point : BeamPath(study, set)) {
+      x.push_back(point.x);
+      z.push_back(point.z);
+    }
+    val path = val::object();
+    path.set("x", Doubles(x));
+    path.set("z", Doubles(z));
+    result.set("path", path);
+    std::vector<double> pz, pT, pn;
+    const double top = std::isfinite(profileTop) && profileTop > 0 ? profileTop : c.h * 1.25;
+    for (const AirSample& sample : AirProfile(study, set, top, 200)) {
+      pz.push_back(sample.z);
+      pT.push_back(sample.T);
+      pn.push_back(sample.n);
+    }
+    val profile = val::object();
+    profile.set("z", Doubles(pz));
+    profile.set("T", Doubles(pT));
+    profile.set("n", Doubles(pn));
+    result.set("profile", profile);
+  } catch (const std::exception& failure) {
+    result.set("message", FailureMessage(failure));
+  }
+  return result;
+}
+
+// The critical angle against the flux at the case's height and pressure texts: {flux,
+// critical} over 0 ... 1000 W/m^2, and the failure's message that stopped it, "" when none.
+val CriticalCurve(const std::string& height, const std::string& pressure, const val& parameters,
+                  int intervals) {
+  const CriticalAngleCurve curve =
+      StudyCriticalAngleCurve(height, pressure, ToParameters(parameters), intervals);
+  std::vector<double> flux, critical;
+  for (const BeamConditions& c : curve.points) {
+    flux.push_back(c.JQ);
+    critical.push_back(c.criticalAngle);
+  }
+  val result = val::object();
+  result.set("flux", Doubles(flux));
+  result.set("critical", Doubles(critical));
+  result.set("failure", curve.failure);
+  return result;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(caldeor_core) {
@@ -482,4 +603,10 @@ EMSCRIPTEN_BINDINGS(caldeor_core) {
   emscripten::function("readSetCase", &ReadSetCaseText);
   emscripten::function("writeSet", &WriteSet);
   emscripten::function("study", &Study);
+  emscripten::function("units", &Units);
+  emscripten::function("boxValue", &BoxValue);
+  emscripten::function("unitValue", &UnitValueOf);
+  emscripten::function("explorerCase", &ExplorerCase);
+  emscripten::function("criticalCurve", &CriticalCurve);
+  emscripten::function("roundTripText", +[](double x) { return RoundTripText(x); });
 }

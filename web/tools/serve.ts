@@ -18,6 +18,7 @@ const kTypes: Record<string, string> = {
   ".txt": "text/plain; charset=utf-8",
   ".json": "application/json",
   ".map": "application/json",
+  ".webmanifest": "application/manifest+json",
 };
 
 // mount: the address's folder the site stands in, "/" or one such as "/tools/caldeor/"; other

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "study/input_units.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "model/extended.h"
+#include "study/celsius.h"
+
+namespace {
+
+constexpr InputUnit kUnits[] = {
+    {"angle", "rad", 5},         {"angle", "mrad", 2},         {"angle", "\u00b0", 6},
+    {"pressure", "atm", 2},      {"pressure", "hPa", 4},       {"temperature", "K", 6},
+    {"temperature", "\u00b0C", 6},
+};
+
+// pi to 64 bits, rounded to nearest: 0xC90FDAA22168C234C4C6... x 2^-62 rounds up.
+Extended Pi() { return Extended::Scaled(0xC90FDAA22168C235U, -62); }
+
+// How many of unit make one of the Run's, for the units that scale.
+Extended PerValue(std::string_view unit) {
+  if (unit == "rad" || unit == "atm") return 1;
+  if (unit == "mrad") return 1000;
+  if (unit == "\u00b0") return Extended(180) / Pi();
+  // 1013.25 is a double exactly.
+  if (unit == "hPa") return 1013.25;
+  throw std::invalid_argument("no unit " + std::string(unit));
+}
+
+}  // namespace
+
+std::span<const InputUnit> InputUnits() { return kUnits; }
+
+double RunUnitValue(double number, std::string_view unit) {
+  if (unit == "K") return number;
+  if (unit == "\u00b0C") return KelvinFromCelsius(number);
+  return ToDouble(Extended(number) / PerValue(unit));
+}
+
+double UnitValue(double value, std::string_view unit) {
+  if (unit == "K") return value;
+  if (unit == "\u00b0C") return CelsiusFromKelvin(value);
+  return ToDouble(Extended(value) * PerValue(unit));
+}

@@ -1,0 +1,425 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Caldeor Explorer's page: the boxes, the readouts in caldeor-cli's columns, the charts, the
+// link, the files and the theme. Every number comes from the worker (worker.ts), which runs the
+// study in WebAssembly; the page only shows texts and draws. <html> carries data-ready once the
+// first case is shown.
+import { DrawChart, XAt, type Frame } from "./charts.js";
+import { LinkFragment, SetTextOfFragment, kInputNames, kParameterNames } from "./link_state.js";
+import type { Box, BoxName, CaseAnswer, CaseCharts, Request, SetAnswer, StartAnswer } from "./protocol.js";
+
+const kColumns = [
+  "flux", "height", "pressure", "angle", "Ts", "Th", "nh", "ns", "outcome", "critical_grid_angle",
+  "critical_angle", "margin", "turning_height", "turning_distance", "floor_distance", "wall_height",
+] as const;
+const kMaxSetBytes = 1 << 20; // as every program reads a set file
+
+const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
+
+// --- the worker ---------------------------------------------------------------------------
+const worker = new Worker("explorer-worker.js");
+let nextId = 1;
+const waiting = new Map<number, { done: (answer: unknown) => void; failed: (error: Error) => void }>();
+worker.onmessage = (event: MessageEvent) => {
+  const { id, answer, error } = event.data as { id: number; answer?: unknown; error?: string };
+  const call = waiting.get(id);
+  waiting.delete(id);
+  if (call === undefined) return;
+  if (error !== undefined) call.failed(new Error(error));
+  else call.done(answer);
+};
+function Ask<T>(request: Request): Promise<T> {
+  const id = nextId++;
+  return new Promise<T>((done, failed) => {
+    waiting.set(id, { done: done as (answer: unknown) => void, failed });
+    worker.postMessage({ id, request });
+  });
+}
+
+// --- the state ----------------------------------------------------------------------------
+let start: StartAnswer;
+let lastTexts: Record<string, string> = {}; // each value in the Run's unit, as last studied
+let lastFields: string[] | null = null;
+let lastCharts: CaseCharts | null = null;
+let curveFrame: Frame | null = null;
+
+function InputBox(name: string): HTMLInputElement {
+  return $(name);
+}
+function UnitOf(name: string): string {
+  const select = document.getElementById(`${name}-unit`) as HTMLSelectElement | null;
+  return select === null ? "" : select.value;
+}
+
+function Boxes(): { boxes: Record<BoxName, Box>; parameters: Record<string, Box> } {
+  const boxes = {} as Record<BoxName, Box>;
+  for (const name of kInputNames) boxes[name] = { text: InputBox(name).value, unit: UnitOf(name) };
+  const parameters: Record<string, Box> = {};
+  for (const name of kParameterNames) parameters[name] = { text: InputBox(name).value, unit: UnitOf(name) };
+  return { boxes, parameters };
+}
+
+// A case is asked for only when the one before is answered, and then the newest: what was
+// typed meanwhile replaces what waited.
+let studying = false;
+let wanted = false;
+function Study(): void {
+  if (studying) {
+    wanted = true;
+    return;
+  }
+  studying = true;
+  wanted = false;
+  const { boxes, parameters } = Boxes();
+  Ask<CaseAnswer>({ kind: "case", boxes, parameters }).then(
+    (answer) => {
+      studying = false;
+      if (wanted) Study();
+      else Show(answer);
+    },
+    (error: Error) => {
+      studying = false;
+      Alert(error.message);
+    },
+  );
+}
+
+function Show(answer: CaseAnswer): void {
+  for (const name of [...kInputNames, ...kParameterNames]) {
+    const message = answer.errors[name] ?? "";
+    const box = InputBox(name);
+    $(`${name}-message`).textContent = message;
+    box.setAttribute("aria-invalid", message === "" ? "false" : "true");
+  }
+  $("case-message").textContent = answer.message ?? "";
+  lastFields = answer.fields;
+  kColumns.forEach((column, i) => {
+    const cell = document.querySelector<HTMLElement>(`td[data-column="${column}"]`)!;
+    cell.textContent = answer.fields?.[i] ?? "";
+  });
+  if (answer.fields !== null) {
+    lastTexts = answer.texts;
+    history.replaceState(null, "", LinkFragment(LinkValues()));
+  }
+  if (answer.charts !== null) Draw(answer.charts);
+  document.documentElement.dataset.ready = "";
+  document.documentElement.dataset.shown = String(Number(document.documentElement.dataset.shown ?? 0) + 1);
+}
+
+function LinkValues(): Record<string, string> {
+  const values: Record<string, string> = {};
+  for (const name of kInputNames) if (lastTexts[name] !== undefined) values[name] = lastTexts[name]!;
+  for (const name of kParameterNames) values[name] = lastTexts[name]!;
+  return values;
+}
+
+// --- the charts ---------------------------------------------------------------------------
+const kMm = (values: ArrayLike<number>) => Float64Array.from(values, (v) => v * 1000);
+
+function Draw(charts: CaseCharts): void {
+  lastCharts = charts;
+  const v = charts.values;
+  DrawChart($<HTMLElement>("beam-chart") as unknown as SVGSVGElement, {
+    lines: [{ x: charts.path.x, y: kMm(charts.path.z) }],
+    verticals: v.wall === null ? [] : [{ x: v.wall, label: "wall" }],
+    xTitle: "distance from the source (m)",
+    yTitle: "height (mm)",
+  });
+  DrawChart($<HTMLElement>("profile-chart") as unknown as SVGSVGElement, {
+    lines: [{ x: charts.profile.T, y: kMm(charts.profile.z) }],
+    horizontals: [{ y: v.h * 1000, label: "beam height" }],
+    xTitle: "air temperature (K)",
+    yTitle: "height (mm)",
+  });
+  const curve = $<HTMLElement>("curve-chart") as unknown as SVGSVGElement;
+  curveFrame = DrawChart(curve, {
+    lines: [{ x: charts.curve.flux, y: kMm(charts.curve.critical) }],
+    horizontals: [{ y: v.Teta * 1000, label: "the case's angle" }],
+    points: [{ x: v.JQ, y: v.criticalAngle * 1000, label: `flux ${v.JQ} W/m², critical angle ${v.criticalAngle} rad` }],
+    xTitle: "heat flux (W/m²)",
+    yTitle: "critical angle (mrad)",
+  });
+  curve.setAttribute("aria-valuenow", String(v.JQ));
+  curve.setAttribute("aria-valuetext", `flux ${v.JQ} W/m²`);
+  for (const details of document.querySelectorAll<HTMLDetailsElement>("details[data-table]")) {
+    if (details.open) FillTable(details);
+  }
+}
+
+function FillTable(details: HTMLDetailsElement): void {
+  if (lastCharts === null) return;
+  const c = lastCharts;
+  const tables: Record<string, [string[], ArrayLike<number>[]]> = {
+    beam: [["x (m)", "z (m)"], [c.path.x, c.path.z]],
+    profile: [["z (m)", "T (K)", "n"], [c.profile.z, c.profile.T, c.profile.n]],
+    curve: [["flux (W/m²)", "critical angle (rad)"], [c.curve.flux, c.curve.critical]],
+  };
+  const [heads, columns] = tables[details.dataset.table!]!;
+  const table = document.createElement("table");
+  const head = table.createTHead().insertRow();
+  for (const text of heads) {
+    const th = document.createElement("th");
+    th.scope = "col";
+    th.textContent = text;
+    head.append(th);
+  }
+  const body = table.createTBody();
+  for (let i = 0; i < columns[0]!.length; ++i) {
+    const row = body.insertRow();
+    for (const column of columns) row.insertCell().textContent = String(column[i]);
+  }
+  details.querySelector("div")!.replaceChildren(table);
+}
+
+function SetFlux(flux: number): void {
+  const clamped = Math.min(1000, Math.max(0, flux));
+  InputBox("flux").value = String(Math.round(clamped * 10) / 10);
+  Study();
+}
+
+// --- files and links ----------------------------------------------------------------------
+function Alert(message: string): void {
+  const alert = $("alert");
+  alert.textContent = message;
+  alert.hidden = message === "";
+}
+function Status(message: string): void {
+  $("status").textContent = message;
+}
+
+async function TextsOf(values: number[]): Promise<string[]> {
+  return Ask<string[]>({ kind: "texts", values });
+}
+
+// A set read by the study into the boxes, each in the Run's unit.
+async function ApplySet(set: SetAnswer): Promise<void> {
+  const parameters = set.parameters!;
+  const texts = await TextsOf(kParameterNames.map((name) => parameters[name]!));
+  kParameterNames.forEach((name, i) => (InputBox(name).value = texts[i]!));
+  for (const name of kInputNames) {
+    InputBox(name).value = set.inputs?.[name] ?? (name === "wall" ? "" : start.starts[name] ?? "");
+    const unit = document.getElementById(`${name}-unit`) as HTMLSelectElement | null;
+    if (unit !== null) unit.selectedIndex = 0;
+  }
+  const T0 = document.getElementById("T0-unit") as HTMLSelectElement;
+  T0.selectedIndex = 0;
+  Study();
+}
+
+// A set's text read by the study; a failure is shown with its line and leaves the boxes.
+async function ReadSetText(text: string, source: string): Promise<boolean> {
+  const set = await Ask<SetAnswer>({ kind: "readSet", text });
+  if (set.failure !== undefined) {
+    Alert(`${source}: ${set.failure.message}`);
+    return false;
+  }
+  Alert("");
+  await ApplySet(set);
+  return true;
+}
+
+async function OpenFile(file: File): Promise<void> {
+  if (file.size > kMaxSetBytes) {
+    Alert(`${file.name}: the file is larger than ${kMaxSetBytes} bytes, which no set is`);
+    return;
+  }
+  const text = await file.text();
+  if (await ReadSetText(text, file.name)) Status(`Opened ${file.name}`);
+}
+
+function Download(name: string, type: string, text: string): void {
+  const url = URL.createObjectURL(new Blob([text], { type }));
+  const link = document.createElement("a");
+  link.href = url;
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+async function SaveSet(): Promise<void> {
+  const parameters: Record<string, number> = {};
+  for (const name of kParameterNames) parameters[name] = Number(lastTexts[name]);
+  const inputs: Record<string, string> = {};
+  for (const name of kInputNames) if (lastTexts[name] !== undefined && lastTexts[name] !== "") inputs[name] = lastTexts[name]!;
+  const written = await Ask<{ text?: string; failure?: { message: string } }>({ kind: "writeSet", parameters, inputs });
+  if (written.text === undefined) Alert(written.failure?.message ?? "the set could not be written");
+  else Download("caldeor-set.txt", "text/plain", written.text);
+}
+
+function ExportCsv(): void {
+  if (lastFields === null) {
+    Alert("There is no case to export: a box holds a rejected value.");
+    return;
+  }
+  Download("caldeor-case.csv", "text/csv", kColumns.join(",") + "\n" + lastFields.join(",") + "\n");
+}
+
+async function CopyLink(): Promise<void> {
+  const link = location.href.split("#")[0] + LinkFragment(LinkValues());
+  try {
+    await navigator.clipboard.writeText(link);
+    Status("The link is copied.");
+  } catch {
+    Status(`Copy this link: ${link}`);
+  }
+}
+
+// --- units --------------------------------------------------------------------------------
+async function ChangeUnit(name: string, select: HTMLSelectElement): Promise<void> {
+  const value = Number(lastTexts[name]);
+  if (lastTexts[name] !== undefined && Number.isFinite(value)) {
+    const shown = await Ask<number | null>({ kind: "inUnit", value, unit: select.value });
+    if (shown !== null) InputBox(name).value = String(shown);
+  }
+  Study();
+}
+
+function FillUnits(name: string, quantity: string): void {
+  const select = $<HTMLSelectElement>(`${name}-unit`);
+  for (const unit of start.units.filter((u) => u.quantity === quantity)) select.add(new Option(unit.name, unit.name));
+  select.addEventListener("change", () => void ChangeUnit(name, select));
+}
+
+function BuildParameters(): void {
+  const holder = $("parameters");
+  for (const name of kParameterNames) {
+    const row = document.createElement("div");
+    row.className = "row";
+    const label = document.createElement("label");
+    label.htmlFor = name;
+    label.textContent = name;
+    const box = document.createElement("input");
+    box.id = name;
+    box.inputMode = "decimal";
+    box.autocomplete = "off";
+    box.spellcheck = false;
+    box.setAttribute("aria-describedby", `${name}-message`);
+    const message = document.createElement("span");
+    message.className = "message";
+    message.id = `${name}-message`;
+    row.append(label, box);
+    if (name === "T0") {
+      const unit = document.createElement("select");
+      unit.id = "T0-unit";
+      unit.setAttribute("aria-label", "Unit of T0");
+      row.append(unit);
+    }
+    row.append(message);
+    holder.append(row);
+  }
+  FillUnits("T0", "temperature");
+  const presets = $<HTMLSelectElement>("preset");
+  start.presets.forEach((preset, i) => presets.add(new Option(preset.name, String(i))));
+  presets.addEventListener("change", async () => {
+    const preset = start.presets[Number(presets.value)];
+    $("preset-source").textContent = preset === undefined ? "" : preset.source;
+    if (preset === undefined) return;
+    const values = kParameterNames.map((name) => preset.parameters[name as keyof typeof preset.parameters] ?? start.parameters[name]!);
+    const texts = await TextsOf(values);
+    kParameterNames.forEach((name, i) => (InputBox(name).value = texts[i]!));
+    $<HTMLSelectElement>("T0-unit").selectedIndex = 0;
+    for (const [name, text] of Object.entries(preset.inputs)) {
+      if ((kInputNames as readonly string[]).includes(name)) InputBox(name).value = text;
+    }
+    Study();
+  });
+}
+
+// --- the theme ----------------------------------------------------------------------------
+function WireTheme(): void {
+  const theme = $<HTMLSelectElement>("theme");
+  theme.addEventListener("change", () => {
+    if (theme.value === "auto") delete document.documentElement.dataset.theme;
+    else document.documentElement.dataset.theme = theme.value;
+  });
+}
+
+// --- start --------------------------------------------------------------------------------
+async function Begin(): Promise<void> {
+  WireTheme();
+  start = await Ask<StartAnswer>({ kind: "start" });
+  const rows = $("readout-rows");
+  for (const column of kColumns) {
+    const row = document.createElement("tr");
+    const head = document.createElement("th");
+    head.scope = "row";
+    head.textContent = column;
+    const cell = document.createElement("td");
+    cell.dataset.column = column;
+    row.append(head, cell);
+    rows.append(row);
+  }
+  FillUnits("angle", "angle");
+  FillUnits("pressure", "pressure");
+  BuildParameters();
+  for (const box of document.querySelectorAll<HTMLInputElement>("#inputs input")) {
+    box.addEventListener("input", Study);
+  }
+  $("inputs").addEventListener("submit", (event) => event.preventDefault());
+  $("copy-link").addEventListener("click", () => void CopyLink());
+  $("save-set").addEventListener("click", () => void SaveSet());
+  $("export-csv").addEventListener("click", ExportCsv);
+  const picker = $<HTMLInputElement>("open-file");
+  picker.addEventListener("change", () => {
+    const file = picker.files?.[0];
+    picker.value = "";
+    if (file !== undefined) void OpenFile(file);
+  });
+  document.addEventListener("dragover", (event) => event.preventDefault());
+  document.addEventListener("drop", (event) => {
+    event.preventDefault();
+    const file = event.dataTransfer?.files[0];
+    if (file !== undefined) void OpenFile(file);
+  });
+  const curve = $<HTMLElement>("curve-chart");
+  curve.addEventListener("click", (event) => {
+    if (curveFrame === null) return;
+    const box = curve.getBoundingClientRect();
+    const viewBox = (curve as unknown as SVGSVGElement).viewBox.baseVal;
+    SetFlux(XAt(curveFrame, ((event.clientX - box.left) / box.width) * viewBox.width));
+  });
+  curve.addEventListener("keydown", (event) => {
+    const flux = lastCharts?.values.JQ ?? 0;
+    const steps: Record<string, number> = { ArrowLeft: -10, ArrowDown: -10, ArrowRight: 10, ArrowUp: 10, PageDown: -100, PageUp: 100 };
+    if (event.key in steps) {
+      event.preventDefault();
+      SetFlux(flux + steps[event.key]!);
+    } else if (event.key === "Home" || event.key === "End") {
+      event.preventDefault();
+      SetFlux(event.key === "Home" ? 0 : 1000);
+    }
+  });
+  for (const details of document.querySelectorAll<HTMLDetailsElement>("details[data-table]")) {
+    details.addEventListener("toggle", () => details.open && FillTable(details));
+  }
+  // The state from the link, through the set file's reading; a refused link starts from the
+  // defaults, with its message.
+  const defaults: SetAnswer = { parameters: start.parameters, inputs: {} };
+  const fragment = location.hash;
+  const reading = SetTextOfFragment(fragment);
+  if ("message" in reading) {
+    Alert(`The link was refused: ${reading.message}. The explorer starts from the defaults.`);
+    history.replaceState(null, "", location.pathname);
+    await ApplySet(defaults);
+  } else if (reading.text === "") {
+    await ApplySet(defaults);
+  } else if (!(await ReadSetText(reading.text, "The link was refused"))) {
+    Alert($("alert").textContent + ". The explorer starts from the defaults.");
+    await ApplySet(defaults);
+  }
+  if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.register("sw.js").catch(() => Status("This browser keeps no copy for offline use."));
+  }
+}
+
+worker.onerror = () => {
+  const failure = $("load-failure");
+  failure.textContent = "The explorer's core did not load: this browser may lack WebAssembly or Web Workers.";
+  failure.hidden = false;
+};
+Begin().catch((error: unknown) => {
+  const failure = $("load-failure");
+  failure.textContent = `The explorer's core did not load: ${error instanceof Error ? error.message : String(error)}`;
+  failure.hidden = false;
+});

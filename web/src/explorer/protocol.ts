@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the explorer's page and its worker say to each other. The page asks; the worker answers
+// each request with the same id. Boxes travel as the texts typed and their units; the worker
+// reads them with the study's reading.
+import type { Preset } from "../core.js";
+
+export type BoxName = "flux" | "height" | "pressure" | "angle" | "wall";
+export interface Box {
+  text: string;
+  unit: string; // "" for the box's one unit, else a unit of study/input_units.h
+}
+
+export interface CaseRequest {
+  kind: "case";
+  boxes: Record<BoxName, Box>; // the wall's text "" when there is none
+  parameters: Record<string, Box>; // the ten, by the set file's names
+}
+export interface CaseCharts {
+  path: { x: Float64Array; z: Float64Array };
+  profile: { z: Float64Array; T: Float64Array; n: Float64Array };
+  curve: { flux: Float64Array; critical: Float64Array; failure: string };
+  values: { h: number; JQ: number; Teta: number; criticalAngle: number; wall: number | null; floor: boolean };
+}
+export interface CaseAnswer {
+  errors: Record<string, string>; // a box's message, by box or parameter name
+  texts: Record<string, string>; // each box's value in the Run's unit as its round-trip text
+  fields: string[] | null; // the CLI's 16 fields
+  message: string | null; // the case's failure
+  charts: CaseCharts | null;
+}
+
+export interface StartAnswer {
+  presets: Preset[];
+  units: { quantity: string; name: string; decimals: number }[];
+  parameters: Record<string, number>; // the defaults
+  starts: Record<string, string>; // the Run's start texts
+}
+
+export type Request =
+  | CaseRequest
+  | { kind: "start" }
+  | { kind: "readSet"; text: string }
+  | { kind: "writeSet"; parameters: Record<string, number>; inputs: Record<string, string> }
+  | { kind: "inUnit"; value: number; unit: string }
+  | { kind: "texts"; values: number[] };
+
+export interface SetAnswer {
+  failure?: { message: string; line: number };
+  parameters?: Record<string, number>;
+  inputs?: Record<string, string>;
+}

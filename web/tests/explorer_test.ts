@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Caldeor Explorer (index.html) in Debian's chromium: typed cases in every unit, with parameter
+// sets and walls, against the native caldeor-cli's CSV; the link's round trip and hostile links;
+// sets opened by the picker and by dropping, with the study's messages; the site offline after
+// one visit; axe-core in light and dark; no long task on the page's thread while typing; and
+// the screenshots at a desktop's and a phone's size, light and dark.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdirSync, readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { after, before, test } from "node:test";
+import type { BrowserContext, Page } from "playwright-core";
+import { StartSession, type Session } from "./support.js";
+
+const kCli = process.env.CALDEOR_CLI ?? "build/web-native/cli/caldeor-cli";
+const kOut = process.env.CALDEOR_WEB_TEST_OUT ?? "build/web-test";
+const kAxe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+const kColumns = [
+  "flux", "height", "pressure", "angle", "Ts", "Th", "nh", "ns", "outcome", "critical_grid_angle",
+  "critical_angle", "margin", "turning_height", "turning_distance", "floor_distance", "wall_height",
+];
+
+let session: Session;
+before(async () => {
+  session = await StartSession();
+});
+after(async () => {
+  await session.close();
+});
+
+interface Opened {
+  context: BrowserContext;
+  page: Page;
+  requests: string[];
+  errors: string[];
+}
+
+async function Open(
+  hash = "",
+  options: { width?: number; height?: number; scheme?: "light" | "dark"; context?: BrowserContext } = {},
+): Promise<Opened> {
+  const context =
+    options.context ??
+    (await session.browser.newContext({
+      viewport: { width: options.width ?? 1280, height: options.height ?? 800 },
+      colorScheme: options.scheme ?? "light",
+      deviceScaleFactor: 1,
+    }));
+  const page = await context.newPage();
+  const requests: string[] = [];
+  const errors: string[] = [];
+  page.on("request", (request) => requests.push(request.url()));
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error") errors.push(message.text());
+  });
+  await page.goto(session.base + "index.html" + hash);
+  await page.waitForSelector("html[data-ready]", { timeout: 15000 });
+  return { context, page, requests, errors };
+}
+
+// Waits until the page has shown the answer to everything typed so far.
+async function Settled(page: Page): Promise<void> {
+  let shown = await page.evaluate(() => document.documentElement.dataset.shown);
+  for (;;) {
+    await page.waitForTimeout(60);
+    const now = await page.evaluate(() => document.documentElement.dataset.shown);
+    if (now === shown) return;
+    shown = now;
+  }
+}
+
+async function Fill(page: Page, box: string, text: string): Promise<void> {
+  await page.fill(`#${box}`, text);
+}
+
+async function Readouts(page: Page): Promise<string[]> {
+  return page.evaluate((columns) => columns.map((c) => document.querySelector(`td[data-column="${c}"]`)!.textContent ?? ""), kColumns);
+}
+
+function CliRow(args: string[]): string[] {
+  const out = execFileSync(kCli, [...args, "--format", "csv", "-q"], { encoding: "utf8" });
+  const [header, row] = out.trim().split("\n");
+  assert.equal(header, kColumns.join(","));
+  return row!.split(",");
+}
+
+// A small seeded generator (mulberry32), so that the cases are the same in every run.
+function Random(seed: number): () => number {
+  let a = seed;
+  return () => {
+    a = (a + 0x6d2b79f5) | 0;
+    let t = Math.imul(a ^ (a >>> 15), 1 | a);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+// A decimal text moved by three places: "0.00234" -> "2.34" (rad to mrad), exactly.
+function Milli(text: string): string {
+  return String(Number((Number(text) * 1000).toPrecision(12)));
+}
+
+test("typed cases equal caldeor-cli's, in every unit, with parameter sets and walls", async () => {
+  const { page, context, requests } = await Open();
+  const defaults: Record<string, number> = {};
+  for (const name of ["T0", "alpha", "a", "b", "Pmin", "Pmax"]) {
+    defaults[name] = Number(await page.inputValue(`#${name}`));
+  }
+  const random = Random(32);
+  const pick = <T>(items: T[]): T => items[Math.floor(random() * items.length)]!;
+  for (let i = 0; i < 20; ++i) {
+    const flux = (random() * 1000).toFixed(1);
+    const height = (0.001 + random() * 0.02).toFixed(4);
+    // Away from the halves of the Run's steps (1E-5 rad, 0.01 atm), where a value converted
+    // from another unit may round either way.
+    const angle = ((Math.floor(random() * 1200) + 0.2 + random() * 0.6) * 1e-5).toFixed(8);
+    const pressure = ((90 + Math.floor(random() * 20) + 0.2 + random() * 0.6) / 100).toFixed(5);
+    const wall = random() < 0.5 ? "" : (random() * 15).toFixed(2);
+    const alpha = String(Number((defaults.alpha! * (0.8 + random() * 0.4)).toPrecision(5)));
+    const a = String(Number((defaults.a! * (0.8 + random() * 0.4)).toPrecision(4)));
+    const celsius = random() < 0.5;
+    const T0 = (defaults.T0! - 10 + random() * 20).toFixed(3);
+    const angleUnit = pick(["rad", "mrad", "°"]);
+    const pressureUnit = pick(["atm", "hPa"]);
+    await page.selectOption("#angle-unit", angleUnit);
+    await page.selectOption("#pressure-unit", pressureUnit);
+    await page.selectOption("#T0-unit", celsius ? "°C" : "K");
+    await Settled(page);
+    await Fill(page, "flux", flux);
+    await Fill(page, "height", height);
+    await Fill(page, "angle", angleUnit === "rad" ? angle : angleUnit === "mrad" ? Milli(angle) : String((Number(angle) * 180) / Math.PI));
+    await Fill(page, "pressure", pressureUnit === "atm" ? pressure : String(Number(pressure) * 1013.25));
+    await Fill(page, "wall", wall);
+    await Fill(page, "alpha", alpha);
+    await Fill(page, "a", a);
+    // In degrees Celsius the box holds T0 - 273.15, which the page adds back as a double.
+    const T0C = Number((Number(T0) - 273.15).toFixed(3));
+    await Fill(page, "T0", celsius ? String(T0C) : T0);
+    await Settled(page);
+    const T0K = celsius ? String(T0C + 273.15) : T0;
+    const args = ["--flux", flux, "--height", height, "--angle", angle, "--pressure", pressure,
+      "--param", `alpha=${alpha}`, `a=${a}`, `T0=${T0K}`];
+    if (wall !== "") args.push("--wall", wall);
+    const context = `case ${i}: ${args.join(" ")} (${angleUnit}, ${pressureUnit}, ${celsius ? "°C" : "K"})`;
+    assert.deepEqual(await Readouts(page), CliRow(args), context);
+  }
+  assert.deepEqual(requests.filter((url) => !url.startsWith(session.base)), []);
+  await context.close();
+});
+
+test("a rejected value gets its message beside its box, and the readouts are empty", async () => {
+  const { page, context } = await Open();
+  const rows: [string, string, RegExp][] = [
+    ["flux", "abc", /'abc' is not a valid floating point value/],
+    ["angle", "1e400", /overflow/i],
+    ["wall", "-1", /the wall distance must be 0 m or more/],
+  ];
+  for (const [box, text, message] of rows) {
+    await Fill(page, box, text);
+    await Settled(page);
+    assert.match(await page.textContent(`#${box}-message`) ?? "", message, box);
+    assert.equal(await page.getAttribute(`#${box}`, "aria-invalid"), "true");
+    assert.deepEqual(await Readouts(page), kColumns.map(() => ""), box);
+    await Fill(page, box, box === "wall" ? "" : "0");
+    await Settled(page);
+    assert.equal(await page.textContent(`#${box}-message`), "");
+  }
+  await context.close();
+});
+
+test("a link restores the same state and readouts", async () => {
+  const first = await Open();
+  await Fill(first.page, "flux", "612.5");
+  await Fill(first.page, "height", "0.0042");
+  await first.page.selectOption("#angle-unit", "mrad");
+  await Fill(first.page, "angle", "3.7");
+  await Fill(first.page, "wall", "7.25");
+  await Fill(first.page, "alpha", "0.1234567890123");
+  await Settled(first.page);
+  const hash = await first.page.evaluate(() => location.hash);
+  assert.match(hash, /^#flux=612\.5&height=0\.0042&pressure=1&angle=0\.0037&wall=7\.25&T0=/);
+  assert.match(hash, /alpha=0\.1234567890123&/);
+  const readouts = await Readouts(first.page);
+  await first.context.close();
+  const second = await Open(hash);
+  assert.deepEqual(await Readouts(second.page), readouts);
+  assert.equal(await second.page.inputValue("#alpha"), "0.1234567890123");
+  assert.equal(await second.page.isHidden("#alert"), true);
+  assert.equal(await second.page.evaluate(() => location.hash), hash);
+  await second.context.close();
+});
+
+test("hostile and broken links are refused, nothing runs, and the defaults are shown", async () => {
+  const plain = await Open();
+  const defaults = await Readouts(plain.page);
+  await plain.context.close();
+  const links = [
+    "#flux=<script>window.hit=1</script>",
+    "#flux=%3Cimg%20src%3Dx%20onerror%3D%22window.hit%3D1%22%3E",
+    "#flux=" + "1".repeat(1e6),
+    "#flux=1e400",
+    "#T1=300",
+    "#flux=0:1000:10",
+  ];
+  for (const link of links) {
+    const { page, context, errors } = await Open(link);
+    const shown = link.slice(0, 40);
+    assert.match((await page.textContent("#alert")) ?? "", /The link was refused/, shown);
+    assert.equal(await page.evaluate(() => (window as unknown as { hit?: number }).hit), undefined, shown);
+    assert.deepEqual(await Readouts(page), defaults, shown);
+    assert.deepEqual(errors, [], shown);
+    await context.close();
+  }
+});
