@@ -213,3 +213,146 @@ test("hostile and broken links are refused, nothing runs, and the defaults are s
     await context.close();
   }
 });
+
+// A set dropped on the page, as a file dragged from the desktop.
+async function Drop(page: Page, name: string, text: string): Promise<void> {
+  await page.evaluate(
+    ([name, text]) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([text!], name!, { type: "text/plain" }));
+      document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    },
+    [name, text],
+  );
+}
+
+test("a set opens by the picker and by dropping, and a bad one gets the study's message", async () => {
+  const { page, context } = await Open();
+  const good = "# a warm floor\nflux = 420\nheight = 0.003\nangle = 0.004\nwall = 2\nalpha = 7.5\n";
+  const expected = CliRow(["--flux", "420", "--height", "0.003", "--angle", "0.004", "--wall", "2", "--param", "alpha=7.5"]);
+  const ways: [string, (name: string, text: string) => Promise<void>][] = [
+    ["picker", (name, text) => page.setInputFiles("#open-file", { name, mimeType: "text/plain", buffer: Buffer.from(text) })],
+    ["drop", (name, text) => Drop(page, name, text)],
+  ];
+  for (const [way, open] of ways) {
+    await Fill(page, "flux", "0");
+    await Settled(page);
+    await open("warm.txt", good);
+    await page.waitForFunction(() => document.querySelector('td[data-column="flux"]')?.textContent === "420");
+    await Settled(page);
+    assert.deepEqual(await Readouts(page), expected, way);
+    assert.equal(await page.inputValue("#alpha"), "7.5", way);
+    const bad: [string, RegExp][] = [
+      ["flux = 300\nT1 = 4\n", /^bad\.txt: line 2: unknown name 'T1'/],
+      ["alpha = 1\nalpha = 2\n", /^bad\.txt: line 2: .*alpha/],
+      ["height 0.004\n", /^bad\.txt: line 1: /],
+    ];
+    for (const [text, message] of bad) {
+      await open("bad.txt", text);
+      await page.waitForFunction(() => !document.getElementById("alert")!.hidden);
+      assert.match((await page.textContent("#alert")) ?? "", message, `${way}: ${text}`);
+      // The boxes keep the set opened before.
+      assert.equal(await page.inputValue("#flux"), "420", way);
+      await page.evaluate(() => (document.getElementById("alert")!.hidden = true));
+    }
+  }
+  await context.close();
+});
+
+test("a set saved and the case exported as CSV are the study's texts", async () => {
+  const { page, context } = await Open();
+  await Fill(page, "flux", "250");
+  await Fill(page, "wall", "3");
+  await Settled(page);
+  const [saved] = await Promise.all([page.waitForEvent("download"), page.click("#save-set")]);
+  const text = readFileSync((await saved.path())!, "utf8");
+  assert.match(text, /^flux = 250$/m);
+  assert.match(text, /^wall = 3$/m);
+  const [csv] = await Promise.all([page.waitForEvent("download"), page.click("#export-csv")]);
+  const lines = readFileSync((await csv.path())!, "utf8").trim().split("\n");
+  assert.deepEqual(lines, [kColumns.join(","), CliRow(["--flux", "250", "--wall", "3"]).join(",")]);
+  await context.close();
+});
+
+test("after one visit the site works offline", async () => {
+  const context = await session.browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const { page } = await Open("", { context });
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (navigator.serviceWorker.controller === null) {
+      await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done));
+    }
+  });
+  const online = await Readouts(page);
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForSelector("html[data-ready]", { timeout: 15000 });
+  assert.deepEqual(await Readouts(page), online);
+  await Fill(page, "flux", "800");
+  await Settled(page);
+  assert.equal(await page.textContent('td[data-column="flux"]'), "800");
+  await context.close();
+});
+
+interface Violation {
+  id: string;
+  help: string;
+  nodes: { target: string[] }[];
+}
+
+for (const scheme of ["light", "dark"] as const) {
+  test(`axe-core finds no WCAG 2.1 AA violation, ${scheme}`, async () => {
+    const { page, context } = await Open("", { scheme });
+    await Fill(page, "flux", "abc");
+    await Settled(page);
+    for (const details of await page.$$("details")) await details.evaluate((d) => ((d as HTMLDetailsElement).open = true));
+    await page.waitForTimeout(100);
+    await page.evaluate(kAxe);
+    const violations = await page.evaluate(async () => {
+      const axe = (globalThis as unknown as { axe: { run: (c: Document, o: object) => Promise<{ violations: Violation[] }> } }).axe;
+      const result = await axe.run(document, { runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] } });
+      return result.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
+    });
+    assert.deepEqual(violations, []);
+    await context.close();
+  });
+}
+
+test("no long task on the page's thread during 50 edits", async () => {
+  const { page, context } = await Open();
+  await page.evaluate(() => {
+    const w = window as unknown as { longTasks: number[] };
+    w.longTasks = [];
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) w.longTasks.push(entry.duration);
+    }).observe({ type: "longtask" });
+  });
+  await page.click("#flux");
+  for (let i = 0; i < 50; ++i) {
+    await page.keyboard.press("Control+A");
+    await page.keyboard.type(String(10 + i * 19));
+  }
+  await Settled(page);
+  assert.equal(await page.textContent('td[data-column="flux"]'), String(10 + 49 * 19));
+  const longTasks = await page.evaluate(() => (window as unknown as { longTasks: number[] }).longTasks);
+  assert.deepEqual(longTasks.filter((d) => d > 50), []);
+  await context.close();
+});
+
+test("the screenshots at a desktop's and a phone's size, light and dark", async () => {
+  mkdirSync(kOut, { recursive: true });
+  const sizes: [string, number, number][] = [["desktop", 1280, 800], ["phone", 390, 844]];
+  for (const [name, width, height] of sizes) {
+    for (const scheme of ["light", "dark"] as const) {
+      const { page, context } = await Open("#flux=500&height=0.005&pressure=1&angle=0.004&wall=4", { width, height, scheme });
+      await Settled(page);
+      // Nothing wider than the screen: a phone scrolls only down.
+      assert.ok((await page.evaluate(() => document.documentElement.scrollWidth)) <= width, `${name} ${scheme}`);
+      await page.screenshot({ path: `${kOut}/explorer-${name}-${scheme}.png`, fullPage: name === "phone" });
+      await context.close();
+    }
+  }
+  const narrow = await Open("", { width: 360, height: 740 });
+  assert.ok((await narrow.page.evaluate(() => document.documentElement.scrollWidth)) <= 360);
+  await narrow.context.close();
+});

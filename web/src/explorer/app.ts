@@ -128,6 +128,7 @@ function Draw(charts: CaseCharts): void {
     lines: [{ x: charts.profile.T, y: kMm(charts.profile.z) }],
     horizontals: [{ y: v.h * 1000, label: "beam height" }],
     xTitle: "air temperature (K)",
+    xFromZero: false,
     yTitle: "height (mm)",
   });
   const curve = $<HTMLElement>("curve-chart") as unknown as SVGSVGElement;
@@ -353,10 +354,10 @@ async function Begin(): Promise<void> {
   FillUnits("angle", "angle");
   FillUnits("pressure", "pressure");
   BuildParameters();
-  for (const box of document.querySelectorAll<HTMLInputElement>("#inputs input")) {
+  for (const box of document.querySelectorAll<HTMLInputElement>("form input")) {
     box.addEventListener("input", Study);
   }
-  $("inputs").addEventListener("submit", (event) => event.preventDefault());
+  for (const form of document.querySelectorAll("form")) form.addEventListener("submit", (event) => event.preventDefault());
   $("copy-link").addEventListener("click", () => void CopyLink());
   $("save-set").addEventListener("click", () => void SaveSet());
   $("export-csv").addEventListener("click", ExportCsv);
@@ -392,6 +393,11 @@ async function Begin(): Promise<void> {
   });
   for (const details of document.querySelectorAll<HTMLDetailsElement>("details[data-table]")) {
     details.addEventListener("toggle", () => details.open && FillTable(details));
+    // A table that scrolls is reached by the keyboard, under the name of its summary.
+    const holder = details.querySelector("div")!;
+    holder.tabIndex = 0;
+    holder.setAttribute("role", "region");
+    holder.setAttribute("aria-label", details.querySelector("summary")!.textContent ?? "");
   }
   // The state from the link, through the set file's reading; a refused link starts from the
   // defaults, with its message.

@@ -18,6 +18,7 @@ export interface Chart {
   horizontals?: { y: number; label: string }[];
   xTitle: string;
   yTitle: string;
+  xFromZero?: boolean; // the x axis starts at 0 (true unless said)
 }
 
 export interface Frame {
@@ -66,7 +67,8 @@ export function DrawChart(svg: SVGSVGElement, chart: Chart, width = 480, height 
     xs.push(p.x);
     ys.push(p.y);
   }
-  const xTicks = NiceTicks(Math.min(...xs, 0), Math.max(...xs, 0));
+  const xZero = chart.xFromZero === false ? [] : [0];
+  const xTicks = NiceTicks(Math.min(...xs, ...xZero), Math.max(...xs, ...xZero));
   const yTicks = NiceTicks(Math.min(...ys, 0), Math.max(...ys, 0));
   const frame: Frame = {
     left: 64,
