@@ -344,7 +344,11 @@ test("the screenshots at a desktop's and a phone's size, light and dark", async 
   const sizes: [string, number, number][] = [["desktop", 1280, 800], ["phone", 390, 844]];
   for (const [name, width, height] of sizes) {
     for (const scheme of ["light", "dark"] as const) {
-      const { page, context } = await Open("#flux=500&height=0.005&pressure=1&angle=0.004&wall=4", { width, height, scheme });
+      const { page, context } = await Open("#flux=300&height=0.005&pressure=1&angle=0.0055&wall=4", { width, height, scheme });
+      await Settled(page);
+      // With a kept case beside the current one.
+      await page.click("#keep");
+      await Fill(page, "flux", "700");
       await Settled(page);
       // Nothing wider than the screen: a phone scrolls only down.
       assert.ok((await page.evaluate(() => document.documentElement.scrollWidth)) <= width, `${name} ${scheme}`);
@@ -355,4 +359,83 @@ test("the screenshots at a desktop's and a phone's size, light and dark", async 
   const narrow = await Open("", { width: 360, height: 740 });
   assert.ok((await narrow.page.evaluate(() => document.documentElement.scrollWidth)) <= 360);
   await narrow.context.close();
+});
+
+test("kept cases show in every chart and in the table of differences", async () => {
+  const { page, context } = await Open("#flux=300&height=0.005&angle=0.0055");
+  assert.equal(await page.isHidden("#kept"), true);
+  await page.click("#keep");
+  await Fill(page, "flux", "700");
+  await Settled(page);
+  assert.equal(await page.isVisible("#kept"), true);
+  for (const chart of ["beam-chart", "profile-chart", "curve-chart"]) {
+    assert.equal(await page.locator(`#${chart} path.kept`).count(), 1, chart);
+  }
+  const row = async (column: string) =>
+    page.$$eval(`#differences tbody tr`, (rows, column) => {
+      const found = rows.find((r) => r.querySelector("th")?.textContent === column)!;
+      return [...found.querySelectorAll("td")].map((td) => td.textContent);
+    }, column);
+  assert.deepEqual(await row("flux"), ["700", "300", "-400"]);
+  assert.deepEqual(await row("outcome"), ["wall", "Floor", "≠"]);
+  const now = await Readouts(page);
+  assert.deepEqual((await row("Ts"))[0], now[4]);
+  await page.click("#keep");
+  assert.equal(await page.locator("#beam-chart path.kept").count(), 2);
+  assert.equal(await page.locator("#kept-list li").count(), 2);
+  await page.click("#clear-kept");
+  assert.equal(await page.isHidden("#kept"), true);
+  assert.equal(await page.locator("#beam-chart path.kept").count(), 0);
+  await context.close();
+});
+
+test("undo and redo go back and forth between the states entered", async () => {
+  const { page, context } = await Open("#flux=100");
+  for (const flux of ["300", "450"]) {
+    await Fill(page, "flux", flux);
+    await page.press("#flux", "Enter");
+    await Settled(page);
+  }
+  await Fill(page, "wall", "2");
+  await page.press("#wall", "Tab");
+  await Settled(page);
+  const steps: [string, string, string][] = [
+    ["#undo", "450", ""],
+    ["#undo", "300", ""],
+    ["#undo", "100", ""],
+    ["#redo", "300", ""],
+    ["#redo", "450", ""],
+    ["#redo", "450", "2"],
+  ];
+  for (const [button, flux, wall] of steps) {
+    await page.click(button);
+    await page.waitForFunction(
+      ([flux, wall]) =>
+        (document.getElementById("flux") as HTMLInputElement).value === flux &&
+        (document.getElementById("wall") as HTMLInputElement).value === wall &&
+        document.querySelector('td[data-column="flux"]')?.textContent === flux,
+      [flux, wall],
+    );
+    await Settled(page);
+    assert.equal(await page.inputValue("#flux"), flux, `${button} to ${flux}`);
+    assert.equal(await page.inputValue("#wall"), wall, `${button} to ${flux}`);
+  }
+  assert.equal(await page.isDisabled("#redo"), true);
+  // Ctrl+Z outside the boxes undoes too.
+  await page.focus("#undo");
+  await page.keyboard.press("Control+z");
+  await page.waitForFunction(() => (document.getElementById("wall") as HTMLInputElement).value === "");
+  await context.close();
+});
+
+test("the charts export as SVG and PNG", async () => {
+  const { page, context } = await Open();
+  const [svg] = await Promise.all([page.waitForEvent("download"), page.click('button[data-export="beam-chart:svg"]')]);
+  const text = readFileSync((await svg.path())!, "utf8");
+  assert.match(text, /^<svg[^>]*xmlns="http:\/\/www\.w3\.org\/2000\/svg"/);
+  assert.match(text, /<path class="line" d="M/);
+  const [png] = await Promise.all([page.waitForEvent("download"), page.click('button[data-export="curve-chart:png"]')]);
+  const bytes = readFileSync((await png.path())!);
+  assert.deepEqual([...bytes.subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
+  await context.close();
 });

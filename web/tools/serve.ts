@@ -84,7 +84,10 @@ if (process.argv[1] !== undefined && /serve\.m?js$/.test(process.argv[1])) {
     process.exit(2);
   }
   Serve(folder, port).then(
-    (server) => process.stdout.write(`Serving ${folder} at ${AddressOf(server)}caldeor.html\n`),
+    (server) =>
+      process.stdout.write(
+        `Serving ${folder}: Caldeor Explorer at ${AddressOf(server)}, the window at ${AddressOf(server)}caldeor.html\n`,
+      ),
     (error: Error) => {
       process.stderr.write(`serve: cannot listen on 127.0.0.1:${port}: ${error.message}\n`);
       process.exit(1);

@@ -70,11 +70,19 @@ function Study(): void {
   studying = true;
   wanted = false;
   const { boxes, parameters } = Boxes();
+  const asked = performance.now();
   Ask<CaseAnswer>({ kind: "case", boxes, parameters }).then(
     (answer) => {
       studying = false;
-      if (wanted) Study();
-      else Show(answer);
+      if (wanted) {
+        Study();
+        return;
+      }
+      // The split of a change's time, for the benchmark: the worker's answer, then the page.
+      const answered = performance.now();
+      Show(answer);
+      performance.measure("explorer-study", { start: asked, end: answered });
+      performance.measure("explorer-show", { start: answered, end: performance.now() });
     },
     (error: Error) => {
       studying = false;
@@ -99,8 +107,11 @@ function Show(answer: CaseAnswer): void {
   if (answer.fields !== null) {
     lastTexts = answer.texts;
     history.replaceState(null, "", LinkFragment(LinkValues()));
+    if (recordNext) Record();
+    recordNext = false;
   }
   if (answer.charts !== null) Draw(answer.charts);
+  if (document.documentElement.dataset.ready === undefined) performance.mark("explorer-ready");
   document.documentElement.dataset.ready = "";
   document.documentElement.dataset.shown = String(Number(document.documentElement.dataset.shown ?? 0) + 1);
 }
@@ -118,14 +129,16 @@ const kMm = (values: ArrayLike<number>) => Float64Array.from(values, (v) => v * 
 function Draw(charts: CaseCharts): void {
   lastCharts = charts;
   const v = charts.values;
+  const keptLines = (pick: (c: CaseCharts) => { x: ArrayLike<number>; y: ArrayLike<number> }) =>
+    kept.map((k, i) => ({ ...pick(k.charts), className: `line kept kept-${i}` }));
   DrawChart($<HTMLElement>("beam-chart") as unknown as SVGSVGElement, {
-    lines: [{ x: charts.path.x, y: kMm(charts.path.z) }],
+    lines: [...keptLines((c) => ({ x: c.path.x, y: kMm(c.path.z) })), { x: charts.path.x, y: kMm(charts.path.z) }],
     verticals: v.wall === null ? [] : [{ x: v.wall, label: "wall" }],
     xTitle: "distance from the source (m)",
     yTitle: "height (mm)",
   });
   DrawChart($<HTMLElement>("profile-chart") as unknown as SVGSVGElement, {
-    lines: [{ x: charts.profile.T, y: kMm(charts.profile.z) }],
+    lines: [...keptLines((c) => ({ x: c.profile.T, y: kMm(c.profile.z) })), { x: charts.profile.T, y: kMm(charts.profile.z) }],
     horizontals: [{ y: v.h * 1000, label: "beam height" }],
     xTitle: "air temperature (K)",
     xFromZero: false,
@@ -133,7 +146,7 @@ function Draw(charts: CaseCharts): void {
   });
   const curve = $<HTMLElement>("curve-chart") as unknown as SVGSVGElement;
   curveFrame = DrawChart(curve, {
-    lines: [{ x: charts.curve.flux, y: kMm(charts.curve.critical) }],
+    lines: [...keptLines((c) => ({ x: c.curve.flux, y: kMm(c.curve.critical) })), { x: charts.curve.flux, y: kMm(charts.curve.critical) }],
     horizontals: [{ y: v.Teta * 1000, label: "the case's angle" }],
     points: [{ x: v.JQ, y: v.criticalAngle * 1000, label: `flux ${v.JQ} W/m², critical angle ${v.criticalAngle} rad` }],
     xTitle: "heat flux (W/m²)",
@@ -144,6 +157,167 @@ function Draw(charts: CaseCharts): void {
   for (const details of document.querySelectorAll<HTMLDetailsElement>("details[data-table]")) {
     if (details.open) FillTable(details);
   }
+  ShowDifferences();
+}
+
+// --- kept cases ---------------------------------------------------------------------------
+// Up to five cases kept beside the current one: drawn in every chart, and compared column by
+// column with the current case.
+interface KeptCase {
+  label: string;
+  fields: string[];
+  charts: CaseCharts;
+}
+const kMaxKept = 5;
+let kept: KeptCase[] = [];
+
+function KeepCase(): void {
+  if (lastFields === null || lastCharts === null) {
+    Alert("There is no case to keep: a box holds a rejected value.");
+    return;
+  }
+  if (kept.length === kMaxKept) kept.shift();
+  const [flux, height, pressure, angle] = lastFields;
+  kept.push({ label: `${kept.length + 1}: JQ ${flux}, h ${height}, P ${pressure}, Teta ${angle}`, fields: lastFields, charts: lastCharts });
+  kept.forEach((k, i) => (k.label = `${i + 1}` + k.label.slice(k.label.indexOf(":"))));
+  Draw(lastCharts);
+}
+
+function ClearKept(): void {
+  kept = [];
+  if (lastCharts !== null) Draw(lastCharts);
+  else ShowDifferences();
+}
+
+// Each column of the current case and of each kept one, and the kept one's difference from the
+// current case where both are numbers.
+function ShowDifferences(): void {
+  const section = $("kept");
+  section.hidden = kept.length === 0;
+  const table = $<HTMLTableElement>("differences");
+  table.replaceChildren(table.caption ?? "");
+  if (kept.length === 0) return;
+  const head = table.createTHead().insertRow();
+  const headCell = (text: string) => {
+    const th = document.createElement("th");
+    th.scope = "col";
+    th.textContent = text;
+    head.append(th);
+  };
+  headCell("Column");
+  headCell("Now");
+  kept.forEach((k, i) => {
+    headCell(`Kept ${i + 1}`);
+    headCell(`Kept ${i + 1} − now`);
+  });
+  const body = table.createTBody();
+  kColumns.forEach((column, c) => {
+    const row = body.insertRow();
+    const th = document.createElement("th");
+    th.scope = "row";
+    th.textContent = column;
+    row.append(th);
+    const now = lastFields?.[c] ?? "";
+    row.insertCell().textContent = now;
+    for (const k of kept) {
+      const then = k.fields[c] ?? "";
+      row.insertCell().textContent = then;
+      const a = Number(then), b = Number(now);
+      row.insertCell().textContent = then !== "" && now !== "" && Number.isFinite(a) && Number.isFinite(b) ? String(a - b) : then === now ? "" : "≠";
+    }
+  });
+  const list = $("kept-list");
+  list.replaceChildren(...kept.map((k, i) => {
+    const item = document.createElement("li");
+    item.className = `kept-${i}`;
+    item.textContent = k.label;
+    return item;
+  }));
+}
+
+// --- undo and redo ------------------------------------------------------------------------
+// The states the boxes were left in (a box's value entered, a set opened, a preset, a flux
+// chosen on the chart), as links; undo and redo restore them through the link's reading.
+const states: string[] = [];
+let stateIndex = -1;
+let recordNext = true;
+
+function Record(): void {
+  const fragment = LinkFragment(LinkValues());
+  if (states[stateIndex] === fragment) return;
+  states.splice(stateIndex + 1);
+  states.push(fragment);
+  stateIndex = states.length - 1;
+  UpdateUndo();
+}
+
+function UpdateUndo(): void {
+  $<HTMLButtonElement>("undo").disabled = stateIndex <= 0;
+  $<HTMLButtonElement>("redo").disabled = stateIndex >= states.length - 1;
+}
+
+async function Restore(step: number): Promise<void> {
+  const index = stateIndex + step;
+  if (index < 0 || index >= states.length) return;
+  stateIndex = index;
+  UpdateUndo();
+  const reading = SetTextOfFragment(states[index]!);
+  if ("text" in reading) {
+    const set = await Ask<SetAnswer>({ kind: "readSet", text: reading.text });
+    if (set.failure === undefined) await ApplySet(set, false);
+  }
+}
+
+// --- exports of the charts ----------------------------------------------------------------
+// A chart as a standalone SVG file, its colours written in from the page's current theme.
+function ChartSvg(svg: SVGSVGElement): string {
+  const copy = svg.cloneNode(true) as SVGSVGElement;
+  copy.setAttribute("xmlns", "http://www.w3.org/2000/svg");
+  const style = getComputedStyle(document.documentElement);
+  const colour = (name: string) => style.getPropertyValue(name).trim();
+  const sheet = document.createElementNS("http://www.w3.org/2000/svg", "style");
+  sheet.textContent =
+    `svg{background:${colour("--panel")};font-family:sans-serif}` +
+    `.grid line{stroke:${colour("--grid")}}text{fill:${colour("--text")};font-size:12px}` +
+    `.line{fill:none;stroke:${colour("--line")};stroke-width:2}.kept{stroke:${colour("--muted")};stroke-width:1.5;stroke-dasharray:2 3}` +
+    `.marker{stroke:${colour("--marker")};stroke-width:1.5;stroke-dasharray:5 4}.point{fill:${colour("--marker")}}`;
+  copy.prepend(sheet);
+  const box = copy.viewBox.baseVal;
+  copy.setAttribute("width", String(box.width));
+  copy.setAttribute("height", String(box.height));
+  return new XMLSerializer().serializeToString(copy);
+}
+
+async function ExportChart(id: string, format: "svg" | "png"): Promise<void> {
+  const svg = document.getElementById(id) as unknown as SVGSVGElement;
+  const text = ChartSvg(svg);
+  if (format === "svg") {
+    Download(`caldeor-${id}.svg`, "image/svg+xml", text);
+    return;
+  }
+  const url = URL.createObjectURL(new Blob([text], { type: "image/svg+xml" }));
+  const image = new Image();
+  await new Promise<void>((done, failed) => {
+    image.onload = () => done();
+    image.onerror = () => failed(new Error("the chart could not be drawn as a picture"));
+    image.src = url;
+  });
+  const box = svg.viewBox.baseVal;
+  const canvas = document.createElement("canvas");
+  canvas.width = box.width * 2;
+  canvas.height = box.height * 2;
+  const context = canvas.getContext("2d")!;
+  context.scale(2, 2);
+  context.drawImage(image, 0, 0);
+  URL.revokeObjectURL(url);
+  const blob = await new Promise<Blob | null>((done) => canvas.toBlob(done, "image/png"));
+  if (blob === null) return;
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(blob);
+  link.download = `caldeor-${id}.png`;
+  document.body.append(link);
+  link.click();
+  link.remove();
 }
 
 function FillTable(details: HTMLDetailsElement): void {
@@ -174,6 +348,7 @@ function FillTable(details: HTMLDetailsElement): void {
 function SetFlux(flux: number): void {
   const clamped = Math.min(1000, Math.max(0, flux));
   InputBox("flux").value = String(Math.round(clamped * 10) / 10);
+  recordNext = true;
   Study();
 }
 
@@ -192,7 +367,7 @@ async function TextsOf(values: number[]): Promise<string[]> {
 }
 
 // A set read by the study into the boxes, each in the Run's unit.
-async function ApplySet(set: SetAnswer): Promise<void> {
+async function ApplySet(set: SetAnswer, record = true): Promise<void> {
   const parameters = set.parameters!;
   const texts = await TextsOf(kParameterNames.map((name) => parameters[name]!));
   kParameterNames.forEach((name, i) => (InputBox(name).value = texts[i]!));
@@ -203,6 +378,7 @@ async function ApplySet(set: SetAnswer): Promise<void> {
   }
   const T0 = document.getElementById("T0-unit") as HTMLSelectElement;
   T0.selectedIndex = 0;
+  recordNext = record;
   Study();
 }
 
@@ -323,6 +499,7 @@ function BuildParameters(): void {
     for (const [name, text] of Object.entries(preset.inputs)) {
       if ((kInputNames as readonly string[]).includes(name)) InputBox(name).value = text;
     }
+    recordNext = true;
     Study();
   });
 }
@@ -356,6 +533,29 @@ async function Begin(): Promise<void> {
   BuildParameters();
   for (const box of document.querySelectorAll<HTMLInputElement>("form input")) {
     box.addEventListener("input", Study);
+    // A value entered (Enter, or leaving the box) is a state undo can return to.
+    box.addEventListener("change", () => {
+      recordNext = true;
+      Study();
+    });
+  }
+  $("keep").addEventListener("click", KeepCase);
+  $("clear-kept").addEventListener("click", ClearKept);
+  $("undo").addEventListener("click", () => void Restore(-1));
+  $("redo").addEventListener("click", () => void Restore(1));
+  document.addEventListener("keydown", (event) => {
+    const target = event.target as HTMLElement;
+    // A box keeps its own undo of what is typed in it.
+    if (target instanceof HTMLInputElement || !(event.ctrlKey || event.metaKey)) return;
+    const key = event.key.toLowerCase();
+    if (key === "z" || key === "y") {
+      event.preventDefault();
+      void Restore(key === "y" || event.shiftKey ? 1 : -1);
+    }
+  });
+  for (const button of document.querySelectorAll<HTMLButtonElement>("button[data-export]")) {
+    const [id, format] = button.dataset.export!.split(":") as [string, "svg" | "png"];
+    button.addEventListener("click", () => void ExportChart(id, format).catch((e: Error) => Alert(e.message)));
   }
   for (const form of document.querySelectorAll("form")) form.addEventListener("submit", (event) => event.preventDefault());
   $("copy-link").addEventListener("click", () => void CopyLink());
