@@ -12,6 +12,7 @@
 
 #include "cli/case_study.h"
 #include "cli/csv_writer.h"
+#include "cli/output_file.h"
 #include "cli/sweep_source.h"
 #include "commands/calibration_table.h"
 
@@ -35,11 +36,9 @@ ModelParameters Defaults() {
 
 unsigned Threads() { return std::max(1u, std::thread::hardware_concurrency()); }
 
+// /dev/null as -o writes it: directly, through the programs' one file writer.
 struct DevNull {
-  std::FILE* file = std::fopen("/dev/null", "wb");
-  ~DevNull() {
-    if (file != nullptr) std::fclose(file);
-  }
+  OutputFile file{std::string("/dev/null")};
 };
 
 // What a row needs beyond its triple's conditions, kept small so 5 million of them fit.
@@ -98,7 +97,7 @@ const Precomputed& Table() {
 void BM_SweepToCsv(benchmark::State& state) {
   const SweepSource source = Sweep();
   const ModelParameters parameters = Defaults();
-  const DevNull devNull;
+  DevNull devNull;
   for (auto _ : state) {
     OutputBuffer out(devNull.file);
     CsvWriter writer(out);
@@ -113,7 +112,7 @@ BENCHMARK(BM_SweepToCsv)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3)
 void BM_SweepToCsvOneThread(benchmark::State& state) {
   const SweepSource source = Sweep();
   const ModelParameters parameters = Defaults();
-  const DevNull devNull;
+  DevNull devNull;
   for (auto _ : state) {
     OutputBuffer out(devNull.file);
     CsvWriter writer(out);
@@ -126,7 +125,7 @@ BENCHMARK(BM_SweepToCsvOneThread)->Unit(benchmark::kSecond)->UseRealTime()->Iter
 
 void BM_PrecomputedRowsToCsv(benchmark::State& state) {
   const Precomputed& table = Table();
-  const DevNull devNull;
+  DevNull devNull;
   for (auto _ : state) {
     OutputBuffer out(devNull.file);
     CsvWriter writer(out);

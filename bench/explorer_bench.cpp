@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -21,6 +22,7 @@
 #include "commands/calibration_table.h"
 #include "commands/run_acceptance.h"
 #include "explorer/explorer_window.h"
+#include "explorer/eye_view_dialog.h"
 #include "model/thermal.h"
 #include "study/critical_angle_curve.h"
 
@@ -186,6 +188,32 @@ void BM_TemperatureUnit(benchmark::State& state) {
   PaintEverything();
 }
 BENCHMARK(BM_TemperatureUnit)->Unit(benchmark::kMillisecond);
+
+// A change of the flux with the wall at 10 m, with "What the eye sees" (240 rays, 320 x 240
+// pixels) shown and without it, side by side.
+void ChangeFluxWithEyeView(benchmark::State& state, bool shown) {
+  auto* wall = g_window->findChild<QCheckBox*>(QStringLiteral("wall_enabled"));
+  auto* distance = g_window->findChild<QDoubleSpinBox*>(QStringLiteral("wall"));
+  auto* flux = g_window->findChild<QDoubleSpinBox*>(QStringLiteral("flux"));
+  wall->setChecked(true);
+  distance->setValue(10);
+  EyeViewDialog* view = shown ? g_window->ShowEyeView() : nullptr;
+  PaintEverything();
+  bool flip = false;
+  for (auto _ : state) {
+    flux->setValue(flip ? 500.0 : 501.0);
+    PaintEverything();
+    if (view) view->repaint();
+    flip = !flip;
+  }
+  flux->setValue(500.0);
+  if (view) view->hide();
+  wall->setChecked(false);
+  PaintEverything();
+}
+BENCHMARK_CAPTURE(ChangeFluxWithEyeView, without_the_view, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChangeFluxWithEyeView, with_the_view, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/input_files.h"
+#include "cli/output_file.h"
 #include "cli/subcommand_support.h"
 #include "cli/usage_error.h"
 #include "study/calibration_presets.h"
@@ -141,7 +142,7 @@ void Write(const CalibrateOptions& o, const std::string& text) {
     if (!std::cout.flush()) throw UsageError("cannot write the output");
     return;
   }
-  WriteSetFile(*o.output, text, "the set");
+  WriteOutputFile(*o.output, text);
 }
 
 int Calibrate(const CLI::App& app, CalibrateOptions& o) {

@@ -252,7 +252,7 @@ int Run(const CliOptions& options) {
     const InputFile input(*options.input);
     InputReader reader(input.File(), NameOf(*options.input), defaults, given);
     OutputFile output(options.output);
-    OutputBuffer out(output.File());
+    OutputBuffer out(output);
     const auto writer = MakeCaseWriter(options.format.value_or("csv"), out, wallText);
     const int64_t size = FileSize(*options.input);
     ProgressLine progress(showProgress, -1, [&reader, size]() {
@@ -267,7 +267,7 @@ int Run(const CliOptions& options) {
   } else {
     const SweepSource source(ranges[0], ranges[1], ranges[2], ranges[3]);
     OutputFile output(options.output);
-    OutputBuffer out(output.File());
+    OutputBuffer out(output);
     const auto writer =
         MakeCaseWriter(options.format.value_or(source.IsOneCase() ? "text" : "csv"), out, wallText);
     ProgressLine progress(showProgress, source.CaseCount());

@@ -6,6 +6,7 @@
 
 #include "cli/fit_report.h"
 #include "cli/input_files.h"
+#include "cli/output_file.h"
 #include "cli/subcommand_support.h"
 #include "cli/usage_error.h"
 #include "study/csv_text.h"
@@ -140,7 +141,7 @@ int Fit(const FitOptionsGiven& options) {
   }
   if (options.output) {
     start.parameters = result.fitted;
-    WriteSetFile(*options.output, WriteParameterFile(start), "the fitted set");
+    WriteOutputFile(*options.output, WriteParameterFile(start));
   }
   return 0;
 }

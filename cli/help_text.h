@@ -84,7 +84,9 @@ Commands:
   caldeor-cli fit --measured FILE --free NAMES fits parameters of the model to
   measured Ts, critical angles, distances or wall heights; caldeor-cli
   calibrate draws parameters from the physics of air (refractivity, heat
-  transfer, presets). Each has its own --help.
+  transfer, presets); caldeor-cli view --wall D --field FROM:TO --rows N shows
+  what an eye at the beam's height sees through the air: a table of rays, and
+  with --image a PNG picture of a target on the wall. Each has its own --help.
 
 Exit status:
   0 every case was computed; 1 some cases failed (their rows say why); 2 a

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
-// Output gathered in large blocks and written with fwrite, so a sweep of millions of rows costs
-// a few thousand system calls. Text() is the block being filled; call Drain() after appending.
-// A failed write throws std::runtime_error with the system's reason.
+#include "cli/output_file.h"
+
+// Output gathered in large blocks, so a sweep of millions of rows costs a few thousand system
+// calls. Text() is the block being filled; call Drain() after appending. A failed write throws
+// OutputFile's std::runtime_error, with the system's reason.
 class OutputBuffer {
  public:
-  explicit OutputBuffer(std::FILE* file) : file_(file) { text_.reserve(2 * kBlock); }
+  explicit OutputBuffer(OutputFile& output) : output_(&output) { text_.reserve(2 * kBlock); }
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 
@@ -23,6 +24,6 @@ class OutputBuffer {
 
  private:
   static constexpr size_t kBlock = 1 << 20;
-  std::FILE* file_;
+  OutputFile* output_;
   std::string text_;
 };

@@ -18,8 +18,9 @@ constexpr double kShownEvery = 0.25;      // s
 
 }  // namespace
 
-ProgressLine::ProgressLine(bool enabled, int64_t total, std::function<double()> fraction)
-    : enabled_(enabled), total_(total), fraction_(std::move(fraction)) {}
+ProgressLine::ProgressLine(bool enabled, int64_t total, std::function<double()> fraction,
+                           const char* unit)
+    : enabled_(enabled), total_(total), fraction_(std::move(fraction)), unit_(unit) {}
 
 bool ProgressLine::ErrorIsTerminal() {
 #ifdef _WIN32
@@ -44,9 +45,9 @@ void ProgressLine::Update(int64_t done) {
   const auto rate = static_cast<int64_t>(static_cast<double>(done) / elapsed);
   std::string line = "caldeor-cli: " + std::to_string(done);
   if (total_ > 0) line += " of " + std::to_string(total_);
-  line += " cases";
+  line += std::string(" ") + unit_;
   if (part >= 0) line += " (" + std::to_string(static_cast<int>(part * 100)) + "%)";
-  line += ", " + std::to_string(rate) + " cases/s";
+  line += ", " + std::to_string(rate) + " " + unit_ + "/s";
   if (part > 0) {
     line += ", " + std::to_string(static_cast<int64_t>(elapsed / part - elapsed) + 1) + " s left";
   }

@@ -14,7 +14,8 @@ class ProgressLine {
  public:
   // total: the number of cases, or -1 when it is not known; fraction, when given, says how
   // much of the work is done in its place (the part of an input file read).
-  ProgressLine(bool enabled, int64_t total, std::function<double()> fraction = {});
+  ProgressLine(bool enabled, int64_t total, std::function<double()> fraction = {},
+               const char* unit = "cases");
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
   ~ProgressLine() { Clear(); }
@@ -31,6 +32,8 @@ class ProgressLine {
   bool enabled_;
   int64_t total_;
   std::function<double()> fraction_;
+  const char* unit_;  // what is counted: "cases", "rows"
+
   Clock::time_point start_ = Clock::now();
   Clock::time_point shown_;
   size_t width_ = 0;  // of the line on the terminal, 0 when none is

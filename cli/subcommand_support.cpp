@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/subcommand_support.h"
 
-#include <fstream>
 #include <iostream>
 
 #include "cli/usage_error.h"
@@ -29,12 +28,5 @@ int ParseAndRunSubcommand(CLI::App& app, int argc, const char* const* argv,
   } catch (const std::exception& error) {
     std::cerr << app.get_name() << ": " << error.what() << '\n';
     return kExitUsage;
-  }
-}
-
-void WriteSetFile(const std::string& path, const std::string& text, const std::string& what) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file || !(file << text) || !file.flush()) {
-    throw UsageError("cannot write " + what + " to '" + path + "'");
   }
 }

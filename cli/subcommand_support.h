@@ -11,7 +11,3 @@
 // error run throws, is named after the app's name ("caldeor-cli fit: ...") with exit status 2.
 int ParseAndRunSubcommand(CLI::App& app, int argc, const char* const* argv,
                           const std::function<int()>& run);
-
-// Writes a parameter set's text to path, replacing what was there; UsageError "cannot write
-// <what> to 'path'" when that fails.
-void WriteSetFile(const std::string& path, const std::string& text, const std::string& what);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/beam_chart.h"
 
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -60,6 +61,55 @@ void BeamChart::ApplyColours() {
   beam_->setPen(QPen(Pick(0xe09a00, 0xffc233), 2.5));
   turning_->setColor(Pick(0x1f5fa8, 0x64a8ff));
   turning_->setBorderColor(Pick(0xffffff, 0x202020));
+  for (size_t i = 0; i < fan_.size(); ++i) {
+    fan_[i]->setPen(fanMeetsFloor_[i] ? QPen(Pick(0xb3260b, 0xff7043), 1, Qt::DashLine)
+                                      : QPen(Pick(0x2e7d32, 0x81c784), 1));
+  }
+}
+
+void BeamChart::ShowRayFan(const std::vector<FanRay>& rays) {
+  QChart* chart = this->chart();
+  for (QLineSeries* series : fan_) {
+    chart->removeSeries(series);
+    delete series;
+  }
+  fan_.clear();
+  fanMeetsFloor_.clear();
+  double xEnd = distance_->max(), zTop = height_->max();
+  bool namedWall = false, namedFloor = false;
+  for (const FanRay& ray : rays) {
+    auto* series = new QLineSeries(chart);
+    QList<QPointF> points;
+    for (const PathPoint& p : ray.path) {
+      points.append({p.x, p.z * kMillimetresPerMetre});
+      xEnd = std::max(xEnd, p.x);
+      zTop = std::max(zTop, p.z * kMillimetresPerMetre);
+    }
+    series->replace(points);
+    chart->addSeries(series);
+    series->attachAxis(distance_);
+    series->attachAxis(height_);
+    bool& named = ray.meetsFloor ? namedFloor : namedWall;
+    series->setName(ray.meetsFloor ? QStringLiteral("Eye's rays to the floor")
+                                   : QStringLiteral("Eye's rays to the wall"));
+    if (named) {
+      for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
+    }
+    named = true;
+    fan_.push_back(series);
+    fanMeetsFloor_.push_back(ray.meetsFloor);
+  }
+  if (!rays.empty()) {
+    SetRoundRange(distance_, 0, xEnd);
+    SetRoundRange(height_, 0, zTop);
+    // The floor and the wall across the grown plot.
+    floor_->replace(QList<QPointF>{{0, 0}, {distance_->max(), 0}});
+    if (wall_->count() == 2) {
+      const double x = wall_->at(0).x();
+      wall_->replace(QList<QPointF>{{x, 0}, {x, height_->max()}});
+    }
+  }
+  ApplyColours();
 }
 
 void BeamChart::ShowBeam(const BeamStudy& study, const std::vector<PathPoint>& path,

@@ -22,6 +22,14 @@ class BeamChart : public ThemedChartView {
 
   void ShowBeam(const BeamStudy& study, const std::vector<PathPoint>& path,
                 std::optional<double> wallDistance);
+  // The eye's rays over the beam, each a list of (m, m) points, coloured by what it meets; an
+  // empty list takes them away. The axes grow to hold them.
+  struct FanRay {
+    std::vector<PathPoint> path;
+    bool meetsFloor = false;
+  };
+  void ShowRayFan(const std::vector<FanRay>& rays);
+
   // Empties the plot and says why in its title.
   void ShowFailure(const QString& message);
 
@@ -36,4 +44,6 @@ class BeamChart : public ThemedChartView {
   QLineSeries* floor_;
   QLineSeries* wall_;
   QScatterSeries* turning_;
+  std::vector<QLineSeries*> fan_;
+  std::vector<bool> fanMeetsFloor_;
 };

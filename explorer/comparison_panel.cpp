@@ -7,11 +7,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "explorer/file_access.h"
 #include "study/case_table.h"
 #include "study/number_texts.h"
 
@@ -129,15 +129,9 @@ void ComparisonPanel::RemoveAll() {
 }
 
 bool ComparisonPanel::ExportCsv(const QString& path, QString* error) const {
-  QSaveFile file(path);
   const std::string csv = pinned_.Csv();
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
-      !file.commit()) {
-    if (error) *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
-    return false;
-  }
-  return true;
+  return WriteWholeFile(NativePath(path),
+                        QByteArray(csv.data(), static_cast<qsizetype>(csv.size())), error);
 }
 
 void ComparisonPanel::Changed() {

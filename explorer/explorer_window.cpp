@@ -21,6 +21,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <exception>
 
@@ -77,6 +78,10 @@ QSize FirstSize(const QWidget* window) {
 }  // namespace
 
 ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
+  // The window's files (sets, exports, its settings, the file dialogs' history) are written from
+  // several places and threads: a write past the file size limit then fails with "File too
+  // large", which is reported, instead of ending the window with its unsaved work.
+  std::signal(SIGXFSZ, SIG_IGN);
   setObjectName(QStringLiteral("explorer"));
   setAcceptDrops(true);
   parameters_ = DefaultParameters();
@@ -378,6 +383,7 @@ void ExplorerWindow::Recompute() {
   calibration_->ShowWarnings(WarningTexts(ParameterWarnings(parameters_, JQ), locale()));
   if (comparison_) comparison_->ShowCurrent(study_, SetText());
   ShowOverlays();
+  ShowEyeViewCase();
   // Every change, whatever made it, becomes one step to undo.
   if (history_ && !loading_) history_->Record(SetText());
 }

@@ -21,6 +21,7 @@ class BeamChart;
 class CalibrationPanel;
 class ChartOverlay;
 class ComparisonPanel;
+class EyeViewDialog;
 struct CalibrationPreset;
 class FitDialog;
 class QMenu;
@@ -106,6 +107,8 @@ class ExplorerWindow : public QMainWindow {
   // as one step to undo.
   ComparisonPanel* Comparison() const { return comparison_; }
   FitDialog* ShowFitDialog();
+  // "What the eye sees" (made at its first showing), kept up with every change of the case.
+  EyeViewDialog* ShowEyeView();
   bool ApplyCalibrationPreset(const QString& name, QString* error);
   bool ApplyCalibration(const CalibrationPreset& values, QString* error);
 
@@ -130,6 +133,7 @@ class ExplorerWindow : public QMainWindow {
   void ShowFileError(const QString& error);
   void CreateLabTools(QMenu* tools);
   void ShowOverlays();
+  void ShowEyeViewCase();
 
   ModelParameters parameters_;
 
@@ -145,6 +149,9 @@ class ExplorerWindow : public QMainWindow {
   GuideDialog* guide_ = nullptr;
   ComparisonPanel* comparison_ = nullptr;
   FitDialog* fitDialog_ = nullptr;
+  EyeViewDialog* eyeView_ = nullptr;
+  bool rayFan_ = false;    // the eye's ray fan asked for on the beam plot
+  bool fanShown_ = false;  // the beam plot holds one
   std::unique_ptr<ChartOverlay> beamOverlay_, profileOverlay_, mapOverlay_;
   bool loading_ = false;  // a file's set is going in: one step for it, not one for each value
   QSplitter* plots_ = nullptr;

@@ -9,8 +9,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+
+#include "study/file_writer.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ QByteArray NativePath(const QString& path) {
   return native;
 }
 
-bool ReadSmallFile(const QByteArray& path, qint64 limit, QByteArray* bytes, QString* error) {
+bool ReadSmallFile(const QByteArray& path, const ReadLimit& limit, QByteArray* bytes,
+                   QString* error) {
   const auto refuse = [&](const QString& reason) {
     if (error) *error = QStringLiteral("Cannot read %1: %2").arg(ShownName(path), reason);
     return false;
@@ -67,90 +69,43 @@ bool ReadSmallFile(const QByteArray& path, qint64 limit, QByteArray* bytes, QStr
   struct stat status {};
   if (::fstat(fd, &status) != 0) return refuse(Reason(errno));
   if (!S_ISREG(status.st_mode)) return refuse(QStringLiteral("it is not a regular file"));
-  if (status.st_size > limit) {
-    return refuse(QStringLiteral("it holds %1 bytes; a parameter set holds at most %2")
-                      .arg(status.st_size)
-                      .arg(limit));
+  if (status.st_size > limit.bytes) {
+    return refuse(QString::fromUtf8(limit.tooLarge).arg(status.st_size).arg(limit.bytes));
   }
   // The file may grow while it is read: no more than one byte past the limit is taken.
-  const QByteArray read = file.read(limit + 1);
+  const QByteArray read = file.read(limit.bytes + 1);
   if (file.error() != QFileDevice::NoError) return refuse(file.errorString());
-  if (read.size() > limit) {
-    return refuse(
-        QStringLiteral("it holds more than %1 bytes, the most a parameter set holds").arg(limit));
-  }
+  if (read.size() > limit.bytes) return refuse(QString::fromUtf8(limit.grew).arg(limit.bytes));
   *bytes = read;
   return true;
 }
 
 bool WriteWholeFile(const QByteArray& path, const std::function<bool(QIODevice&)>& write,
                     QString* error) {
-  const auto refuse = [&](const QString& reason) {
-    if (error) *error = QStringLiteral("Cannot write %1: %2").arg(ShownName(path), reason);
-    return false;
-  };
-  struct stat target {};
-  const bool exists = ::stat(path.constData(), &target) == 0;
-  if (exists && !S_ISREG(target.st_mode)) return refuse(QStringLiteral("it is not a regular file"));
-  // A symbolic link keeps pointing at its file, which is the one replaced.
-  QByteArray file = path;
-  struct stat link {};
-  if (exists && ::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
-    if (char* resolved = ::realpath(path.constData(), nullptr)) {
-      file = resolved;
-      std::free(resolved);
-    }
-  }
-
-  // The temporary file is made from the path's own bytes, which QSaveFile, taking a QString,
-  // cannot keep for a name that is not UTF-8.
-  QByteArray temporary = file + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return refuse(Reason(errno));
-  const auto fail = [&](const QString& reason) {
-    ::close(fd);
-    ::unlink(temporary.constData());
-    return refuse(reason);
-  };
-  // The new file gets the old one's permissions, or those a new file gets.
-  mode_t mode = 0;
-  if (exists) {
-    mode = target.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (::fchmod(fd, mode) != 0) return fail(Reason(errno));
-  // The whole file is made in memory first: Qt's writers do not retry a write that stops
-  // short, so the bytes go to the file here, where each write's failure keeps its reason.
+  // The whole file is made in memory first, where Qt's writers cannot stop short; the bytes
+  // then go through the programs' one file writer, which keeps each failure's reason.
   QBuffer memory;
   memory.open(QIODevice::WriteOnly);
-  if (!write(memory)) return fail(QStringLiteral("the data could not be formed"));
-  const QByteArray& bytes = memory.data();
-  for (qsizetype done = 0; done < bytes.size();) {
-    const ssize_t wrote =
-        ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0) return fail(Reason(errno));
-    done += wrote;
+  if (!write(memory)) {
+    if (error) {
+      *error = QStringLiteral("Cannot write %1: the data could not be formed").arg(ShownName(path));
+    }
+    return false;
   }
-  // A full disk may only show when the data reach it.
-  if (::fsync(fd) != 0) return fail(Reason(errno));
-  if (::close(fd) != 0) {
-    const int closeError = errno;
-    ::unlink(temporary.constData());
-    return refuse(Reason(closeError));
-  }
-  if (::rename(temporary.constData(), file.constData()) != 0) {
-    const int renameError = errno;
-    ::unlink(temporary.constData());
-    return refuse(Reason(renameError));
-  }
-  return true;
+  return WriteWholeFile(path, memory.data(), error);
 }
 
 bool WriteWholeFile(const QByteArray& path, const QByteArray& bytes, QString* error) {
-  return WriteWholeFile(
-      path, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); }, error);
+  try {
+    caldeor::WriteWholeFile(path.toStdString(),
+                            std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                            caldeor::SpecialTarget::kRefuse);
+    return true;
+  } catch (const caldeor::FileWriteError& refused) {
+    if (error) {
+      *error = QStringLiteral("Cannot write %1: %2")
+                   .arg(ShownName(path), QString::fromLocal8Bit(refused.what()));
+    }
+    return false;
+  }
 }

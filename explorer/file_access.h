@@ -5,23 +5,43 @@
 #include <QString>
 #include <functional>
 
+#include "study/file_limits.h"
+
 class QIODevice;
 
 // Files as the explorer reads and writes them. Paths are the file system's own bytes
 // (QFile::encodeName), so a name that is not UTF-8, as a command line may give it, is opened
 // as it is; messages show names decoded, with the file system's encoding.
 
-// The whole of a regular file of at most `limit` bytes (for a set, the study's
-// kMaxParameterFileBytes). Anything else (a folder, a FIFO, a device such as /dev/zero) and a
-// larger file are refused without reading them, with the reason in error: "Cannot read
-// big.params: it holds 1048577 bytes; a parameter set holds at most 1048576".
-bool ReadSmallFile(const QByteArray& path, qint64 limit, QByteArray* bytes, QString* error);
+// A kind of file read whole, the most it may hold (the study's limit for it), and the reasons
+// given for a larger one.
+struct ReadLimit {
+  qint64 bytes;
+  const char* tooLarge;  // %1 the file's size, %2 the limit
+  const char* grew;      // %1 the limit, for a file that grew while it was read
+};
 
-// Writes a file through a temporary file beside it that replaces it only when every byte is
-// written, flushed and synced (what QSaveFile does, on the path's own bytes), so a failure (a full
-// disk, a file size limit) leaves the old file, or none, and never a part. write returns false when
-// it could not write everything. A target that exists and is not a regular file (a device such as
-// /dev/full, a FIFO) is refused.
+inline constexpr ReadLimit kSetFileLimit{
+    static_cast<qint64>(kMaxParameterFileBytes),
+    "it holds %1 bytes; a parameter set holds at most %2",
+    "it holds more than %1 bytes, the most a parameter set holds"};
+inline constexpr ReadLimit kMeasurementFileLimit{
+    static_cast<qint64>(kMaxMeasurementFileBytes), "it holds %1 bytes; a fit takes at most %2",
+    "it holds more than %1 bytes, the most a fit takes"};
+
+// The whole of a regular file of at most limit.bytes. Anything else (a folder, a FIFO, a device
+// such as /dev/zero) and a larger file are refused without reading them or waiting on them, with
+// the reason in error: "Cannot read big.params: it holds 1048577 bytes; a parameter set holds at
+// most 1048576", "Cannot read fifo.csv: it is not a regular file".
+bool ReadSmallFile(const QByteArray& path, const ReadLimit& limit, QByteArray* bytes,
+                   QString* error);
+
+// Writes a file through the programs' one file writer (caldeor::FileWriter): a temporary file
+// beside it replaces it only once every byte is written and synced, so a failure (a full disk, a
+// file size limit) leaves the old file, or none, and never a part; a symbolic link's file is the
+// one replaced, with its permissions kept. A target that exists and is not a regular file (a
+// device such as /dev/full, a FIFO, a folder) is refused. write returns false when it could not
+// form the data. error: "Cannot write out.csv: File too large".
 bool WriteWholeFile(const QByteArray& path, const std::function<bool(QIODevice&)>& write,
                     QString* error);
 bool WriteWholeFile(const QByteArray& path, const QByteArray& bytes, QString* error);

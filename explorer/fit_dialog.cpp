@@ -4,7 +4,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -19,9 +18,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "explorer/file_access.h"
 #include "study/calibration.h"
 #include "study/csv_text.h"
-#include "study/file_limits.h"
 #include "study/number_texts.h"
 
 namespace {
@@ -136,22 +135,10 @@ void FitDialog::SetStart(const ModelParameters& start, const std::array<std::str
 }
 
 bool FitDialog::LoadMeasurements(const QString& path, QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
-    return false;
-  }
-  // At most what a fit can take, so that a device without end (/dev/zero) is refused too.
-  constexpr auto kMaxBytes = static_cast<qint64>(kMaxMeasurementFileBytes);
-  const QByteArray bytes = file.read(kMaxBytes + 1);
-  if (bytes.size() > kMaxBytes) {
-    if (error) {
-      *error = QStringLiteral("%1: larger than %2 bytes, more than a fit takes")
-                   .arg(QFileInfo(path).fileName())
-                   .arg(kMaxBytes);
-    }
-    return false;
-  }
+  // A regular file only, as for sets: a FIFO would hold the window until a writer came, and a
+  // device such as /dev/zero has no end.
+  QByteArray bytes;
+  if (!ReadSmallFile(NativePath(path), kMeasurementFileLimit, &bytes, error)) return false;
   try {
     measurements_ = ReadMeasurements(
         std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), inputs_, wall_);

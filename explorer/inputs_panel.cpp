@@ -143,6 +143,8 @@ QString AngleUnitsText(double Teta, const QLocale& locale) {
 
 }  // namespace
 
+const QList<UnitSpinBox::Unit>& AngleUnits() { return kAngleUnits; }
+
 InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Inputs"), parent) {
   setObjectName(QStringLiteral("inputs"));
   auto* form = new QFormLayout(this);

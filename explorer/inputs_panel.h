@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "explorer/unit_spin_box.h"
+
 #include <QGroupBox>
 #include <optional>
 #include <string>
@@ -17,6 +19,9 @@ class QLabel;
 // stores. A finished edit (Return, leaving the box, the arrows, the wheel) emits Edited; the
 // values the program puts in are shown without a signal, and a box is only rewritten when its
 // value differs, so the text being edited and the cursor stay where the user left them.
+// The units an angle is typed and shown in (rad, mrad, degrees), as the angle's chooser lists them.
+const QList<UnitSpinBox::Unit>& AngleUnits();
+
 class InputsPanel : public QGroupBox {
   Q_OBJECT
 

@@ -76,8 +76,7 @@ bool ExplorerWindow::SaveSet(const QByteArray& path, QString* error) {
 
 bool ExplorerWindow::LoadSet(const QByteArray& path, QString* error) {
   QByteArray bytes;
-  if (!ReadSmallFile(path, static_cast<qint64>(kMaxParameterFileBytes), &bytes, error))
-    return false;
+  if (!ReadSmallFile(path, kSetFileLimit, &bytes, error)) return false;
   QString refused;
   if (ApplySetText(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                    &refused)) {

@@ -2,6 +2,7 @@
 // The window's lab tools: cases kept for comparison, the fit to measurements and the presets
 // from the physics of air, and what they draw over the plots.
 #include <QAction>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QUndoStack>
 
@@ -9,6 +10,9 @@
 #include "explorer/chart_overlay.h"
 #include "explorer/comparison_panel.h"
 #include "explorer/explorer_window.h"
+#include "explorer/eye_view_dialog.h"
+#include "study/view_field.h"
+#include "study/view_ray.h"
 #include "explorer/fit_dialog.h"
 #include "explorer/map_chart.h"
 #include "explorer/profile_chart.h"
@@ -55,6 +59,67 @@ void ExplorerWindow::CreateLabTools(QMenu* tools) {
     fit->setEnabled(false);
     fit->setStatusTip(QStringLiteral("Not in this build: the fit needs GSL"));
   }
+  tools->addAction(QStringLiteral("&What the eye sees…"), this, [this] { ShowEyeView(); });
+  QAction* fan = tools->addAction(QStringLiteral("Show the e&ye's ray fan"));
+  fan->setObjectName(QStringLiteral("ray_fan"));
+  fan->setCheckable(true);
+  connect(fan, &QAction::toggled, this, [this](bool on) {
+    rayFan_ = on;
+    ShowEyeViewCase();
+  });
+}
+
+EyeViewDialog* ExplorerWindow::ShowEyeView() {
+  if (eyeView_ == nullptr) {
+    eyeView_ = new EyeViewDialog(this);
+    // The field in the units the angle's box is shown in.
+    if (auto* unit = inputs_->findChild<QComboBox*>(QStringLiteral("angle_unit"))) {
+      connect(unit, &QComboBox::currentIndexChanged, eyeView_, &EyeViewDialog::SetAngleUnit);
+    }
+  }
+  eyeView_->SetAngleUnit(inputs_->AngleUnit());
+  eyeView_->show();
+  eyeView_->raise();
+  ShowEyeViewCase();
+  return eyeView_;
+}
+
+void ExplorerWindow::ShowEyeViewCase() {
+  const bool viewShown = eyeView_ != nullptr && eyeView_->isVisible();
+  if (!viewShown && !rayFan_ && !fanShown_) return;
+  std::optional<RayAir> air;
+  if (study_) {
+    try {
+      air = CaseAir(study_->conditions, parameters_);
+    } catch (const Failure&) {
+    }
+  }
+  if (viewShown) eyeView_->ShowCase(air, inputs_->WallDistance());
+
+  // The fan: a few of the view's rays, to the wall or as far as the beam plot goes.
+  std::vector<BeamChart::FanRay> fan;
+  if (rayFan_ && air) {
+    constexpr int kFanRays = 13;
+    constexpr int kPointsPerRay = 48;
+    const EyeViewDialog::Settings s = eyeView_ ? eyeView_->CurrentSettings()
+                                               : EyeViewDialog::Settings{};
+    const std::optional<double> wall = inputs_->WallDistance();
+    const double reach = wall && *wall > 0 ? *wall : std::max(1.0, path_.empty() ? 1.0
+                                                                                : path_.back().x);
+    try {
+      for (int i = 0; i < kFanRays; ++i) {
+        const double angle = FieldAngle(s.from, s.to, kFanRays, i);
+        BeamChart::FanRay ray;
+        ray.path = RayPath(*air, angle, reach, kPointsPerRay);
+        ray.meetsFloor = TraceRay(*air, angle, reach).meets == RayEnd::Floor;
+        fan.push_back(std::move(ray));
+      }
+    } catch (const Failure&) {
+      fan.clear();
+    }
+  }
+  beamChart_->ShowRayFan(fan);
+  fanShown_ = !fan.empty();
 }
 
 FitDialog* ExplorerWindow::ShowFitDialog() {

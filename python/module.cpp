@@ -17,6 +17,7 @@
 #include "model/run_state.h"
 #include "python/case_columns.h"
 #include "python/fit_binding.h"
+#include "python/view_binding.h"
 #include "study/beam_study.h"
 #include "study/calibration_presets.h"
 #include "study/parameter_file.h"
@@ -321,5 +322,6 @@ PYBIND11_MODULE(_caldeor, m) {
           return texts;
         });
   BindFit(m);
+  BindView(m);
   m.def("_peak_concurrent_studies", &PeakConcurrentStudies, py::arg("reset") = false);
 }

@@ -87,10 +87,30 @@ std::optional<Extended> BeamShape::HeightAtDistance(Extended D) const {
   const Extended reach = D - falling;
   const BeamBranch rising = Rising(reach);
   if (!(reach > rising.Distance())) return rising.HeightAt(reach);
-  // A wall further than the rising stretch reaches, however far up it was taken: up there the
+  return StraightOn(rising, reach);
+}
+
+Extended BeamShape::StraightOn(const BeamBranch& stretch, Extended reach) const {
+  // A wall further than the stretch reaches, however far up it was taken: up there the
   // exponentials have died out and the beam goes on straight, at its slope at the top.
-  const IndexProfile::Sample top = profile_.At(rising.To());
-  if (!(top.excess > 0)) return rising.To();
+  const IndexProfile::Sample top = profile_.At(stretch.To());
+  if (!(top.excess > 0)) return stretch.To();
   const Extended slope = Sqrt(top.excess * (top.excess + profile_.C() * 2)) / profile_.C();
-  return rising.To() + (reach - rising.Distance()) * slope;
+  return stretch.To() + (reach - stretch.Distance()) * slope;
+}
+
+BeamBranch BeamShape::Climbing(Extended reach) const {
+  Extended step = profile_.Scale();
+  BeamBranch climbing(profile_, zBase_, h_, h_ + step);
+  for (int i = 0; i < 64 && climbing.Distance() < reach; ++i) {
+    step = step * 4;
+    climbing = BeamBranch(profile_, zBase_, h_, h_ + step);
+  }
+  return climbing;
+}
+
+Extended BeamShape::ClimbingHeightAt(Extended D) const {
+  const BeamBranch climbing = Climbing(D);
+  if (!(D > climbing.Distance())) return climbing.HeightAt(D);
+  return StraightOn(climbing, D);
 }

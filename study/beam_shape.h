@@ -30,6 +30,17 @@ class BeamShape {
   // floor first.
   std::optional<Extended> HeightAtDistance(Extended D) const;
 
+  // The beam that leaves h upward with the same invariant (an angle above the horizontal): the
+  // stretch from h up to at least where it has covered `reach`, and its height at a distance.
+  // Only where the index at h exceeds C.
+  BeamBranch Climbing(Extended reach) const;
+  Extended ClimbingHeightAt(Extended D) const;
+
+  // The centre of the integrals' substitution: the turning point, or a height below the low end
+  // where the index would equal C.
+  Extended Base() const { return zBase_; }
+  const IndexProfile& Profile() const { return profile_; }
+
  private:
   const IndexProfile& profile_;
   Extended h_;
@@ -38,4 +49,7 @@ class BeamShape {
   Extended zBase_;
   bool level_ = false;
   BeamBranch falling_;
+
+  // Beyond the top of a stretch that could not be taken high enough the beam goes on straight.
+  Extended StraightOn(const BeamBranch& stretch, Extended reach) const;
 };

@@ -8,6 +8,7 @@
 #include "model/extended.h"
 #include "model/failure.h"
 #include "model/thermal.h"
+#include "study/beam_course.h"
 #include "study/beam_shape.h"
 #include "study/critical_angle.h"
 #include "study/index_profile.h"
@@ -55,20 +56,13 @@ BeamStudy StudyAngle(const BeamConditions& conditions, std::string_view angle,
 
   const IndexProfile profile(parameters, c.P, c.z0, Extended(c.nh) * study.CosK);
   const BeamShape shape(profile, c.h, c.nh, study.outcome);
-  const double distance = ToDouble(shape.Falling().Distance());
-  if (study.outcome == BeamOutcome::Wall) {
-    // A beam that starts level turns where it starts, even where the profile lets it rise a
-    // hair before it turns back: the height is kept inside [0, h].
-    const Extended h = c.h;
-    const Extended low = shape.LowEnd();
-    study.turningHeight = ToDouble(shape.Level() || low > h ? h : low < 0 ? Extended(0) : low);
-    study.turningDistance = distance;
-  } else {
-    study.floorDistance = distance;
-  }
+  const BeamCourse course = FollowBeam(shape, study.outcome, c.h, wallDistance);
+  study.turningHeight = course.turningHeight;
+  study.turningDistance = course.turningDistance;
+  study.floorDistance = course.floorDistance;
   if (wallDistance) {
-    const std::optional<Extended> z = shape.HeightAtDistance(*wallDistance);
-    study.wall = z ? WallMeeting{false, ToDouble(*z)} : WallMeeting{true, 0};
+    study.wall = course.wallHeight ? WallMeeting{false, ToDouble(*course.wallHeight)}
+                                   : WallMeeting{true, 0};
   }
   return study;
 }

@@ -20,6 +20,30 @@ IndexProfile::IndexProfile(const ModelParameters& p, double P, double z0, Extend
       CMinusOne_(C - 1),
       scale_(Magnitude(hDa_) < Magnitude(hDb_) ? Magnitude(hDa_) : Magnitude(hDb_)) {}
 
+IndexProfile IndexProfile::Exponential(Extended nAloft, Extended depth, Extended decay,
+                                       Extended C) {
+  IndexProfile profile;
+  profile.form_ = Form::Exponential;
+  profile.first_ = nAloft;
+  profile.second_ = depth;
+  profile.hDa_ = decay;
+  profile.scale_ = Magnitude(decay);
+  profile.C_ = C;
+  profile.CMinusOne_ = C - 1;
+  return profile;
+}
+
+IndexProfile IndexProfile::Linear(Extended nFloor, Extended gradient, Extended scale, Extended C) {
+  IndexProfile profile;
+  profile.form_ = Form::Linear;
+  profile.first_ = nFloor;
+  profile.second_ = gradient;
+  profile.scale_ = Magnitude(scale);
+  profile.C_ = C;
+  profile.CMinusOne_ = C - 1;
+  return profile;
+}
+
 Extended IndexProfile::Temperature(Extended z) const {
   // The terms in AirTemperature's order, so at a stored height the value is the one it rounds.
   const Extended s = z + z0_;
@@ -28,9 +52,23 @@ Extended IndexProfile::Temperature(Extended z) const {
   return partial + hAb_ * Exp(-s / hDb_);
 }
 
-Extended IndexProfile::Excess(Extended z) const { return A_ / Temperature(z) - CMinusOne_; }
+Extended IndexProfile::Excess(Extended z) const {
+  switch (form_) {
+    case Form::Exponential:
+      return (first_ - C_) - second_ * Exp(-z / hDa_);
+    case Form::Linear:
+      return (first_ - C_) + second_ * z;
+    case Form::Air:
+      break;
+  }
+  return A_ / Temperature(z) - CMinusOne_;
+}
 
 IndexProfile::Sample IndexProfile::At(Extended z) const {
+  if (form_ != Form::Air) {
+    const Bend b = BendAt(z);
+    return {b.excess, b.slope, b.index};
+  }
   const Extended s = z + z0_;
   const Extended first = hAa_ * Exp(-s / hDa_);
   const Extended second = hAb_ * Exp(-s / hDb_);
@@ -40,4 +78,39 @@ IndexProfile::Sample IndexProfile::At(Extended z) const {
   return {ratio - CMinusOne_, -(ratio * dTdz) / T, ratio + 1};
 }
 
-Extended IndexProfile::ExcessAloft() const { return A_ / T0_ - CMinusOne_; }
+IndexProfile::Bend IndexProfile::BendAt(Extended z) const {
+  switch (form_) {
+    case Form::Exponential: {
+      const Extended e = second_ * Exp(-z / hDa_);
+      return {(first_ - C_) - e, first_ - e, e / hDa_, -(e / hDa_) / hDa_};
+    }
+    case Form::Linear:
+      return {(first_ - C_) + second_ * z, first_ + second_ * z, second_, Extended(0)};
+    case Form::Air:
+      break;
+  }
+  const Extended s = z + z0_;
+  const Extended first = hAa_ * Exp(-s / hDa_);
+  const Extended second = hAb_ * Exp(-s / hDb_);
+  const Extended T = first + T0_ + second;
+  const Extended dT = -(first / hDa_) - second / hDb_;
+  const Extended d2T = first / hDa_ / hDa_ + second / hDb_ / hDb_;
+  const Extended ratio = A_ / T;
+  // n = 1 + A / T: n' = -A T' / T^2 and n'' = A (2 T'^2 / T - T'') / T^2.
+  const Extended slope = -(ratio * dT) / T;
+  const Extended curvature = ratio * (dT * dT * 2 / T - d2T) / T;
+  return {ratio - CMinusOne_, ratio + 1, slope, curvature};
+}
+
+Extended IndexProfile::ExcessAloft() const {
+  switch (form_) {
+    case Form::Exponential:
+      return first_ - C_;
+    case Form::Linear:
+      // Without end: the excess grows (or falls) for ever.
+      return second_ > 0 ? Extended(1) : Extended(-1);
+    case Form::Air:
+      break;
+  }
+  return A_ / T0_ - CMinusOne_;
+}

@@ -15,6 +15,12 @@ class IndexProfile {
  public:
   IndexProfile(const ModelParameters& parameters, double P, double z0, Extended C);
 
+  // Profiles given in closed form, for checking the ray integrals against exact distances:
+  // n = nAloft - depth e^(-z / decay) (decay in m), and n = nFloor + gradient z (gradient in
+  // 1/m, over the length scale `scale` in m on which the integrals' panels start).
+  static IndexProfile Exponential(Extended nAloft, Extended depth, Extended decay, Extended C);
+  static IndexProfile Linear(Extended nFloor, Extended gradient, Extended scale, Extended C);
+
   struct Sample {
     Extended excess;  // n(z) - C
     Extended slope;   // dn/dz, 1/m
@@ -25,6 +31,15 @@ class IndexProfile {
   Extended Excess(Extended z) const;
   Sample At(Extended z) const;
 
+  // The index with its first two derivatives, for the rays' sensitivity to their angle.
+  struct Bend {
+    Extended excess;     // n(z) - C
+    Extended index;      // n(z)
+    Extended slope;      // dn/dz, 1/m
+    Extended curvature;  // d2n/dz2, 1/m^2
+  };
+  Bend BendAt(Extended z) const;
+
   // The excess high above the floor, where both exponentials have died out: A / T0 - (C - 1).
   Extended ExcessAloft() const;
 
@@ -33,8 +48,13 @@ class IndexProfile {
   Extended Scale() const { return scale_; }
 
  private:
-  Extended T0_, hAa_, hDa_, hAb_, hDb_, z0_;
-  Extended A_;
-  Extended C_, CMinusOne_;
-  Extended scale_;
+  enum class Form { Air, Exponential, Linear };
+  IndexProfile() = default;
+
+  Form form_ = Form::Air;
+  Extended first_ = 0, second_ = 0;  // closed forms: (nAloft, depth) or (nFloor, gradient)
+  Extended T0_ = 0, hAa_ = 0, hDa_ = 1, hAb_ = 0, hDb_ = 1, z0_ = 0;
+  Extended A_ = 0;
+  Extended C_ = 0, CMinusOne_ = 0;
+  Extended scale_ = 0;
 };

@@ -9,6 +9,32 @@ _caldeor_cli() {
   local options="--flux --height --pressure --angle --input --format --wall --params --param
     -o --output -q --quiet --threads -h --help --version"
   local parameters="T0= alpha= hDa= hAa= hDb= hAb= a= b= Pmin= Pmax="
+  if ((COMP_CWORD == 1)) && [[ $cur != -* ]]; then
+    mapfile -t COMPREPLY < <(compgen -W "fit calibrate view" -- "$cur")
+    return
+  fi
+  if [[ ${COMP_WORDS[1]-} == view ]]; then
+    options="--flux --height --pressure --wall --field --rows --params --param --format
+      -o --output --image --size --target --target-height --stripe --width-field -q --quiet
+      -h --help"
+    case $prev in
+      --image)
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+        compopt -o filenames 2>/dev/null
+        return
+        ;;
+      --target)
+        mapfile -t COMPREPLY < <(compgen -W "stripes checker" -- "$cur")
+        mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <(compgen -f -- "$cur")
+        compopt -o filenames 2>/dev/null
+        return
+        ;;
+      --field | --rows | --size | --target-height | --stripe | --width-field)
+        COMPREPLY=()
+        return
+        ;;
+    esac
+  fi
 
   case $prev in
     --input | --params)

@@ -44,6 +44,8 @@ __all__ = [
     "run",
     "study",
     "study_chunks",
+    "view",
+    "render_view",
 ]
 
 #: The columns of the case table, as ``caldeor-cli --format csv`` names them, then ``error``.
@@ -623,3 +625,6 @@ def fit(measured, free, *, params=None, wall=None, max_iterations=100, progress=
     report = _caldeor._fit(text, source, free, _parameters(params), wall, int(max_iterations),
                            progress)
     return FitReport(report)
+
+
+from ._view import VIEW_COLUMNS, ViewResult, render_view, view  # noqa: E402,F401

@@ -22,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <csignal>
 #include <cstring>
 #include <memory>
 
@@ -53,12 +52,11 @@ bool Exists(const QByteArray& path) {
   return ::lstat(path.constData(), &status) == 0;
 }
 
-// A limit on the size of any file this process writes, as a full disk would stop it; writes
-// beyond it fail with EFBIG instead of raising SIGXFSZ.
+// A limit on the size of any file this process writes, as a full disk would stop it. The window
+// itself keeps SIGXFSZ from ending the process, so writes beyond it fail with EFBIG.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
     ::getrlimit(RLIMIT_FSIZE, &before_);
     rlimit limit = before_;
     limit.rlim_cur = bytes;
@@ -401,7 +399,7 @@ void ExplorerFaultsTest::aFailedExportNamesItsReasonAndLeavesNoFile() {
   QFETCH(QString, reason);
   if (!path.startsWith('/')) path = Path(path);
   const QDir folder(files_.path());
-  const QStringList filesBefore = folder.entryList(QDir::Files);
+  const QStringList filesBefore = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
   QString error;
   bool written = true;
   {
@@ -416,7 +414,7 @@ void ExplorerFaultsTest::aFailedExportNamesItsReasonAndLeavesNoFile() {
   QVERIFY(!written);
   QCOMPARE(error, QStringLiteral("Cannot write %1: %2").arg(QFile::decodeName(path), reason));
   // Neither the file nor a temporary one is left.
-  QCOMPARE(folder.entryList(QDir::Files), filesBefore);
+  QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System), filesBefore);
   if (path != "/dev/full") QVERIFY(!Exists(path));
 }
 

@@ -370,7 +370,7 @@ void LabToolsTest::aParameterWithoutInfluenceGetsNoValue() {
   QString error;
   // A device without end is refused, not read for ever.
   QVERIFY(!dialog->LoadMeasurements(QStringLiteral("/dev/zero"), &error));
-  QVERIFY2(error.contains("larger than"), qPrintable(error));
+  QCOMPARE(error, QStringLiteral("Cannot read /dev/zero: it is not a regular file"));
   QVERIFY2(dialog->LoadMeasurements(path, &error), qPrintable(error));
   QSignalSpy finished(dialog, &FitDialog::FitFinished);
   dialog->SetFree({"alpha", "Pmin"});

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli_runner.h"
+#include "commands/calibration_table.h"
+#include "study/beam_study.h"
+#include "study/view_field.h"
+
+namespace {
+
+const std::vector<std::string> kRoad = {"view", "--flux", "1000", "--height", "1.5", "--wall",
+                                        "200", "--field", "-0.004:0.03", "--rows", "35"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+TEST(ViewCommand, WritesOneCsvRowPerRayWithExactAngles) {
+  const CliRun run = RunCli(kRoad);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 36u);
+  EXPECT_EQ(lines[0],
+            "angle,meets,wall_height,floor_distance,turning_height,turning_distance,"
+            "vertical_scale");
+  ModelParameters p;
+  LoadDefaults(p);
+  const RayAir air = CaseAir(StudyConditions("1000", "1.5", "1", p), p);
+  for (int i = 0; i < 35; ++i) {
+    SCOPED_TRACE(lines[size_t(i) + 1]);
+    const std::vector<std::string> f = CsvFields(lines[size_t(i) + 1]);
+    ASSERT_EQ(f.size(), 7u);
+    const double angle = FieldAngle(-0.004, 0.03, 35, i);
+    EXPECT_EQ(std::strtod(f[0].c_str(), nullptr), angle);
+    const ViewRay ray = TraceRay(air, angle, 200.0);
+    EXPECT_EQ(f[1], ray.meets == RayEnd::Wall ? "wall" : "floor");
+    // A value that does not apply is empty: a floor ray has no wall height, an upward one no
+    // turning point.
+    EXPECT_EQ(f[2].empty(), !ray.wallHeight);
+    EXPECT_EQ(f[3].empty(), !ray.floorDistance);
+    EXPECT_EQ(f[4].empty(), !ray.turningHeight);
+    EXPECT_EQ(f[5].empty(), !ray.turningDistance);
+    EXPECT_EQ(f[6].empty(), !ray.verticalScale);
+    if (ray.wallHeight) {
+      EXPECT_NEAR(std::strtod(f[2].c_str(), nullptr), *ray.wallHeight, 1e-14);
+    }
+  }
+}
+
+TEST(ViewCommand, WritesNullsInJsonAndTheFieldsSummary) {
+  const CliRun run = RunCli(With(kRoad, {"--format", "json"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json j = nlohmann::json::parse(run.out);
+  ASSERT_EQ(j["rays"].size(), 35u);
+  const nlohmann::json& up = j["rays"][0];
+  EXPECT_EQ(up["angle"].get<double>(), -0.004);
+  EXPECT_EQ(up["meets"], "wall");
+  EXPECT_TRUE(up["turning_height"].is_null());
+  EXPECT_TRUE(up["floor_distance"].is_null());
+  const nlohmann::json& down = j["rays"][34];
+  EXPECT_EQ(down["meets"], "floor");
+  EXPECT_TRUE(down["wall_height"].is_null());
+  EXPECT_TRUE(down["vertical_scale"].is_null());
+  EXPECT_TRUE(down["floor_distance"].is_number());
+  EXPECT_TRUE(j["vanishing_line"].is_number());
+  EXPECT_TRUE(j["lowest_wall_height"].is_number());
+  ASSERT_EQ(j["inverted_bands"].size(), 1u);
+}
+
+TEST(ViewCommand, TextNamesTheVanishingLineTheLowestHeightAndTheBands) {
+  const CliRun run = RunCli(With(kRoad, {"--format", "text"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("vanishing line: 0.025 rad"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("lowest wall height seen: 0.18"), std::string::npos);
+  EXPECT_NE(run.out.find("inverted bands:\n  0.009 ... 0.024 rad"), std::string::npos);
+}
+
+TEST(ViewCommand, NamesTheBadOptionWithStatus2) {
+  const std::string png = WriteTempFile("huge.png", std::string(
+      "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x4e\x20\x00\x00\x4e\x20\x08\x02\x00\x00\x00"
+      "\x6c\x12\xd1\x6e",
+      33));
+  const std::string notPng = WriteTempFile("text.png", "not a picture\n");
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const std::vector<std::string> base = {"view", "--flux", "500", "--height", "0.005"};
+  const std::vector<std::string> field = {"--field", "0:0.01", "--rows", "10"};
+  const std::vector<std::string> image = {"--wall", "10", "--image", TestFolder() + "/v.png"};
+  const Case cases[] = {
+      {"an empty field", With(base, {"--field", "0.01:0.01", "--rows", "10"}), "--field"},
+      {"a field without a colon", With(base, {"--field", "0.01", "--rows", "10"}), "--field"},
+      {"an angle beyond a quarter turn", With(base, {"--field", "0:2", "--rows", "10"}),
+       "--field"},
+      {"one ray", With(base, {"--field", "0:0.01", "--rows", "1"}), "--rows"},
+      {"too many rays", With(base, {"--field", "0:0.01", "--rows", "1000001"}), "--rows"},
+      {"a negative wall", With(With(base, field), {"--wall", "-1"}), "--wall"},
+      {"a picture without a wall", With(With(base, field), {"--image", "v.png"}), "--image"},
+      {"a size of zero", With(With(With(base, field), image), {"--size", "0x10"}), "--size"},
+      {"a size beyond the limit", With(With(With(base, field), image), {"--size", "20000x10"}),
+       "--size"},
+      {"a size that is no size", With(With(With(base, field), image), {"--size", "big"}),
+       "--size"},
+      {"an unreadable target", With(With(With(base, field), image), {"--target", "/no/such.png"}),
+       "--target"},
+      {"a target that is no PNG", With(With(With(base, field), image), {"--target", notPng}),
+       "--target"},
+      {"a huge target picture", With(With(With(base, field), image), {"--target", png}),
+       "--target"},
+      {"a target without height",
+       With(With(With(base, field), image), {"--target-height", "0"}), "--target-height"},
+      {"stripes of no width", With(With(With(base, field), image), {"--stripe", "-1"}),
+       "--stripe"},
+      {"a bad flux", With(With({"view", "--flux", "hot"}, field), {}), "--flux"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+  }
+}
+
+}  // namespace
