@@ -24,8 +24,12 @@
 #include "study/case_table.h"
 #include "study/critical_angle_curve.h"
 #include "study/input_units.h"
+#include "study/view_field.h"
+#include "study/view_picture.h"
+#include "study/view_ray.h"
 #include "study/failure.h"
 #include "study/number_texts.h"
+#include "study/number_writing.h"
 #include "study/parameter_file.h"
 #include "study/run_rules.h"
 #include "study/set_case.h"
@@ -567,6 +571,56 @@ val CriticalCurve(const std::string& height, const std::string& pressure, const 
   return result;
 }
 
+
+// What the eye at the beam's height sees of a striped target on the wall, as the desktop
+// explorer's eye view draws it: {width, height, rgb (Uint8Array, the top row first), angle and
+// wallHeight (Float64Array, NaN where a ray meets the floor), vanishingLine, lowestHeight (null
+// when none; the texts caldeor-cli view writes), bands} or {message}.
+val EyeView(const val& inputs, const val& parameters, double from, double to, int width,
+            int height) {
+  val result = val::object();
+  try {
+    const ModelParameters set = ToParameters(parameters);
+    const std::string wallText = inputs["wall"].as<std::string>();
+    if (wallText.empty()) {
+      result.set("message", std::string("Set a wall to see a picture on it."));
+      return result;
+    }
+    const double wall = ReadWallDistance(wallText);
+    const BeamConditions conditions =
+        StudyConditions(inputs["flux"].as<std::string>(), inputs["height"].as<std::string>(),
+                        inputs["pressure"].as<std::string>(), set);
+    const RayAir air = CaseAir(conditions, set);
+    const ViewField field = TraceField(air, from, to, height, wall);
+    ViewTarget target;
+    target.kind = TargetKind::Stripes;
+    target.height = DefaultTargetHeight(conditions.h);
+    target.stripe = DefaultStripe(target.height);
+    const ViewPicture picture = RenderView(air, wall, from, to, width, height,
+                                           DefaultWidthField(from, to, width, height), target);
+    result.set("width", picture.width);
+    result.set("height", picture.height);
+    const val pixels(emscripten::typed_memory_view(picture.rgb.size(), picture.rgb.data()));
+    result.set("rgb", val::global("Uint8Array").new_(pixels));
+    std::vector<double> angle, wallHeight;
+    for (const ViewRay& ray : field.rays) {
+      angle.push_back(ray.angle);
+      wallHeight.push_back(ray.wallHeight.value_or(std::nan("")));
+    }
+    result.set("angle", Doubles(angle));
+    result.set("wallHeight", Doubles(wallHeight));
+    // As caldeor-cli view writes them.
+    result.set("vanishingLine",
+               field.vanishingLine ? val(WrittenNumber(*field.vanishingLine)) : val::null());
+    result.set("lowestHeight",
+               field.lowestHeight ? val(WrittenNumber(*field.lowestHeight)) : val::null());
+    result.set("bands", static_cast<int>(field.invertedBands.size()));
+  } catch (const std::exception& failure) {
+    result.set("message", FailureMessage(failure));
+  }
+  return result;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(caldeor_core) {
@@ -608,5 +662,6 @@ EMSCRIPTEN_BINDINGS(caldeor_core) {
   emscripten::function("unitValue", &UnitValueOf);
   emscripten::function("explorerCase", &ExplorerCase);
   emscripten::function("criticalCurve", &CriticalCurve);
+  emscripten::function("eyeView", &EyeView);
   emscripten::function("roundTripText", +[](double x) { return RoundTripText(x); });
 }

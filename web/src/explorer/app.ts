@@ -5,7 +5,7 @@
 // first case is shown.
 import { DrawChart, XAt, type Frame } from "./charts.js";
 import { LinkFragment, SetTextOfFragment, kInputNames, kParameterNames } from "./link_state.js";
-import type { Box, BoxName, CaseAnswer, CaseCharts, Request, SetAnswer, StartAnswer } from "./protocol.js";
+import type { Box, BoxName, CaseAnswer, CaseCharts, EyeAnswer, Request, SetAnswer, StartAnswer } from "./protocol.js";
 
 const kColumns = [
   "flux", "height", "pressure", "angle", "Ts", "Th", "nh", "ns", "outcome", "critical_grid_angle",
@@ -15,24 +15,39 @@ const kMaxSetBytes = 1 << 20; // as every program reads a set file
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
-// --- the worker ---------------------------------------------------------------------------
-const worker = new Worker("explorer-worker.js");
-let nextId = 1;
-const waiting = new Map<number, { done: (answer: unknown) => void; failed: (error: Error) => void }>();
-worker.onmessage = (event: MessageEvent) => {
-  const { id, answer, error } = event.data as { id: number; answer?: unknown; error?: string };
-  const call = waiting.get(id);
-  waiting.delete(id);
-  if (call === undefined) return;
-  if (error !== undefined) call.failed(new Error(error));
-  else call.done(answer);
-};
+// --- the workers --------------------------------------------------------------------------
+// One worker studies the cases; the observer's view, which takes tens of milliseconds, has a
+// worker of its own, started when it is first opened, so that no case waits on a picture.
+class Channel {
+  readonly worker: Worker;
+  private nextId = 1;
+  private readonly waiting = new Map<number, { done: (answer: unknown) => void; failed: (error: Error) => void }>();
+
+  constructor() {
+    this.worker = new Worker("explorer-worker.js");
+    this.worker.onmessage = (event: MessageEvent) => {
+      const { id, answer, error } = event.data as { id: number; answer?: unknown; error?: string };
+      const call = this.waiting.get(id);
+      this.waiting.delete(id);
+      if (call === undefined) return;
+      if (error !== undefined) call.failed(new Error(error));
+      else call.done(answer);
+    };
+  }
+
+  Ask<T>(request: Request): Promise<T> {
+    const id = this.nextId++;
+    return new Promise<T>((done, failed) => {
+      this.waiting.set(id, { done: done as (answer: unknown) => void, failed });
+      this.worker.postMessage({ id, request });
+    });
+  }
+}
+const studyChannel = new Channel();
+const worker = studyChannel.worker;
+let eyeChannel: Channel | null = null;
 function Ask<T>(request: Request): Promise<T> {
-  const id = nextId++;
-  return new Promise<T>((done, failed) => {
-    waiting.set(id, { done: done as (answer: unknown) => void, failed });
-    worker.postMessage({ id, request });
-  });
+  return studyChannel.Ask<T>(request);
 }
 
 // --- the state ----------------------------------------------------------------------------
@@ -111,6 +126,7 @@ function Show(answer: CaseAnswer): void {
     recordNext = false;
   }
   if (answer.charts !== null) Draw(answer.charts);
+  if (answer.fields !== null) LookAgain();
   if (document.documentElement.dataset.ready === undefined) performance.mark("explorer-ready");
   document.documentElement.dataset.ready = "";
   document.documentElement.dataset.shown = String(Number(document.documentElement.dataset.shown ?? 0) + 1);
@@ -158,6 +174,74 @@ function Draw(charts: CaseCharts): void {
     if (details.open) FillTable(details);
   }
   ShowDifferences();
+}
+
+// --- the observer's view -----------------------------------------------------------------
+// Asked for only while its section is open, after the case, one at a time, the newest only.
+let looking = false;
+let lookWanted = false;
+let lastEye: EyeAnswer | null = null;
+
+function LookAgain(): void {
+  if (!$<HTMLDetailsElement>("eye-details").open) return;
+  if (looking) {
+    lookWanted = true;
+    return;
+  }
+  looking = true;
+  lookWanted = false;
+  const { boxes, parameters } = Boxes();
+  const from = { text: InputBox("eye-from").value, unit: "mrad" };
+  const to = { text: InputBox("eye-to").value, unit: "mrad" };
+  eyeChannel ??= new Channel();
+  eyeChannel.Ask<EyeAnswer>({ kind: "eye", boxes, parameters, from, to, width: 320, height: 240 }).then(
+    (answer) => {
+      looking = false;
+      if (lookWanted) LookAgain();
+      else ShowEye(answer);
+    },
+    (error: Error) => {
+      looking = false;
+      ShowEye({ message: error.message });
+    },
+  );
+}
+
+function ShowEye(answer: EyeAnswer): void {
+  lastEye = answer;
+  const canvas = $<HTMLCanvasElement>("eye-picture");
+  const context = canvas.getContext("2d")!;
+  const chart = $<HTMLElement>("eye-chart") as unknown as SVGSVGElement;
+  if (answer.message !== undefined || answer.rgb === undefined) {
+    $("eye-summary").textContent = answer.message ?? "";
+    context.clearRect(0, 0, canvas.width, canvas.height);
+    chart.replaceChildren();
+  } else {
+    const image = context.createImageData(answer.width!, answer.height!);
+    for (let i = 0, j = 0; i < answer.rgb.length; i += 3, j += 4) {
+      image.data[j] = answer.rgb[i]!;
+      image.data[j + 1] = answer.rgb[i + 1]!;
+      image.data[j + 2] = answer.rgb[i + 2]!;
+      image.data[j + 3] = 255;
+    }
+    canvas.width = answer.width!;
+    canvas.height = answer.height!;
+    context.putImageData(image, 0, 0);
+    const parts = [
+      answer.vanishingLine === null ? "No ray meets the floor." : `Vanishing line: ${answer.vanishingLine} rad (the rays from it down meet the floor).`,
+      answer.lowestHeight === null ? "" : `Lowest wall height seen: ${answer.lowestHeight} m.`,
+      `Inverted bands: ${answer.bands}.`,
+    ];
+    $("eye-summary").textContent = parts.filter((p) => p !== "").join(" ");
+    DrawChart(chart, {
+      lines: [{ x: kMm(answer.angle!), y: kMm(answer.wallHeight!) }],
+      xTitle: "ray's angle below the horizontal (mrad)",
+      yTitle: "height on the wall (mm)",
+      xFromZero: false,
+    });
+  }
+  const table = document.querySelector<HTMLDetailsElement>('details[data-table="eye"]')!;
+  if (table.open) FillTable(table);
 }
 
 // --- kept cases ---------------------------------------------------------------------------
@@ -327,6 +411,7 @@ function FillTable(details: HTMLDetailsElement): void {
     beam: [["x (m)", "z (m)"], [c.path.x, c.path.z]],
     profile: [["z (m)", "T (K)", "n"], [c.profile.z, c.profile.T, c.profile.n]],
     curve: [["flux (W/m²)", "critical angle (rad)"], [c.curve.flux, c.curve.critical]],
+    eye: [["ray's angle (rad)", "height on the wall (m)"], [lastEye?.angle ?? [], lastEye?.wallHeight ?? []]],
   };
   const [heads, columns] = tables[details.dataset.table!]!;
   const table = document.createElement("table");
@@ -340,7 +425,7 @@ function FillTable(details: HTMLDetailsElement): void {
   const body = table.createTBody();
   for (let i = 0; i < columns[0]!.length; ++i) {
     const row = body.insertRow();
-    for (const column of columns) row.insertCell().textContent = String(column[i]);
+    for (const column of columns) row.insertCell().textContent = Number.isNaN(column[i]) ? "" : String(column[i]);
   }
   details.querySelector("div")!.replaceChildren(table);
 }
@@ -591,6 +676,8 @@ async function Begin(): Promise<void> {
       SetFlux(event.key === "Home" ? 0 : 1000);
     }
   });
+  $("eye-details").addEventListener("toggle", LookAgain);
+  for (const id of ["eye-from", "eye-to"]) InputBox(id).addEventListener("input", LookAgain);
   for (const details of document.querySelectorAll<HTMLDetailsElement>("details[data-table]")) {
     details.addEventListener("toggle", () => details.open && FillTable(details));
     // A table that scrolls is reached by the keyboard, under the name of its summary.

@@ -15,6 +15,28 @@ export interface CaseRequest {
   boxes: Record<BoxName, Box>; // the wall's text "" when there is none
   parameters: Record<string, Box>; // the ten, by the set file's names
 }
+// The eye's view through the case's air of a striped target on the wall.
+export interface EyeRequest {
+  kind: "eye";
+  boxes: Record<BoxName, Box>;
+  parameters: Record<string, Box>;
+  from: Box; // the top row's angle below the horizontal
+  to: Box; // the bottom row's
+  width: number;
+  height: number;
+}
+export interface EyeAnswer {
+  message?: string; // why there is no picture
+  width?: number;
+  height?: number;
+  rgb?: Uint8Array;
+  angle?: Float64Array;
+  wallHeight?: Float64Array;
+  vanishingLine?: string | null; // rad, caldeor-cli view's text
+  lowestHeight?: string | null; // m, caldeor-cli view's text
+  bands?: number;
+}
+
 export interface CaseCharts {
   path: { x: Float64Array; z: Float64Array };
   profile: { z: Float64Array; T: Float64Array; n: Float64Array };
@@ -38,6 +60,7 @@ export interface StartAnswer {
 
 export type Request =
   | CaseRequest
+  | EyeRequest
   | { kind: "start" }
   | { kind: "readSet"; text: string }
   | { kind: "writeSet"; parameters: Record<string, number>; inputs: Record<string, string> }

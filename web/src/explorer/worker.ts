@@ -2,7 +2,7 @@
 // The explorer's study, off the page's thread: the core in WebAssembly answers the page's
 // requests one at a time. The page sends a case only when the one before is answered, and then
 // only its newest, so a change that was superseded is never studied.
-import type { CaseAnswer, CaseCharts, CaseRequest, Request, StartAnswer } from "./protocol.js";
+import type { CaseAnswer, CaseCharts, CaseRequest, EyeAnswer, EyeRequest, Request, StartAnswer } from "./protocol.js";
 
 declare function importScripts(...urls: string[]): void;
 interface WorkerScope {
@@ -26,6 +26,7 @@ interface Module {
     parameters: Record<string, number>,
     top: number,
   ): { fields?: string[]; message?: string } & Partial<CaseCharts>;
+  eyeView(inputs: Record<string, string>, parameters: Record<string, number>, from: number, to: number, width: number, height: number): EyeAnswer;
   criticalCurve(height: string, pressure: string, parameters: Record<string, number>, n: number): CaseCharts["curve"];
   presets(): StartAnswer["presets"];
   units(): StartAnswer["units"];
@@ -43,7 +44,8 @@ const loading = scope.CaldeorCore({ print: () => {}, printErr: () => {} });
 let curveKey = "";
 let curve: CaseCharts["curve"] | null = null;
 
-function StudyCase(core: Module, request: CaseRequest): CaseAnswer {
+// The boxes read as the study reads them: each one's message, or its value's text.
+function ReadBoxes(core: Module, request: CaseRequest | EyeRequest) {
   const errors: Record<string, string> = {};
   const texts: Record<string, string> = {};
   const inputs: Record<string, string> = {};
@@ -65,6 +67,11 @@ function StudyCase(core: Module, request: CaseRequest): CaseAnswer {
       texts[name] = reading.text!;
     }
   }
+  return { errors, texts, inputs, parameters };
+}
+
+function StudyCase(core: Module, request: CaseRequest): CaseAnswer {
+  const { errors, texts, inputs, parameters } = ReadBoxes(core, request);
   if (Object.keys(errors).length > 0) return { errors, texts, fields: null, message: null, charts: null };
   const studied = core.explorerCase(inputs, parameters, NaN);
   if (studied.message !== undefined || studied.fields === undefined) {
@@ -89,6 +96,15 @@ function Answer(core: Module, request: Request): unknown {
     }
     case "case":
       return StudyCase(core, request);
+    case "eye": {
+      const { errors, inputs, parameters } = ReadBoxes(core, request);
+      if (Object.keys(errors).length > 0) return { message: "A box holds a rejected value." };
+      const from = core.boxValue(request.from.text, request.from.unit);
+      const to = core.boxValue(request.to.text, request.to.unit);
+      if (from.message !== undefined) return { message: `Top row's angle: ${from.message}` };
+      if (to.message !== undefined) return { message: `Bottom row's angle: ${to.message}` };
+      return core.eyeView(inputs, parameters, from.value!, to.value!, request.width, request.height);
+    }
     case "readSet":
       return core.readSet(request.text);
     case "writeSet":
