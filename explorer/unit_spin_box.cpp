@@ -63,7 +63,8 @@ QValidator::State UnitSpinBox::validate(QString& text, int& position) const {
   Q_UNUSED(position);
   long double number = 0;
   if (ReadNumber(text, &number)) {
-    const double value = RunUnitValue(static_cast<double>(number), units_[unit_].name.toStdString());
+    const double value =
+        RunUnitValue(static_cast<double>(number), units_[unit_].name.toStdString());
     return value >= minimum() && value <= maximum() ? QValidator::Acceptable
                                                     : QValidator::Intermediate;
   }

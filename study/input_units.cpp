@@ -10,8 +10,8 @@
 namespace {
 
 constexpr InputUnit kUnits[] = {
-    {"angle", "rad", 5},         {"angle", "mrad", 2},         {"angle", "\u00b0", 6},
-    {"pressure", "atm", 2},      {"pressure", "hPa", 4},       {"temperature", "K", 6},
+    {"angle", "rad", 5},           {"angle", "mrad", 2},   {"angle", "\u00b0", 6},
+    {"pressure", "atm", 2},        {"pressure", "hPa", 4}, {"temperature", "K", 6},
     {"temperature", "\u00b0C", 6},
 };
 

@@ -26,10 +26,9 @@ const char* MeetsText(RayEnd meets) { return meets == RayEnd::Wall ? "wall" : "f
 std::string ViewCsv(const ViewField& field) {
   std::string out = std::string(kViewColumns) + '\n';
   for (const ViewRay& r : field.rays) {
-    out += ExactAngleText(r.angle) + ',' + MeetsText(r.meets) + ',' +
-           ViewNumberText(r.wallHeight) + ',' + ViewNumberText(r.floorDistance) + ',' +
-           ViewNumberText(r.turningHeight) + ',' + ViewNumberText(r.turningDistance) + ',' +
-           ViewNumberText(r.verticalScale) + '\n';
+    out += ExactAngleText(r.angle) + ',' + MeetsText(r.meets) + ',' + ViewNumberText(r.wallHeight) +
+           ',' + ViewNumberText(r.floorDistance) + ',' + ViewNumberText(r.turningHeight) + ',' +
+           ViewNumberText(r.turningDistance) + ',' + ViewNumberText(r.verticalScale) + '\n';
   }
   return out;
 }

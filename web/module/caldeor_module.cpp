@@ -17,23 +17,23 @@
 #include <vector>
 
 #include "model/parameters.h"
+#include "study/air_profile.h"
 #include "study/beam_study.h"
 #include "study/calibration.h"
 #include "study/calibration_presets.h"
-#include "study/air_profile.h"
 #include "study/case_table.h"
 #include "study/critical_angle_curve.h"
-#include "study/input_units.h"
-#include "study/view_field.h"
-#include "study/view_picture.h"
-#include "study/view_ray.h"
 #include "study/failure.h"
+#include "study/input_units.h"
 #include "study/number_texts.h"
 #include "study/number_writing.h"
 #include "study/parameter_file.h"
 #include "study/run_rules.h"
 #include "study/set_case.h"
 #include "study/text_reading.h"
+#include "study/view_field.h"
+#include "study/view_picture.h"
+#include "study/view_ray.h"
 #include "study/wall_distance.h"
 #include "study/window_commands.h"
 
@@ -454,7 +454,6 @@ val Study(const val& cases, const val& parameters, const val& wall) {
   return result;
 }
 
-
 val Units() {
   val units = val::array();
   int i = 0;
@@ -507,10 +506,9 @@ val ExplorerCase(const val& inputs, const val& parameters, double profileTop) {
     const std::string wallText = inputs["wall"].as<std::string>();
     std::optional<double> wall;
     if (!wallText.empty()) wall = ReadWallDistance(wallText);
-    const BeamStudy study =
-        StudyCase(inputs["flux"].as<std::string>(), inputs["height"].as<std::string>(),
-                  inputs["pressure"].as<std::string>(), inputs["angle"].as<std::string>(), set,
-                  wall);
+    const BeamStudy study = StudyCase(
+        inputs["flux"].as<std::string>(), inputs["height"].as<std::string>(),
+        inputs["pressure"].as<std::string>(), inputs["angle"].as<std::string>(), set, wall);
     val fields = val::array();
     int i = 0;
     for (const CaseField& field : CaseFields(study)) fields.set(i++, field.text);
@@ -570,7 +568,6 @@ val CriticalCurve(const std::string& height, const std::string& pressure, const 
   result.set("failure", curve.failure);
   return result;
 }
-
 
 // What the eye at the beam's height sees of a striped target on the wall, as the desktop
 // explorer's eye view draws it: {width, height, rgb (Uint8Array, the top row first), angle and
@@ -663,5 +660,6 @@ EMSCRIPTEN_BINDINGS(caldeor_core) {
   emscripten::function("explorerCase", &ExplorerCase);
   emscripten::function("criticalCurve", &CriticalCurve);
   emscripten::function("eyeView", &EyeView);
-  emscripten::function("roundTripText", +[](double x) { return RoundTripText(x); });
+  emscripten::function(
+      "roundTripText", +[](double x) { return RoundTripText(x); });
 }
