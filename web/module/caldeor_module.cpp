@@ -24,7 +24,10 @@
 #include "study/case_table.h"
 #include "study/critical_angle_curve.h"
 #include "study/failure.h"
+#include "study/fit.h"
+#include "study/free_parameters.h"
 #include "study/input_units.h"
+#include "study/measurements.h"
 #include "study/number_texts.h"
 #include "study/number_writing.h"
 #include "study/parameter_file.h"
@@ -618,6 +621,104 @@ val EyeView(const val& inputs, const val& parameters, double from, double to, in
   return result;
 }
 
+val OptionalNumber(const std::optional<double>& x) { return x ? val(*x) : val::null(); }
+
+const char* StatusWord(FitStatus status) {
+  switch (status) {
+    case FitStatus::Converged:
+      return "converged";
+    case FitStatus::NotConverged:
+      return "not converged";
+    case FitStatus::Undetermined:
+      return "undetermined";
+    case FitStatus::Cancelled:
+      return "cancelled";
+  }
+  return "";
+}
+
+// The fit of a measurement file's text, as caldeor-cli fit gives it: the file's missing inputs
+// take the set's (inputs: {flux, height, pressure, angle} texts), a missing wall column the wall
+// (a text, "" for none); free is --free's list ("alpha,a"). The result has the fields of
+// caldeor-cli fit --format json, as numbers: {status, reason, iterations, chi2,
+// degrees_of_freedom, errors_scaled, undetermined, parameters: [{name, start, value, error}],
+// correlation, residuals: [{line, quantity, measured, sigma, model, residual}], set}; or
+// {failure: {message, line}} for a file, a list or a start the fit refuses.
+val Fit(const std::string& text, const val& parameters, const val& inputs, const std::string& free,
+        int maxIterations) {
+  if (!FitAvailable()) return Failed("this build has no fit: it needs GSL", 0);
+  std::vector<FreeParameter> freeParameters;
+  try {
+    freeParameters = ParseFreeParameters(free);
+  } catch (const std::invalid_argument& error) {
+    return Failed("the free parameters '" + free + "': " + error.what(), 0);
+  }
+  const std::array<std::string, 4> defaults = {
+      inputs["flux"].as<std::string>(), inputs["height"].as<std::string>(),
+      inputs["pressure"].as<std::string>(), inputs["angle"].as<std::string>()};
+  const std::string wallText = inputs["wall"].as<std::string>();
+  FitResult result;
+  try {
+    std::optional<double> wall;
+    if (!wallText.empty()) wall = ReadWallDistance(wallText);
+    const MeasurementSet measurements = ReadMeasurements(text, defaults, wall);
+    FitOptions options;
+    options.maxIterations = maxIterations;
+    result = FitMeasurements(measurements, ToParameters(parameters), freeParameters, options);
+  } catch (const MeasurementError& error) {
+    return Failed(error.what(), error.Line());
+  } catch (const std::exception& error) {
+    return Failed(FailureMessage(error), 0);
+  }
+  const bool shown = result.status == FitStatus::Converged;
+  val report = val::object();
+  report.set("status", std::string(StatusWord(result.status)));
+  report.set("reason", result.reason);
+  report.set("iterations", result.iterations);
+  report.set("chi2", result.chi2);
+  report.set("degrees_of_freedom", result.degreesOfFreedom);
+  report.set("errors_scaled", result.errorsScaled);
+  val undetermined = val::array();
+  for (size_t i = 0; i < result.undetermined.size(); ++i) {
+    undetermined.set(i, result.undetermined[i]);
+  }
+  report.set("undetermined", undetermined);
+  val fitted = val::array();
+  for (size_t i = 0; i < result.parameters.size(); ++i) {
+    const FittedParameter& p = result.parameters[i];
+    val entry = val::object();
+    entry.set("name", p.name);
+    entry.set("start", p.start);
+    entry.set("value", shown ? val(p.value) : val::null());
+    entry.set("error", OptionalNumber(p.error));
+    fitted.set(i, entry);
+  }
+  report.set("parameters", fitted);
+  if (result.correlation.empty()) {
+    report.set("correlation", val::null());
+  } else {
+    val rows = val::array();
+    for (size_t i = 0; i < result.correlation.size(); ++i)
+      rows.set(i, Doubles(result.correlation[i]));
+    report.set("correlation", rows);
+  }
+  val residuals = val::array();
+  for (size_t i = 0; i < result.residuals.size(); ++i) {
+    const FitResidual& r = result.residuals[i];
+    val entry = val::object();
+    entry.set("line", r.line);
+    entry.set("quantity", std::string(ColumnOf(r.quantity)));
+    entry.set("measured", r.measured);
+    entry.set("sigma", r.sigma);
+    entry.set("model", OptionalNumber(r.model));
+    entry.set("residual", OptionalNumber(r.residual));
+    residuals.set(i, entry);
+  }
+  report.set("residuals", residuals);
+  report.set("set", shown ? FromParameters(result.fitted) : val::null());
+  return report;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(caldeor_core) {
@@ -660,6 +761,8 @@ EMSCRIPTEN_BINDINGS(caldeor_core) {
   emscripten::function("explorerCase", &ExplorerCase);
   emscripten::function("criticalCurve", &CriticalCurve);
   emscripten::function("eyeView", &EyeView);
+  emscripten::function("fit", &Fit);
+  emscripten::function("fitAvailable", &FitAvailable);
   emscripten::function(
       "roundTripText", +[](double x) { return RoundTripText(x); });
 }

@@ -6,7 +6,7 @@
 // the screenshots at a desktop's and a phone's size, light and dark.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdirSync, readFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
 import { inflateSync } from "node:zlib";
@@ -508,5 +508,69 @@ test("the observer's view is caldeor-cli view's picture, pixel for pixel, with i
   // Without a wall, the reason instead of a picture.
   await Fill(page, "wall", "");
   await page.waitForFunction(() => document.getElementById("eye-summary")!.textContent === "Set a wall to see a picture on it.");
+  await context.close();
+});
+
+test("a fit of measurements agrees with caldeor-cli fit's JSON, by the picker and by dropping", async () => {
+  const { page, context } = await Open();
+  // Critical angles at ten fluxes from alpha = 6 and a = 0.08, each moved by a known part of
+  // its sigma, as a measurement would be.
+  const rows = execFileSync(kCli, ["--flux", "100:1000:100", "--height", "0.005", "--param", "alpha=6", "a=0.08", "-q"], { encoding: "utf8" })
+    .trim().split("\n").slice(1).map((line) => line.split(","));
+  const csv = "flux,height,critical_angle,sigma_critical_angle\n" +
+    rows.map((r, i) => `${r[0]},0.005,${(Number(r[10]) + (i % 3 - 1) * 1e-5).toExponential(4)},2e-5`).join("\n") + "\n";
+  const file = join(tmpdir(), `caldeor-angles-${process.pid}.csv`);
+  writeFileSync(file, csv);
+  const json = JSON.parse(execFileSync(kCli, ["fit", "--measured", file, "--free", "alpha,a", "--format", "json"], { encoding: "utf8" }).toString());
+  assert.equal(json.status, "converged");
+  await page.click("#fit-details summary");
+  await Fill(page, "fit-free", "alpha,a");
+  const ways: [string, () => Promise<void>][] = [
+    ["picker", () => page.setInputFiles("#fit-file", { name: "angles.csv", mimeType: "text/csv", buffer: Buffer.from(csv) })],
+    ["drop", () => page.evaluate((text) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([text], "angles.csv", { type: "text/csv" }));
+      document.getElementById("fit")!.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }, csv)],
+  ];
+  for (const [way, fit] of ways) {
+    const before = await page.evaluate(() => document.documentElement.dataset.fitted ?? "0");
+    await fit();
+    await page.waitForFunction((before) => (document.documentElement.dataset.fitted ?? "0") !== before, before, { timeout: 60000 });
+    // GSL and the C library in WebAssembly round a few last bits otherwise than on x86-64: the
+    // fitted values agree to a few units in the last place (relative 1e-14), the standard errors
+    // and chi^2 to relative 1e-8 (caldeor-cli fit's report writes 3 digits of an error).
+    const table = await page.$$eval("#fit-parameters tbody tr", (trs) => trs.map((tr) => [...tr.querySelectorAll("td")].map((td) => td.textContent)));
+    const near = (x: unknown, y: number, relative: number) => Math.abs(Number(x) - y) <= relative * Math.abs(y);
+    assert.equal(table.length, json.parameters.length, way);
+    json.parameters.forEach((p: { name: string; start: number; value: number; error: number }, i: number) => {
+      const [name, start, value, error] = table[i]!;
+      assert.deepEqual([name, start], [p.name, String(p.start)], way);
+      assert.ok(near(value, p.value, 1e-14), `${way}: ${p.name} ${value} against ${p.value}`);
+      assert.ok(near(error, p.error, 1e-8), `${way}: ${p.name}'s error ${error} against ${p.error}`);
+    });
+    const summary = (await page.textContent("#fit-summary")) ?? "";
+    const chi2 = /chi² (\S+) with/.exec(summary)![1]!;
+    assert.ok(near(chi2, json.chi2, 1e-8), `${way}: chi² ${chi2} against ${json.chi2}`);
+    assert.equal(summary.replace(chi2, ""),
+      `converged: ${json.reason}, ${json.iterations} iterations; chi²  with ${json.degrees_of_freedom} degrees of freedom.`, way);
+    // The flux box is not a set's: a dropped measurement file leaves it.
+    assert.equal(await page.inputValue("#flux"), "0", way);
+  }
+  await page.click("#fit-use");
+  await page.waitForFunction((alpha) => Math.abs(Number((document.getElementById("alpha") as HTMLInputElement).value) - alpha) <= 1e-14 * alpha, json.set.alpha);
+  assert.ok(Math.abs(Number(await page.inputValue("#a")) - json.set.a) <= 1e-14 * json.set.a);
+  // Bad files get the study's messages with their lines.
+  const bad: [string, RegExp][] = [
+    ["flux,critical_angle,colour\n100,0.001,red\n", /^bad\.csv: .*colour/],
+    ["flux,critical_angle\n100,abc\n", /^bad\.csv: line 2, critical_angle: 'abc' is not a valid floating point value$/],
+    ["flux,critical_angle\n", /^bad\.csv: /],
+  ];
+  for (const [text, message] of bad) {
+    const before = await page.evaluate(() => document.documentElement.dataset.fitted ?? "0");
+    await page.setInputFiles("#fit-file", { name: "bad.csv", mimeType: "text/csv", buffer: Buffer.from(text) });
+    await page.waitForFunction((before) => (document.documentElement.dataset.fitted ?? "0") !== before, before);
+    assert.match((await page.textContent("#fit-message")) ?? "", message, text);
+  }
   await context.close();
 });

@@ -61,6 +61,7 @@ export interface StartAnswer {
 export type Request =
   | CaseRequest
   | EyeRequest
+  | { kind: "fit"; text: string; boxes: Record<BoxName, Box>; parameters: Record<string, Box>; free: string; maxIterations: number }
   | { kind: "start" }
   | { kind: "readSet"; text: string }
   | { kind: "writeSet"; parameters: Record<string, number>; inputs: Record<string, string> }
@@ -71,4 +72,20 @@ export interface SetAnswer {
   failure?: { message: string; line: number };
   parameters?: Record<string, number>;
   inputs?: Record<string, string>;
+}
+
+// caldeor-cli fit --format json's fields, or the failure that stopped the fit from starting.
+export interface FitAnswer {
+  failure?: { message: string; line: number };
+  status?: string;
+  reason?: string;
+  iterations?: number;
+  chi2?: number;
+  degrees_of_freedom?: number;
+  errors_scaled?: boolean;
+  undetermined?: string[];
+  parameters?: { name: string; start: number; value: number | null; error: number | null }[];
+  correlation?: number[][] | null;
+  residuals?: { line: number; quantity: string; measured: number; sigma: number; model: number | null; residual: number | null }[];
+  set?: Record<string, number> | null;
 }

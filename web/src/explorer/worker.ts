@@ -2,7 +2,7 @@
 // The explorer's study, off the page's thread: the core in WebAssembly answers the page's
 // requests one at a time. The page sends a case only when the one before is answered, and then
 // only its newest, so a change that was superseded is never studied.
-import type { CaseAnswer, CaseCharts, CaseRequest, EyeAnswer, EyeRequest, Request, StartAnswer } from "./protocol.js";
+import type { CaseAnswer, CaseCharts, CaseRequest, EyeAnswer, Request, StartAnswer } from "./protocol.js";
 
 declare function importScripts(...urls: string[]): void;
 interface WorkerScope {
@@ -26,6 +26,7 @@ interface Module {
     parameters: Record<string, number>,
     top: number,
   ): { fields?: string[]; message?: string } & Partial<CaseCharts>;
+  fit(text: string, parameters: Record<string, number>, inputs: Record<string, string>, free: string, maxIterations: number): object;
   eyeView(inputs: Record<string, string>, parameters: Record<string, number>, from: number, to: number, width: number, height: number): EyeAnswer;
   criticalCurve(height: string, pressure: string, parameters: Record<string, number>, n: number): CaseCharts["curve"];
   presets(): StartAnswer["presets"];
@@ -45,7 +46,7 @@ let curveKey = "";
 let curve: CaseCharts["curve"] | null = null;
 
 // The boxes read as the study reads them: each one's message, or its value's text.
-function ReadBoxes(core: Module, request: CaseRequest | EyeRequest) {
+function ReadBoxes(core: Module, request: Pick<CaseRequest, "boxes" | "parameters">) {
   const errors: Record<string, string> = {};
   const texts: Record<string, string> = {};
   const inputs: Record<string, string> = {};
@@ -96,6 +97,12 @@ function Answer(core: Module, request: Request): unknown {
     }
     case "case":
       return StudyCase(core, request);
+    case "fit": {
+      const { errors, inputs, parameters } = ReadBoxes(core, request);
+      const first = Object.entries(errors)[0];
+      if (first !== undefined) return { failure: { message: `${first[0]}: ${first[1]}`, line: 0 } };
+      return core.fit(request.text, parameters, inputs, request.free, request.maxIterations);
+    }
     case "eye": {
       const { errors, inputs, parameters } = ReadBoxes(core, request);
       if (Object.keys(errors).length > 0) return { message: "A box holds a rejected value." };
