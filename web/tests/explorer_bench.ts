@@ -7,15 +7,19 @@
 //   painted), in rounds that take turns;
 // - the first visit from localhost until data-ready, with an empty cache each time;
 // - the bytes of the first visit, and of every file the service worker keeps, as gzip sends
-//   them.
+//   them;
+// - a fit of alpha and a to 50 critical angles in the page's fit worker (the file given to the
+//   answer shown) against caldeor-cli fit on the same file (the process's whole run), in turns.
 import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { kSite, StartSession } from "./support.js";
 
 const kExplorerBench = process.env.CALDEOR_EXPLORER_BENCH ?? "";
+const kCli = process.env.CALDEOR_CLI ?? "build/web-native/cli/caldeor-cli";
 const kRounds = 5;
 const kChanges = 100;
 
@@ -96,6 +100,36 @@ for (let round = 0; round < kRounds; ++round) {
   study.push(w.study);
   show.push(w.show);
 }
+
+// The fit: 50 critical angles from alpha = 6 and a = 0.08, each moved by a known part of its
+// sigma.
+const rows = execFileSync(kCli, ["--flux", "20:1000:20", "--height", "0.005", "--param", "alpha=6", "a=0.08", "-q"], { encoding: "utf8" })
+  .trim().split("\n").slice(1).map((line) => line.split(","));
+const angles = "flux,height,critical_angle,sigma_critical_angle\n" +
+  rows.map((r, i) => `${r[0]},0.005,${(Number(r[10]) + ((i % 3) - 1) * 1e-5).toExponential(4)},2e-5`).join("\n") + "\n";
+const anglesFile = join(tmpdir(), `caldeor-bench-angles-${process.pid}.csv`);
+writeFileSync(anglesFile, angles);
+await page.click("#fit-details summary");
+await page.fill("#fit-free", "alpha,a");
+async function PageFit(): Promise<number> {
+  const before = await page.evaluate(() => document.documentElement.dataset.fitted ?? "0");
+  const start = await page.evaluate(() => performance.now());
+  await page.setInputFiles("#fit-file", { name: "angles.csv", mimeType: "text/csv", buffer: Buffer.from(angles) });
+  await page.waitForFunction((before) => (document.documentElement.dataset.fitted ?? "0") !== before, before, { timeout: 120000 });
+  return (await page.evaluate(() => performance.now())) - start;
+}
+function CliFit(): number {
+  const start = performance.now();
+  execFileSync(kCli, ["fit", "--measured", anglesFile, "--free", "alpha,a", "--format", "json"], { stdio: ["ignore", "pipe", "ignore"] });
+  return performance.now() - start;
+}
+await PageFit(); // warm-up
+const pageFits: number[] = [];
+const cliFits: number[] = [];
+for (let round = 0; round < kRounds; ++round) {
+  cliFits.push(CliFit());
+  pageFits.push(await PageFit());
+}
 await context.close();
 
 const ready: number[] = [];
@@ -127,3 +161,5 @@ if (desktop.length > 0) {
 }
 console.log(`First visit from localhost to ready: median ${Median(ready).toFixed(1)} ms, max ${Math.max(...ready).toFixed(1)} ms (20 visits, empty cache)`);
 console.log(`Transferred, gzip: first visit ${(visitBytes / 1024).toFixed(0)} KiB (${visited.sort().join(", ")}); everything the service worker keeps ${(keptBytes / 1024).toFixed(0)} KiB`);
+console.log(`Fit of alpha and a to 50 angles: page ${Median(pageFits).toFixed(0)} ms, caldeor-cli ${Median(cliFits).toFixed(0)} ms, ratio ${(Median(pageFits) / Median(cliFits)).toFixed(2)} (medians of ${kRounds} taking turns)`);
+console.log(`  rounds, page: ${pageFits.map((x) => x.toFixed(0)).join(" ")} ms; caldeor-cli: ${cliFits.map((x) => x.toFixed(0)).join(" ")} ms`);
