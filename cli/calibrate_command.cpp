@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "cli/input_files.h"
@@ -66,29 +67,28 @@ Examples:
 )";
 
 void Declare(CLI::App& app, CalibrateOptions& o) {
-  app.name("caldeor-cli calibrate");
-  app.description(
+  app.formatter(std::make_shared<CommandHelp>(
       "Parameters of the model from the physics of air: the refractivity's a from the\n"
       "Ciddor or the modified Edlen equation, T0 and alpha from the heat transfer of a\n"
-      "heated floor, or a named preset.");
+      "heated floor, or a named preset.",
+      34));
   app.footer(kCalibrateFooter);
-  app.get_formatter()->column_width(34);
   app.require_subcommand(0, 1);
-  // The set and output options may follow the calculation's name.
-  app.fallthrough();
   app.add_option("--preset", o.preset, "Write a named preset (see --list)")->type_name("NAME");
   app.add_flag("--list", o.list, "List the presets with their sources");
   app.add_option("--params", o.paramsFile, "The set to change, a parameter file")
       ->type_name("FILE");
-  app.add_option("--param", o.params, "Set one parameter first (repeatable)")
-      ->type_name("NAME=VALUE")
-      ->allow_extra_args(false);
+  app.add_option("--param", o.params,
+                 "Set parameters first, e.g. --param a=0.08 b=0; may be repeated")
+      ->type_name("NAME=VALUE...");
   app.add_option("-o,--output", o.output, "Write the set here instead of standard output")
       ->type_name("SET");
   app.add_option("--format", o.format, "set (a parameter file) or json")
       ->type_name("FORMAT")
       ->check(CLI::IsMember({"set", "json"}));
   CLI::App* refractivity = app.add_subcommand("refractivity", "a from the air's refractivity");
+  refractivity->formatter(std::make_shared<CommandHelp>(
+      "The refractivity's a from the Ciddor or the modified Edlen equation, and b = 0.", 34));
   refractivity->add_option("--equation", o.equation, "ciddor (default) or edlen")
       ->check(CLI::IsMember({"ciddor", "edlen"}));
   refractivity->add_option("--wavelength", o.air.wavelength, "Vacuum wavelength, nm (633)");
@@ -108,6 +108,8 @@ void Declare(CLI::App& app, CalibrateOptions& o) {
   refractivity->add_option("--co2", o.air.co2, "CO2 content, umol/mol (450)");
 
   CLI::App* heat = app.add_subcommand("heat", "T0 and alpha from a heated floor's heat transfer");
+  heat->formatter(std::make_shared<CommandHelp>(
+      "T0 and alpha from the free convection and radiation of a heated floor.", 34));
   heat->add_option("--length", o.floor.length, "Floor length, m")->required();
   heat->add_option("--width", o.floor.width, "Floor width, m")->required();
   heat->add_option("--emissivity", o.floor.emissivity, "Emissivity of the floor, 0 ... 1")
@@ -115,6 +117,10 @@ void Declare(CLI::App& app, CalibrateOptions& o) {
   heat->add_option("--temperature", o.temperature, "The far air and surroundings, deg C (20)");
   heat->add_option("--pressure", o.floor.pressure, "Air pressure, Pa (101325)");
   heat->add_option("--flux", o.floor.flux, "The heat flux of interest, W/m^2")->required();
+  // The set and output options may follow the calculation's name; nothing passes on to the
+  // study's options.
+  refractivity->fallthrough();
+  heat->fallthrough();
 }
 
 std::string Commented(const std::string& text) {
@@ -216,9 +222,10 @@ int Calibrate(const CLI::App& app, CalibrateOptions& o) {
 
 }  // namespace
 
-int RunCalibrateCommand(int argc, const char* const* argv) {
-  CalibrateOptions options;
-  CLI::App app;
-  Declare(app, options);
-  return ParseAndRunSubcommand(app, argc, argv, [&] { return Calibrate(app, options); });
+Subcommand DeclareCalibrateCommand(CLI::App& app) {
+  CLI::App* calibrate =
+      app.add_subcommand("calibrate", "Parameters of the model from the physics of air");
+  const auto options = std::make_shared<CalibrateOptions>();
+  Declare(*calibrate, *options);
+  return {calibrate, [calibrate, options] { return Calibrate(*calibrate, *options); }};
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string>
+#include "cli/subcommand_support.h"
 
 // caldeor-cli calibrate: parameters from the physics of air, written as a parameter set (with
 // their source as comments) to -o SET or standard output.
@@ -10,5 +10,5 @@
 //   calibrate heat --length M --width M --emissivity E --temperature C [--pressure PA] --flux W
 //   calibrate --preset NAME, calibrate --list
 // --params START gives the set the calibration changes; --format json writes the computed
-// values instead. argv[0] is "calibrate". Exit status 0, or 2 for bad input.
-int RunCalibrateCommand(int argc, const char* const* argv);
+// values instead. Exit status 0, or 2 for bad input.
+Subcommand DeclareCalibrateCommand(CLI::App& app);

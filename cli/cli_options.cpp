@@ -6,6 +6,7 @@
 
 #include "caldeor_version.h"
 #include "cli/help_text.h"
+#include "cli/subcommand_support.h"
 
 namespace {
 
@@ -34,14 +35,23 @@ std::string Wrapped(std::string_view text) {
   return out;
 }
 
-CLI::App& Configured(CLI::App& app, CliOptions& options) {
+std::vector<Subcommand> Configured(CLI::App& app, CliOptions& options) {
   app.name("caldeor-cli");
   app.footer(std::string(kHelpFooter));
   app.set_help_flag("-h,--help", Wrapped("Print this help and exit"));
   app.set_version_flag("--version", VersionText(), Wrapped("Print the version and exit"));
   app.get_formatter()->column_width(kOptionColumn);
   DeclareStudyOptions(app, options);
-  return app;
+  app.require_subcommand(0, 1);
+  return DeclareSubcommands(app);
+}
+
+// The command the line chose, if any: the first word that names one.
+const Subcommand* Chosen(const CLI::App& app, const std::vector<Subcommand>& commands) {
+  for (const Subcommand& command : commands) {
+    if (app.got_subcommand(command.app)) return &command;
+  }
+  return nullptr;
 }
 
 // 0 when what went to standard output reached it, else 2 with a message.
@@ -91,20 +101,35 @@ void DeclareStudyOptions(CLI::App& app, CliOptions& options) {
 
 int ParseCommandLine(int argc, const char* const* argv, CliOptions& options) {
   CLI::App app;
-  Configured(app, options);
+  const std::vector<Subcommand> commands = Configured(app, options);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
-    std::cout << HelpText();
+    // A command's own help when the line names one: "caldeor-cli fit --help".
+    std::cout << (Chosen(app, commands) != nullptr ? app.help() : HelpText());
     return WrittenOut();
   } catch (const CLI::CallForVersion&) {
     std::cout << VersionText();
     return WrittenOut();
   } catch (const CLI::ParseError& error) {
-    std::cerr << "caldeor-cli: " << error.what() << "\nRun caldeor-cli --help for the options.\n";
+    const Subcommand* command = Chosen(app, commands);
+    const std::string name =
+        "caldeor-cli" + (command != nullptr ? " " + command->app->get_name() : std::string());
+    std::cerr << name << ": " << error.what() << "\nRun " << name << " --help for the options.\n";
     return 2;
   }
-  return -1;
+  const Subcommand* command = Chosen(app, commands);
+  if (command == nullptr) return -1;
+  // The study's options belong to the study of cases alone.
+  for (const CLI::Option* option : app.get_options()) {
+    if (option->count() > 0) {
+      const std::string name = command->app->get_name();
+      std::cerr << "caldeor-cli: " << option->get_name() << " belongs to the study of cases; "
+                << name << " takes its own options (see caldeor-cli " << name << " --help)\n";
+      return 2;
+    }
+  }
+  return RunSubcommand(*command);
 }
 
 std::string HelpText() {

@@ -29,8 +29,9 @@ struct CliOptions {
 // program declares its own on a subcommand of the same app, after these.
 void DeclareStudyOptions(CLI::App& app, CliOptions& options);
 
-// Reads argv into options. Returns -1 to go on, or the exit status after printing --help or
-// --version (0) or a usage message on stderr (2).
+// Reads argv into options. Returns -1 to go on with the study of cases, or the exit status
+// after printing --help or --version (0) or a usage message on stderr (2), or after running
+// the command the line names ("fit", "calibrate": CLI11 subcommands of the program).
 int ParseCommandLine(int argc, const char* const* argv, CliOptions& options);
 
 // The text of --help, which the man page is made from: Usage first, lines of at most 80

@@ -30,6 +30,7 @@
 #include "cli/usage_error.h"
 #include "study/calibration.h"
 #include "study/parameter_file.h"
+#include "study/processor_count.h"
 #include "study/run_inputs.h"
 #include "study/wall_distance.h"
 
@@ -70,8 +71,8 @@ class InputFile {
 
 std::string NameOf(const std::string& path) { return path == "-" ? "standard input" : path; }
 
-// A parameter file, whole: refused when it is too large to be one, UTF-16 or holds a NUL,
-// which would end its texts early.
+// A parameter file, whole: refused when it is too large to be one. What its bytes are is the
+// parameter file's reader's to say.
 std::string ReadParameterText(const std::string& path) {
   const InputFile input(path);
   std::string text;
@@ -89,16 +90,6 @@ std::string ReadParameterText(const std::string& path) {
   if (std::ferror(input.File())) {
     throw UsageError("cannot read '" + path + "'" +
                      (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string()));
-  }
-  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
-    throw UsageError(NameOf(path) +
-                     ": the file is UTF-16 text (it starts with a UTF-16 byte "
-                     "order mark); save it as UTF-8");
-  }
-  if (const size_t nul = text.find('\0'); nul != std::string::npos) {
-    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(nul), '\n');
-    throw UsageError(NameOf(path) + ": line " + std::to_string(line) +
-                     ": a NUL byte; is this a text file (UTF-16 perhaps)?");
   }
   return text;
 }
@@ -129,18 +120,6 @@ std::string ParameterInputName(const std::string& path, const ParameterFile& fil
   return NameOf(path) + ": " +
          (line != file.inputLines.end() ? "line " + std::to_string(line->second) + ": " : "") +
          name;
-}
-
-// The wall distance in metres, by the study's rule for walls: from --wall, else from the
-// parameter file.
-std::optional<double> WallDistance(const std::optional<std::string>& text,
-                                   const std::string& source) {
-  if (!text) return std::nullopt;
-  try {
-    return ReadWallDistance(*text);
-  } catch (const Failure& failure) {
-    throw UsageError(source + " '" + *text + "': " + failure.Message());
-  }
 }
 
 #if defined(__unix__)
@@ -239,8 +218,8 @@ int Run(const CliOptions& options) {
     defaults[i] = ranges[i].Text(0);
   }
 
-  const unsigned threads = ThreadsWithinLimits(
-      options.threads > 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency()));
+  const unsigned threads =
+      ThreadsWithinLimits(options.threads > 0 ? options.threads : AvailableProcessors());
   const bool showProgress = !options.quiet && ProgressLine::ErrorIsTerminal();
   int64_t failed = 0;
   if (options.input) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cli/usage_error.h"
+#include "study/text_file.h"
 
 namespace {
 
@@ -39,18 +40,13 @@ bool CsvReader::Fill() {
   return true;
 }
 
-// A UTF-16 file would be read as fields full of NUL bytes: say what it is instead.
+// A UTF-16 file would be read as fields full of NUL bytes: the rule of every text file names it.
 void CsvReader::CheckEncoding() {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(buffer_[i]); };
-  if (end_ >= 2 && ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF))) {
-    throw UsageError("the file is UTF-16 text (it starts with a UTF-16 byte order mark); save it "
-                     "as UTF-8");
+  try {
+    pos_ = CheckFileStart(std::string_view(buffer_.data(), end_));
+  } catch (const TextEncodingError& refused) {
+    throw UsageError(refused.what());
   }
-  if (end_ >= 2 && (byte(0) == 0) != (byte(1) == 0)) {
-    throw UsageError("the file looks like UTF-16 text (every other byte is NUL); save it as "
-                     "UTF-8");
-  }
-  if (end_ >= 3 && byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) pos_ = 3;
 }
 
 int CsvReader::Get() {

@@ -3,13 +3,13 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 
 #include "cli/fit_report.h"
 #include "cli/input_files.h"
 #include "cli/output_file.h"
 #include "cli/subcommand_support.h"
 #include "cli/usage_error.h"
-#include "study/csv_text.h"
 #include "study/fit.h"
 #include "study/measurements.h"
 #include "study/parameter_file.h"
@@ -56,13 +56,12 @@ Example:
 )";
 
 void Declare(CLI::App& app, FitOptionsGiven& options) {
-  app.name("caldeor-cli fit");
-  app.description(
+  app.formatter(std::make_shared<CommandHelp>(
       "Fits parameters of the model to measurements: the values of the free parameters that\n"
       "make the study's Ts, critical angles, distances or wall heights closest to the measured\n"
-      "ones, with their standard errors.");
+      "ones, with their standard errors.",
+      32));
   app.footer(kFitFooter);
-  app.get_formatter()->column_width(32);
   app.add_option("--measured", options.measured,
                  "The measurements, a CSV file (- for standard input)")
       ->type_name("FILE")
@@ -73,9 +72,9 @@ void Declare(CLI::App& app, FitOptionsGiven& options) {
   app.add_option("--params", options.paramsFile,
                  "The start values and the fixed parameters, a parameter file")
       ->type_name("FILE");
-  app.add_option("--param", options.params, "Set one start or fixed parameter (repeatable)")
-      ->type_name("NAME=VALUE")
-      ->allow_extra_args(false);
+  app.add_option("--param", options.params,
+                 "Set start or fixed parameters, e.g. --param a=0.08 b=0; may be repeated")
+      ->type_name("NAME=VALUE...");
   app.add_option("--wall", options.wall, "Distance of a wall from the source, m, for wall_height")
       ->type_name("D");
   app.add_option("--format", options.format, "Report format: text or json")
@@ -102,24 +101,25 @@ int Fit(const FitOptionsGiven& options) {
   }
   ParameterFile start = ReadParameterOptions(options.paramsFile, options.params,
                                              options.measured == "-" ? "--measured" : nullptr);
-  const auto fromFile = [&](const char* name, const char* fallback) {
-    const auto found = start.inputs.find(name);
-    return found == start.inputs.end() ? std::string(fallback) : found->second;
-  };
-  const std::array<std::string, 4> defaults = {fromFile("flux", "0"), fromFile("height", "1"),
-                                               fromFile("pressure", "1"), fromFile("angle", "0")};
-  std::optional<std::string> wallText = options.wall;
-  if (!wallText && start.inputs.count("wall") > 0) wallText = start.inputs.at("wall");
-  const std::optional<double> wall = WallDistance(wallText, "--wall");
+  // A set's input stands for the rows that lack its column: one value, which the set names.
+  for (const char* name : {"flux", "height", "pressure", "angle"}) {
+    const auto input = start.inputs.find(name);
+    if (input != start.inputs.end() && IsRangeText(input->second)) {
+      throw UsageError(*options.paramsFile + ": line " +
+                       std::to_string(start.inputLines.at(name)) + ": " + name +
+                       " takes a single value with fit");
+    }
+  }
+  // The file's wall keeps the wall's rule: the file's reader checked it.
+  MeasurementDefaults defaults = DefaultsOf(start);
+  if (options.wall) defaults.wall = WallDistance(options.wall, "--wall");
 
   const std::string source = options.measured == "-" ? "standard input" : options.measured;
   MeasurementSet measurements;
   try {
-    measurements =
-        ReadMeasurements(ReadWholeFile(options.measured, kMaxMeasurementFileBytes), defaults, wall);
+    measurements = ReadMeasurements(ReadWholeFile(options.measured, kMaxMeasurementFileBytes),
+                                    defaults, start.parameters);
   } catch (const MeasurementError& error) {
-    throw UsageError(source + ": " + error.what());
-  } catch (const CsvTextError& error) {
     throw UsageError(source + ": " + error.what());
   }
   FitOptions fitOptions;
@@ -148,9 +148,9 @@ int Fit(const FitOptionsGiven& options) {
 
 }  // namespace
 
-int RunFitCommand(int argc, const char* const* argv) {
-  FitOptionsGiven options;
-  CLI::App app;
-  Declare(app, options);
-  return ParseAndRunSubcommand(app, argc, argv, [&] { return Fit(options); });
+Subcommand DeclareFitCommand(CLI::App& app) {
+  CLI::App* fit = app.add_subcommand("fit", "Fit parameters of the model to measurements");
+  const auto options = std::make_shared<FitOptionsGiven>();
+  Declare(*fit, *options);
+  return {fit, [options] { return Fit(*options); }};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/fit_report.h"
 
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -9,7 +10,11 @@
 
 namespace {
 
-std::string Number(double value) { return NumberText(value, "."); }
+// chi^2 is infinite where the residuals overflow, which the reason then says.
+std::string Number(double value) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+  return NumberText(value, ".");
+}
 
 // Uncertainties, ratios and correlations need no more digits than these.
 enum class Digits { Three, Four, Signed };
@@ -32,6 +37,11 @@ std::string Short(double value, Digits digits) {
 std::string Padded(std::string text, size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
   return text;
+}
+
+// An input's column: the stored flux may have any number of digits.
+std::string InputColumn(double value, size_t width) {
+  return Padded(Number(value), width) + (Number(value).size() >= width ? " " : "");
 }
 
 // The columns are padded; a line ends at its last text.
@@ -116,12 +126,15 @@ std::string FitReportText(const FitResult& result, const std::string& source) {
       out += "\n";
     }
   }
-  out += "\nResiduals (model - measured) / sigma\n";
-  out += "  " + Padded("line", 6) + Padded("quantity", 18) + Padded("measured", 22) +
-         Padded("model", 22) + Padded("sigma", 12) + "residual\n";
+  out += "\nResiduals (model - measured) / sigma, at the inputs as a Run stores them\n";
+  out += "  " + Padded("line", 6) + Padded("flux", 10) + Padded("height", 8) +
+         Padded("pressure", 10) + Padded("angle", 9) + Padded("quantity", 18) +
+         Padded("measured", 22) + Padded("model", 22) + Padded("sigma", 12) + "residual\n";
   for (const FitResidual& r : result.residuals) {
-    out += "  " + Padded(std::to_string(r.line), 6) +
-           Padded(std::string(ColumnOf(r.quantity)), 18) + Padded(Number(r.measured), 22) +
+    out += "  " + Padded(std::to_string(r.line), 6) + InputColumn(r.inputs[0], 10) +
+           InputColumn(r.inputs[1], 8) + InputColumn(r.inputs[2], 10) +
+           InputColumn(r.inputs[3], 9) + Padded(std::string(ColumnOf(r.quantity)), 18) +
+           Padded(Number(r.measured), 22) +
            Padded(r.model ? Number(*r.model) : "-", 22) +
            Padded(Short(r.sigma, Digits::Three), 12) +
            (r.residual ? Short(*r.residual, Digits::Signed) : std::string("-")) + "\n";
@@ -153,6 +166,10 @@ std::string FitReportJson(const FitResult& result, const std::string& source) {
   json residuals = json::array();
   for (const FitResidual& r : result.residuals) {
     residuals.push_back({{"line", r.line},
+                         {"flux", r.inputs[0]},
+                         {"height", r.inputs[1]},
+                         {"pressure", r.inputs[2]},
+                         {"angle", r.inputs[3]},
                          {"quantity", std::string(ColumnOf(r.quantity))},
                          {"measured", r.measured},
                          {"sigma", r.sigma},

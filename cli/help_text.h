@@ -58,11 +58,11 @@ Output:
     wall_height
   on one line. Numbers are written with up to 15 significant digits and ".",
   17 where 15 would round above the largest double; the inputs are the stored
-  values and Ts and Th the full stored values. outcome is wall or Floor;
+  values and Ts and Th the full stored values. outcome is wall or floor;
   critical_grid_angle is the smallest angle on the window's 1E-5 rad grid that
   reaches the floor, or none; critical_angle is the real angle at which the
   beam grazes the floor and margin the angle minus it; turning_height and
-  turning_distance (m) apply to wall, floor_distance (m) to Floor; wall_height
+  turning_distance (m) apply to wall, floor_distance (m) to floor; wall_height
   (m, with --wall) is the beam's height at the wall, or floor when it reaches
   the floor before the wall. A field that does not apply is empty. A sweep has
   an error column when some flux, height and pressure fail; a case that fails

@@ -8,7 +8,7 @@
 // hold the CSV's number texts, written as they are (each is a valid JSON number: "1E-5"), or
 // null where the case has no number for them: a field that does not apply, no grid angle that
 // reaches the floor (CSV "none"), a beam that reaches the floor before the wall (CSV "floor"),
-// and every column of a failed case. outcome is "wall" or "Floor". "input" is null, or for a
+// and every column of a failed case. outcome is "wall" or "floor". "input" is null, or for a
 // failed case the four input texts as given, by name; "error" is null or the failure's
 // message.
 class JsonWriter : public CaseWriter {

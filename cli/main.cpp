@@ -4,7 +4,6 @@
 
 #include "cli/cli_options.h"
 #include "cli/cli_run.h"
-#include "cli/subcommands.h"
 
 int main(int argc, char** argv) {
   // A write past the file size limit (the -o file, standard output or error in a file) then
@@ -12,7 +11,6 @@ int main(int argc, char** argv) {
 #ifdef SIGXFSZ
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
-  if (const int status = RunSubcommand(argc, argv); status >= 0) return status;
   CliOptions options;
   if (const int status = ParseCommandLine(argc, argv, options); status >= 0) return status;
   return RunCommandLine(options);

@@ -3,7 +3,10 @@
 
 #include <iostream>
 
+#include "cli/calibrate_command.h"
+#include "cli/fit_command.h"
 #include "cli/usage_error.h"
+#include "cli/view_command.h"
 
 namespace {
 
@@ -11,22 +14,23 @@ constexpr int kExitUsage = 2;
 
 }  // namespace
 
-int ParseAndRunSubcommand(CLI::App& app, int argc, const char* const* argv,
-                          const std::function<int()>& run) {
+CommandHelp::CommandHelp(std::string about, size_t optionColumn) : about_(std::move(about)) {
+  column_width(optionColumn);
+}
+
+std::string CommandHelp::make_usage(const CLI::App* app, std::string name) const {
+  return CLI::Formatter::make_usage(app, std::move(name)) + "\n" + about_ + "\n";
+}
+
+std::vector<Subcommand> DeclareSubcommands(CLI::App& app) {
+  return {DeclareFitCommand(app), DeclareCalibrateCommand(app), DeclareViewCommand(app)};
+}
+
+int RunSubcommand(const Subcommand& command) {
   try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    return std::cout.flush() ? 0 : kExitUsage;
-  } catch (const CLI::ParseError& error) {
-    std::cerr << app.get_name() << ": " << error.what() << "\nRun " << app.get_name()
-              << " --help for the options.\n";
-    return kExitUsage;
-  }
-  try {
-    return run();
+    return command.run();
   } catch (const std::exception& error) {
-    std::cerr << app.get_name() << ": " << error.what() << '\n';
+    std::cerr << "caldeor-cli " << command.app->get_name() << ": " << error.what() << '\n';
     return kExitUsage;
   }
 }

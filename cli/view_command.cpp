@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 #include "cli/input_files.h"
@@ -181,13 +182,12 @@ void Write(const std::optional<std::string>& path, const std::string& text) {
 }  // namespace
 
 void DeclareViewOptions(CLI::App& app, ViewOptions& o) {
-  app.name("caldeor-cli view");
-  app.description(
+  app.formatter(std::make_shared<CommandHelp>(
       "What an eye at the beam's height sees through the air: a field of rays from\n"
       "FROM to TO, where each meets a wall at --wall or the floor, and with --image\n"
-      "the picture of a target on the wall.");
+      "the picture of a target on the wall.",
+      34));
   app.footer(kViewFooter);
-  app.get_formatter()->column_width(34);
   app.add_option("--flux", o.flux, "Heat flux JQ into the floor, W/m^2 (a Run's text)")
       ->type_name("JQ");
   app.add_option("--height", o.height, "The eye's height H, m (a Run's text)")->type_name("H");
@@ -200,9 +200,8 @@ void DeclareViewOptions(CLI::App& app, ViewOptions& o) {
       ->type_name("N")
       ->required();
   app.add_option("--params", o.paramsFile, "Parameters from a parameter file")->type_name("FILE");
-  app.add_option("--param", o.params, "Set one parameter (repeatable)")
-      ->type_name("NAME=VALUE")
-      ->allow_extra_args(false);
+  app.add_option("--param", o.params, "Set parameters, e.g. --param a=0.08 b=0 (repeatable)")
+      ->type_name("NAME=VALUE...");
   app.add_option("--format", o.format, "Table format")
       ->type_name("csv|json|text")
       ->check(CLI::IsMember({"csv", "json", "text"}));
@@ -298,16 +297,18 @@ int RunView(const ViewOptions& o) {
       throw UsageError("--image: " + failure.Message());
     }
     OutputFile out(o.image);
-    WritePng(out, picture, [&](int64_t done) { progress.Update(height + done); });
+    // The height by value: clang 14 (emscripten's) captures no structured binding.
+    WritePng(out, picture,
+             [&progress, rows = height](int64_t done) { progress.Update(rows + done); });
     progress.Clear();
     out.Commit();
   }
   return 0;
 }
 
-int RunViewCommand(int argc, const char* const* argv) {
-  ViewOptions options;
-  CLI::App app;
-  DeclareViewOptions(app, options);
-  return ParseAndRunSubcommand(app, argc, argv, [&] { return RunView(options); });
+Subcommand DeclareViewCommand(CLI::App& app) {
+  CLI::App* view = app.add_subcommand("view", "What an eye sees through the air above the floor");
+  const auto options = std::make_shared<ViewOptions>();
+  DeclareViewOptions(*view, *options);
+  return {view, [options] { return RunView(*options); }};
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/subcommand_support.h"
+
 // caldeor-cli view: what the eye at the beam's height sees through the air, as a table of rays
 // and, with --image, as a picture of a target on the wall.
 //   caldeor-cli view --flux 500 --height 0.005 --wall 10 --field -0.001:0.004 --rows 6
@@ -27,10 +29,10 @@ struct ViewOptions {
   bool quiet = false;
 };
 
-// Declares the options on app, named "caldeor-cli view" with its help.
+// Declares the options on app, the command's, with its help.
 void DeclareViewOptions(CLI::App& app, ViewOptions& options);
 // The command on parsed options; UsageError for a bad one.
 int RunView(const ViewOptions& options);
 
-// Parses argv (argv[0] is "view") and runs; the exit status.
-int RunViewCommand(int argc, const char* const* argv);
+// "view" with its options, as a subcommand of the program's app.
+Subcommand DeclareViewCommand(CLI::App& app);

@@ -37,6 +37,13 @@ QLabel* SourceLabel(QWidget* parent, const char* name) {
   return label;
 }
 
+// A source's text, every line of it: a form gives a wrapped label the height of one line,
+// whatever its text needs, so it asks for what its text needs at its narrowest.
+void ShowSource(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->setMinimumHeight(label->heightForWidth(label->minimumWidth()));
+}
+
 }  // namespace
 
 AirHelpersDialog::AirHelpersDialog(QWidget* parent) : QDialog(parent) {
@@ -140,12 +147,12 @@ std::optional<CalibrationPreset> AirHelpersDialog::Refractivity() {
     const RefractivityCalibration r = CalibrateRefractivity(
         air, equation_->currentIndex() == 0 ? RefractivityEquation::Ciddor
                                             : RefractivityEquation::ModifiedEdlen);
-    refractivity_->setText(QString::fromStdString(r.source));
+    ShowSource(refractivity_, QString::fromStdString(r.source));
     applyRefractivity_->setEnabled(true);
     return CalibrationPreset{
         "Refractivity from the physics of air", r.source, {{"a", r.a}, {"b", 0}}, {}};
   } catch (const std::invalid_argument& error) {
-    refractivity_->setText(QString::fromUtf8(error.what()));
+    ShowSource(refractivity_, QString::fromUtf8(error.what()));
     applyRefractivity_->setEnabled(false);
     return std::nullopt;
   }
@@ -162,14 +169,14 @@ std::optional<CalibrationPreset> AirHelpersDialog::HeatTransfer() {
   try {
     const HeatTransferCalibration r = CalibrateHeatTransfer(floor);
     const std::string source = HeatTransferSource(floor, r);
-    heat_->setText(QString::fromStdString(source));
+    ShowSource(heat_, QString::fromStdString(source));
     applyHeat_->setEnabled(true);
     return CalibrationPreset{"Heat transfer from the physics of air",
                              source,
                              {{"T0", floor.airTemperature}, {"alpha", r.alpha}},
                              {}};
   } catch (const std::invalid_argument& error) {
-    heat_->setText(QString::fromUtf8(error.what()));
+    ShowSource(heat_, QString::fromUtf8(error.what()));
     applyHeat_->setEnabled(false);
     return std::nullopt;
   }

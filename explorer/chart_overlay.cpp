@@ -3,6 +3,8 @@
 
 #include <QAbstractAxis>
 #include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
 #include <QScatterSeries>
@@ -57,6 +59,9 @@ void ChartOverlay::Show(const QString& group, const QList<Series>& series) {
     xy->setName(s.name);
     xy->replace(s.points);
     chart_->addSeries(xy);
+    if (!s.inLegend) {
+      for (QLegendMarker* marker : chart_->legend()->markers(xy)) marker->setVisible(false);
+    }
     if (x) xy->attachAxis(x);
     if (y) xy->attachAxis(y);
     added.append(xy);

@@ -20,7 +20,8 @@ class ChartOverlay {
   struct Series {
     QString name;
     QList<QPointF> points;
-    bool marks = false;  // points, not a line
+    bool marks = false;    // points, not a line
+    bool inLegend = true;  // false: drawn without an entry of its own in the legend
   };
   void Show(const QString& group, const QList<Series>& series);
 

@@ -8,26 +8,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "explorer/file_access.h"
-#include "study/case_table.h"
-#include "study/number_texts.h"
+#include "explorer/kept_cases_model.h"
 
 namespace {
 
 const QString kSettingsKey = QStringLiteral("pinned");
-
-// A number field's value, or none for a word or an empty field.
-std::optional<double> NumberOf(const CaseField& field) {
-  if (field.kind != CaseField::Kind::Number) return std::nullopt;
-  try {
-    return ReadNumber(field.text, ".");
-  } catch (const Failure&) {
-    return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -44,7 +33,9 @@ ComparisonPanel::ComparisonPanel(QWidget* parent) : QWidget(parent) {
   export_ = new QPushButton(QStringLiteral("Export CSV…"), this);
   export_->setObjectName(QStringLiteral("export_kept"));
   export_->setToolTip(QStringLiteral("The kept cases in caldeor-cli's columns"));
-  table_ = new QTableWidget(this);
+  model_ = new KeptCasesModel(pinned_, this);
+  table_ = new QTableView(this);
+  table_->setModel(model_);
   table_->setObjectName(QStringLiteral("comparison_table"));
   table_->setAccessibleName(QStringLiteral("Kept cases beside this case"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -79,10 +70,9 @@ ComparisonPanel::ComparisonPanel(QWidget* parent) : QWidget(parent) {
     }
   });
   connect(remove_, &QPushButton::clicked, this, [this] {
-    // Columns: this case, then each kept case and its difference.
-    const QList<QTableWidgetSelectionRange> ranges = table_->selectedRanges();
-    if (ranges.isEmpty() || ranges.first().leftColumn() < 1) return;
-    Remove((ranges.first().leftColumn() - 1) / 2);
+    const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) return;
+    if (const auto kept = KeptCasesModel::KeptCaseOf(selected.first().column())) Remove(*kept);
   });
   connect(removeAll_, &QPushButton::clicked, this, &ComparisonPanel::RemoveAll);
   connect(export_, &QPushButton::clicked, this, [this] {
@@ -141,79 +131,26 @@ void ComparisonPanel::Changed() {
 }
 
 void ComparisonPanel::FillTable() {
-  const auto& cases = pinned_.Cases();
-  const bool any = !cases.empty();
+  const bool any = !pinned_.Cases().empty();
   remove_->setEnabled(any);
   removeAll_->setEnabled(any);
   export_->setEnabled(any);
-  table_->clear();
-  table_->setRowCount(static_cast<int>(kCaseColumnCount));
-  table_->setColumnCount(1 + 2 * static_cast<int>(cases.size()));
-  QStringList headers{QStringLiteral("This case")};
-  for (const PinnedCase& pinned : cases) {
-    headers << pinned.label << pinned.label + QStringLiteral(" − this");
-  }
-  table_->setHorizontalHeaderLabels(headers);
-  table_->setVerticalHeaderLabels(
-      QString::fromUtf8(kCaseColumns.data(), static_cast<qsizetype>(kCaseColumns.size()))
-          .split(','));
-  for (size_t c = 0; c < cases.size(); ++c) {
-    const auto fields = CaseFields(cases[c].study);
-    for (size_t r = 0; r < kCaseColumnCount; ++r) {
-      table_->setItem(static_cast<int>(r), static_cast<int>(1 + 2 * c),
-                      new QTableWidgetItem(QString::fromStdString(fields[r].text)));
-    }
-  }
-  for (size_t c = 0; c < cases.size(); ++c) {
-    table_->horizontalHeaderItem(static_cast<int>(1 + 2 * c))->setToolTip(cases[c].caption);
-  }
-  FillCurrentColumns();
+  model_->Reset();
   table_->resizeColumnsToContents();
   widthsPending_ = false;
 }
 
-void ComparisonPanel::FillCurrentColumns() {
-  // Only this case's column and the differences change with the case, so a change of the case
-  // sets their texts in place and leaves the kept cases' cells and widths alone.
-  const auto& cases = pinned_.Cases();
-  const auto current = current_ ? std::optional(CaseFields(*current_)) : std::nullopt;
-  const auto set = [&](size_t r, int column, const QString& text) {
-    QTableWidgetItem* item = table_->item(static_cast<int>(r), column);
-    if (!item) {
-      table_->setItem(static_cast<int>(r), column, new QTableWidgetItem(text));
-    } else if (item->text() != text) {
-      item->setText(text);
-    }
-  };
-  for (size_t c = 0; c < cases.size(); ++c) {
-    const auto fields = CaseFields(cases[c].study);
-    for (size_t r = 0; r < kCaseColumnCount; ++r) {
-      const auto theirs = NumberOf(fields[r]);
-      const auto ours = current ? NumberOf(current->at(r)) : std::nullopt;
-      QString difference;
-      if (theirs && ours) {
-        // Ten digits: the difference of two 15-digit texts has no more that mean anything.
-        difference = QString::number(*theirs - *ours, 'g', 10);
-      } else if (current && fields[r].text != current->at(r).text) {
-        difference = QStringLiteral("differs");
-      }
-      set(r, static_cast<int>(2 + 2 * c), difference);
-    }
-  }
-  for (size_t r = 0; r < kCaseColumnCount; ++r) {
-    set(r, 0, current ? QString::fromStdString(current->at(r).text) : QString());
-  }
-}
-
 void ComparisonPanel::ShowCurrentColumns() {
-  FillCurrentColumns();
+  // Only this case's column and the differences change with the case: the kept cases' cells
+  // and widths stay as they are.
+  model_->SetCurrent(current_);
   // Measuring the cells' texts is most of the cost; a hidden table is measured when it shows.
   if (!isVisible()) {
     widthsPending_ = true;
     return;
   }
   table_->resizeColumnToContents(0);
-  for (int c = 2; c < table_->columnCount(); c += 2) table_->resizeColumnToContents(c);
+  for (int c = 2; c < model_->columnCount(); c += 2) table_->resizeColumnToContents(c);
 }
 
 void ComparisonPanel::showEvent(QShowEvent* event) {

@@ -8,14 +8,16 @@
 #include "explorer/pinned_cases.h"
 #include "study/beam_study.h"
 
+class KeptCasesModel;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // Cases kept for comparison: "Keep for comparison" keeps the current case, a table shows each
 // kept case's values in the command line's columns beside the current case's and their
-// differences, and kept cases can be removed one by one or all at once, or exported as CSV in
-// the command line's columns. They are kept in QSettings and come back at the next start.
+// differences (KeptCasesModel), and kept cases can be removed one by one or all at once, or
+// exported as CSV in the command line's columns. They are kept in QSettings and come back at the
+// next start.
 class ComparisonPanel : public QWidget {
   Q_OBJECT
 
@@ -41,13 +43,13 @@ class ComparisonPanel : public QWidget {
  private:
   void Changed();
   void FillTable();
-  void FillCurrentColumns();
   void ShowCurrentColumns();
 
   PinnedCases pinned_;
   std::optional<BeamStudy> current_;
   std::string currentSet_;
-  QTableWidget* table_;
+  KeptCasesModel* model_;
+  QTableView* table_;
   QPushButton* keep_;
   QPushButton* remove_;
   QPushButton* removeAll_;

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -22,7 +23,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <csignal>
-#include <cstring>
 #include <exception>
 
 #include "explorer/about_box.h"
@@ -47,8 +47,8 @@
 
 namespace {
 
-bool SameParameters(const ModelParameters& a, const ModelParameters& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
+SetCase CaseOf(const InputsPanel::Values& values) {
+  return {values.flux, values.height, values.pressure, values.angle, values.wall};
 }
 
 // Scrolls a panel of the side when the window is too low for all of it; the panel keeps its
@@ -84,7 +84,6 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   std::signal(SIGXFSZ, SIG_IGN);
   setObjectName(QStringLiteral("explorer"));
   setAcceptDrops(true);
-  parameters_ = DefaultParameters();
   history_ = new SetHistory(
       [this](const std::string& text) {
         QString error;
@@ -96,9 +95,11 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
       this, history_,
       [this](const QString& path, QString* error) {
         // One step for the whole set, named after the file.
-        loading_ = true;
-        const bool loaded = LoadSet(path, error);
-        loading_ = false;
+        bool loaded = false;
+        {
+          const QScopedValueRollback loading(loading_, true);
+          loaded = LoadSet(path, error);
+        }
         if (loaded) {
           history_->Record(SetText(), QStringLiteral("Open %1").arg(QFileInfo(path).fileName()));
         }
@@ -125,15 +126,19 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   // each whole at the first size and scrolling when the window is made lower.
   auto* side = new QWidget;
   auto* sideLayout = new QVBoxLayout(side);
-  sideLayout->setContentsMargins(0, 0, 0, 0);
+  // The Inputs' title keeps a layout's margin from the menu bar and the window's edge, as the
+  // plots' frames keep theirs.
+  sideLayout->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin),
+                                 style()->pixelMetric(QStyle::PM_LayoutTopMargin), 0, 0);
   inputs_ = new InputsPanel(side);
-  connect(inputs_, &InputsPanel::Edited, this, &ExplorerWindow::Recompute);
+  connect(inputs_, &InputsPanel::Edited, this,
+          [this] { session_.SetInputs(CaseOf(inputs_->CurrentValues())); });
   sideLayout->addWidget(inputs_);
   readoutsPanel_ = new ReadoutsPanel;
   connect(readoutsPanel_, &ReadoutsPanel::TemperaturesChanged, this,
           &ExplorerWindow::ShowTemperatures);
   calibration_ = new CalibrationPanel;
-  calibration_->ShowParameters(parameters_);
+  calibration_->ShowParameters(session_.Parameters());
   connect(calibration_, &CalibrationPanel::ParametersChanged, this, &ExplorerWindow::SetParameters);
   // The tab names the panel: the panels' own titles would only repeat it.
   readoutsPanel_->setTitle({});
@@ -189,6 +194,7 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   const int plotsWidth = width() - sideWidth;
   lowerPlots_->setSizes({plotsWidth / 2, plotsWidth - plotsWidth / 2});
   plots_->setSizes({height() * 2 / 5, height() - height() * 2 / 5});
+  session_.AddObserver(this);
   RestoreState();
   history_->Reset(SetText());
 }
@@ -256,9 +262,9 @@ void ExplorerWindow::CreateMenus() {
 void ExplorerWindow::ShowTemperatures() {
   profileChart_->SetCelsius(readoutsPanel_->Temperatures() == TemperatureUnit::Celsius);
   ShowReadouts();
-  if (study_) {
+  if (const auto& study = session_.Study()) {
     try {
-      profileChart_->ShowProfile(*study_, parameters_);
+      profileChart_->ShowProfile(*study, session_.Parameters());
     } catch (const Failure& failure) {
       profileChart_->ShowFailure(FailureText(failure.Message()));
     }
@@ -310,87 +316,65 @@ void ExplorerWindow::ShowFileError(const QString& error) {
 }
 
 void ExplorerWindow::SetParameters(const ModelParameters& parameters) {
-  parameters_ = parameters;
-  calibration_->ShowParameters(parameters_);
-  inputs_->FitPressureRange(parameters_);
-  Recompute();
+  // The pressure's box takes the new parameters' range first: the case is what it then holds.
+  inputs_->FitPressureRange(parameters);
+  session_.SetParametersAndInputs(parameters, CaseOf(inputs_->CurrentValues()));
 }
 
-void ExplorerWindow::PickFromMap(double JQ, double Teta) {
-  inputs_->ShowFluxAndAngle(std::round(AcceptFlux(JQ)), AcceptAngle(Teta));
-  Recompute();
-}
+void ExplorerWindow::PickFromMap(double JQ, double Teta) { session_.PickFluxAndAngle(JQ, Teta); }
 
-void ExplorerWindow::Recompute() {
-  const auto [flux, height, pressure, angle] = inputs_->CaseTexts();
-  const std::optional<double> wallDistance = inputs_->WallDistance();
+void ExplorerWindow::SessionChanged(const ExplorerSession& session,
+                                    const ExplorerSession::Change& change) {
+  const ModelParameters& parameters = session.Parameters();
+  const SetCase& in = session.Inputs();
+  if (change.parameters) calibration_->ShowParameters(parameters);
+  // Each box shows the value the Run's rules stored.
+  inputs_->ShowValues({in.flux, in.height, in.pressure, in.angle, in.wall}, parameters);
   failure_.clear();
-
-  // The map depends on height, pressure and parameters only. Its curve is studied on the
-  // study's threads while this one studies the case and draws the beam and the profile.
-  std::optional<CriticalAngleCurveStudy> curve;
-  if (!curveKey_ || curveKey_->height != height || curveKey_->pressure != pressure ||
-      !SameParameters(curveKey_->parameters, parameters_)) {
-    curve.emplace(height, pressure, parameters_, kMapIntervals);
+  if (const auto& failed = session.Failed()) {
+    failure_ =
+        failed->fromStudy ? FailureText(failed->message) : QString::fromStdString(failed->message);
   }
 
-  try {
-    if (!conditionsKey_ || conditionsKey_->flux != flux || conditionsKey_->height != height ||
-        conditionsKey_->pressure != pressure ||
-        !SameParameters(conditionsKey_->parameters, parameters_)) {
-      conditionsKey_.reset();
-      conditions_ = StudyConditions(flux, height, pressure, parameters_);
-      conditionsKey_ = ConditionsKey{flux, height, pressure, parameters_};
-    }
-    study_ = StudyAngle(*conditions_, angle, parameters_, wallDistance);
-    path_ = BeamPath(*study_, parameters_);
-  } catch (const Failure& failure) {
-    failure_ = FailureText(failure.Message());
-  } catch (const std::exception& error) {
-    failure_ = QString::fromUtf8(error.what());
-  }
-
-  if (failure_.isEmpty()) {
-    const BeamConditions& c = study_->conditions;
-    // Each box shows the value the Run's rules stored.
-    inputs_->ShowStored(c.JQ, c.h, c.P, study_->Teta);
-    beamChart_->ShowBeam(*study_, path_, wallDistance);
+  const std::optional<BeamStudy>& study = session.Study();
+  if (study) {
+    const BeamConditions& c = study->conditions;
+    inputs_->ShowStored(c.JQ, c.h, c.P, study->Teta);
+    beamChart_->ShowBeam(*study, session.Path(), in.wall);
     try {
-      profileChart_->ShowProfile(*study_, parameters_);
+      profileChart_->ShowProfile(*study, parameters);
     } catch (const Failure& failure) {
       profileChart_->ShowFailure(FailureText(failure.Message()));
     }
   } else {
-    study_.reset();
-    path_.clear();
     inputs_->ClearAngleUnits();
     beamChart_->ShowFailure(failure_);
     profileChart_->ShowFailure(failure_);
   }
-  if (curve) {
-    curve_ = curve->Take();
-    curveKey_ = ConditionsKey{{}, height, pressure, parameters_};
-    ++curveComputations_;
-    if (curve_.failure.empty()) {
-      mapChart_->ShowCurve(curve_.points);
+  if (change.curve) {
+    // Waits for the curve, studied while the case was shown.
+    const CriticalAngleCurve& curve = session.Curve();
+    if (curve.failure.empty()) {
+      mapChart_->ShowCurve(curve.points);
     } else {
-      mapChart_->ShowFailure(FailureText(curve_.failure));
+      mapChart_->ShowFailure(FailureText(curve.failure));
     }
   }
-  if (study_) mapChart_->ShowCase(study_->conditions.JQ, study_->Teta);
+  if (study) mapChart_->ShowCase(study->conditions.JQ, study->Teta);
   ShowReadouts();
-  const double JQ = study_ ? study_->conditions.JQ : AcceptFlux(inputs_->Flux());
-  calibration_->ShowWarnings(WarningTexts(ParameterWarnings(parameters_, JQ), locale()));
-  if (comparison_) comparison_->ShowCurrent(study_, SetText());
+  const double JQ = study ? study->conditions.JQ : AcceptFlux(in.flux);
+  calibration_->ShowWarnings(WarningTexts(ParameterWarnings(parameters, JQ), locale()));
+  comparison_->ShowCurrent(study, session.SetText());
   ShowOverlays();
   ShowEyeViewCase();
   // Every change, whatever made it, becomes one step to undo.
-  if (history_ && !loading_) history_->Record(SetText());
+  if (!loading_) history_->Record(session.SetText());
 }
 
 void ExplorerWindow::ShowReadouts() {
+  const auto& study = session_.Study();
   readouts_ =
-      study_ ? StudyReadouts(*study_, locale(), readoutsPanel_->Temperatures()) : QList<Readout>();
+      study ? StudyReadouts(*study, locale(), readoutsPanel_->Temperatures()) : QList<Readout>();
   readoutsPanel_->Show(readouts_, failure_);
 }
 

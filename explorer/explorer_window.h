@@ -14,7 +14,7 @@
 #include "explorer/readouts.h"
 #include "model/parameters.h"
 #include "study/beam_study.h"
-#include "study/critical_angle_curve.h"
+#include "study/explorer_session.h"
 #include "study/parameter_file.h"
 
 class BeamChart;
@@ -40,9 +40,12 @@ class QSplitter;
 // profile and the map of where the beam flips, recomputed on every change. The calibration can
 // be edited, saved and loaded; the last state comes back at start from QSettings.
 //
+// The case, what is computed from it and its recompute are the session's (ExplorerSession,
+// without Qt); the window puts each edit into it and shows what it says changed.
+//
 // The file functions take a path and report failures in error, so the dialogs and the tests
 // share them; the dialogs only ask for the path and show the error.
-class ExplorerWindow : public QMainWindow {
+class ExplorerWindow : public QMainWindow, private ExplorerSession::Observer {
   Q_OBJECT
 
  public:
@@ -93,13 +96,14 @@ class ExplorerWindow : public QMainWindow {
   // nothing; it is shown in the status bar.
   QString StartNote() const { return note_; }
 
-  const ModelParameters& Parameters() const { return parameters_; }
+  const ExplorerSession& Session() const { return session_; }
+  const ModelParameters& Parameters() const { return session_.Parameters(); }
   void SetParameters(const ModelParameters& parameters);
-  // The last study, or none after a failure (whose message is then Failure()).
-  const std::optional<BeamStudy>& Study() const { return study_; }
+  // The last study, or none after a failure (whose message is then FailureMessage()).
+  const std::optional<BeamStudy>& Study() const { return session_.Study(); }
   QString FailureMessage() const { return failure_; }
   // How often the map's curve was computed since start.
-  int CurveComputations() const { return curveComputations_; }
+  int CurveComputations() const { return session_.Counts().curves; }
   QChartView* PlotView(Plot plot) const;
 
   // The lab's tools (window_lab.cpp): the cases kept for comparison, the fit dialog (made at
@@ -123,8 +127,9 @@ class ExplorerWindow : public QMainWindow {
   void FitToScreen();
   void ShowNote(const QString& note);
   static QString SettingsUnwritable(const QString& file);
-  void ShowSet(const ModelParameters& parameters, const InputsPanel::Values& values);
-  void Recompute();
+  // Shows what a change of the session touched, then records it as one step to undo.
+  void SessionChanged(const ExplorerSession& session,
+                      const ExplorerSession::Change& change) override;
   void ShowReadouts();
   void ShowTemperatures();
   void PickFromMap(double JQ, double Teta);
@@ -135,7 +140,7 @@ class ExplorerWindow : public QMainWindow {
   void ShowOverlays();
   void ShowEyeViewCase();
 
-  ModelParameters parameters_;
+  ExplorerSession session_;
 
   InputsPanel* inputs_ = nullptr;
   ReadoutsPanel* readoutsPanel_ = nullptr;
@@ -157,19 +162,7 @@ class ExplorerWindow : public QMainWindow {
   QSplitter* plots_ = nullptr;
   QSplitter* lowerPlots_ = nullptr;
 
-  // What the last computation was made from, so that only what changed is computed again.
-  struct ConditionsKey {
-    std::string flux, height, pressure;
-    ModelParameters parameters;
-  };
-  std::optional<ConditionsKey> conditionsKey_;
-  std::optional<BeamConditions> conditions_;
-  std::optional<ConditionsKey> curveKey_;  // flux unused
-  CriticalAngleCurve curve_;
-  int curveComputations_ = 0;
-  std::optional<BeamStudy> study_;
-  std::vector<PathPoint> path_;
-  QString failure_;
+  QString failure_;  // the session's failure as the window shows it
   QList<Readout> readouts_;
   QString note_;
   bool settingsUnwritableSaid_ = false;

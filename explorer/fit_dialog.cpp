@@ -20,8 +20,9 @@
 
 #include "explorer/file_access.h"
 #include "study/calibration.h"
-#include "study/csv_text.h"
+#include "study/file_limits.h"
 #include "study/number_texts.h"
+#include "study/parameter_file.h"
 
 namespace {
 
@@ -35,7 +36,12 @@ QString Error(double value) {
 
 }  // namespace
 
-FitDialog::FitDialog(QWidget* parent) : QDialog(parent) {
+FitDialog::FitDialog(QWidget* parent)
+    : QDialog(parent), startSource_([] {
+        ParameterFile set;
+        LoadDefaults(set.parameters);
+        return Start{set.parameters, DefaultsOf(set)};
+      }) {
   setObjectName(QStringLiteral("fit_dialog"));
   setWindowTitle(QStringLiteral("Fit to measurements"));
   auto* open = new QPushButton(QStringLiteral("&Open measurements…"), this);
@@ -114,7 +120,7 @@ FitDialog::FitDialog(QWidget* parent) : QDialog(parent) {
     if (!result_ || result_->status != FitStatus::Converged) return;
     QStringList names;
     for (const FittedParameter& p : result_->parameters) names << QString::fromStdString(p.name);
-    emit ApplyRequested(result_->fitted, QStringLiteral("Fit of %1").arg(names.join(", ")));
+    emit ApplyRequested(*result_, QStringLiteral("Fit of %1").arg(names.join(", ")));
     apply_->setEnabled(false);
   });
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -127,11 +133,19 @@ FitDialog::~FitDialog() {
   }
 }
 
-void FitDialog::SetStart(const ModelParameters& start, const std::array<std::string, 4>& inputs,
-                         std::optional<double> wall) {
-  start_ = start;
-  inputs_ = inputs;
-  wall_ = wall;
+bool FitDialog::ReadFor(const Start& start, QString* error) {
+  try {
+    measurements_ = ReadMeasurements(
+        std::string_view(bytes_.constData(), static_cast<size_t>(bytes_.size())),
+        start.defaults, start.parameters);
+    return true;
+  } catch (const std::exception& refused) {
+    if (error) {
+      *error = QStringLiteral("%1: %2").arg(QFileInfo(path_).fileName(),
+                                            QString::fromUtf8(refused.what()));
+    }
+    return false;
+  }
 }
 
 bool FitDialog::LoadMeasurements(const QString& path, QString* error) {
@@ -139,17 +153,16 @@ bool FitDialog::LoadMeasurements(const QString& path, QString* error) {
   // device such as /dev/zero has no end.
   QByteArray bytes;
   if (!ReadSmallFile(NativePath(path), kMeasurementFileLimit, &bytes, error)) return false;
-  try {
-    measurements_ = ReadMeasurements(
-        std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), inputs_, wall_);
-  } catch (const std::exception& refused) {
-    if (error) {
-      *error = QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(),
-                                            QString::fromUtf8(refused.what()));
-    }
+  const QString previousPath = path_;
+  const QByteArray previousBytes = bytes_;
+  path_ = path;
+  bytes_ = bytes;
+  if (!ReadFor(startSource_(), error)) {
+    // What was loaded before stays.
+    path_ = previousPath;
+    bytes_ = previousBytes;
     return false;
   }
-  path_ = path;
   result_.reset();
   file_->setText(QStringLiteral("%1: %2 measured values in %3 rows")
                      .arg(QFileInfo(path).fileName())
@@ -182,10 +195,18 @@ void FitDialog::StartFit() {
     status_->setText(QStringLiteral("Choose at least one free parameter."));
     return;
   }
+  // The set and the case as they are now, which may have changed since the file was loaded.
+  const Start now = startSource_();
+  QString refused;
+  if (!ReadFor(now, &refused)) {
+    status_->setText(refused);
+    return;
+  }
+  emit MeasurementsLoaded();
   cancel_ = std::make_shared<std::atomic<bool>>(false);
   const auto cancel = cancel_;
   const MeasurementSet measurements = *measurements_;
-  const ModelParameters start = start_;
+  const ModelParameters start = now.parameters;
   result_.reset();
   ShowRunning(true);
   progress_->setText(QStringLiteral("Fitting…"));

@@ -2,11 +2,10 @@
 #pragma once
 
 #include <QDialog>
-#include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "model/parameters.h"
 #include "study/fit.h"
@@ -21,7 +20,9 @@ class QThread;
 // "Fit to measurements…": loads a measurement CSV (the command line's columns; inputs it lacks
 // take the current case's), fits the chosen free parameters on a thread of its own with its
 // iterations shown and a Cancel button, shows the result with its standard errors, and hands
-// the fitted set on when "Apply" is pressed, for the window to take as one step to undo.
+// the fit on when "Apply" is pressed, for the window to take its free parameters as one step
+// to undo. The dialog stays open beside the window: each fit starts from the set and the case
+// as they are when Fit is pressed, and the file is read again for them.
 class FitDialog : public QDialog {
   Q_OBJECT
 
@@ -29,9 +30,14 @@ class FitDialog : public QDialog {
   explicit FitDialog(QWidget* parent = nullptr);
   ~FitDialog() override;
 
-  // What a fit starts from: the current parameters, inputs and wall.
-  void SetStart(const ModelParameters& start, const std::array<std::string, 4>& inputs,
-                std::optional<double> wall);
+  // What a fit starts from: the current parameters, and the case's inputs and wall as the
+  // measurements' defaults.
+  struct Start {
+    ModelParameters parameters;
+    MeasurementDefaults defaults;
+  };
+  // Asked as the measurements are loaded and as each fit starts.
+  void SetStartSource(std::function<Start()> source) { startSource_ = std::move(source); }
   bool LoadMeasurements(const QString& path, QString* error);
   void SetFree(const QStringList& names);
   void StartFit();
@@ -42,17 +48,18 @@ class FitDialog : public QDialog {
 
  signals:
   void MeasurementsLoaded();
-  void ApplyRequested(const ModelParameters& fitted, const QString& name);
+  void ApplyRequested(const FitResult& result, const QString& name);
   void FitFinished();
 
  private:
   void ShowResult();
   void ShowRunning(bool running);
+  // The loaded file read for start; false with the message in error.
+  bool ReadFor(const Start& start, QString* error);
 
-  ModelParameters start_;
-  std::array<std::string, 4> inputs_;
-  std::optional<double> wall_;
+  std::function<Start()> startSource_;
   QString path_;
+  QByteArray bytes_;
   std::optional<MeasurementSet> measurements_;
   std::optional<FitResult> result_;
   std::shared_ptr<std::atomic<bool>> cancel_;

@@ -30,7 +30,6 @@ namespace {
 
 constexpr double kStartWall = 10;       // m, offered when the wall is first switched on
 constexpr double kPressureStep = 0.01;  // atm
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 // A box's value as the study reads it: a text that reads back as the same double.
 std::string BoxText(const QDoubleSpinBox* box) { return RoundTripText(box->value()); }
@@ -103,20 +102,19 @@ QDoubleSpinBox* NewSpinBox(QWidget* parent, const QString& name, const QString& 
                       suffix);
 }
 
-// The units the angle and the pressure can be typed in, the Run's first; each shown to the
-// Run's step (1E-5 rad, 0.01 atm) in that unit.
-QList<UnitSpinBox::Unit> UnitsOf(std::string_view quantity) {
-  QList<UnitSpinBox::Unit> units;
-  for (const InputUnit& unit : InputUnits()) {
-    if (unit.quantity == quantity) {
-      units.append({QString::fromUtf8(unit.name.data(), static_cast<qsizetype>(unit.name.size())),
-                    unit.decimals});
-    }
+// The units the angle and the pressure can be typed in, the Run's first (study/input_units.h).
+template <size_t N>
+QList<UnitSpinBox::Unit> SpinBoxUnits(const InputUnit (&units)[N]) {
+  QList<UnitSpinBox::Unit> list;
+  for (const InputUnit& unit : units) {
+    list.append({QString::fromUtf8(unit.symbol.data(), static_cast<qsizetype>(unit.symbol.size())),
+                 unit.perValue, unit.decimals});
   }
-  return units;
+  return list;
 }
-const QList<UnitSpinBox::Unit> kAngleUnits = UnitsOf("angle");
-const QList<UnitSpinBox::Unit> kPressureUnits = UnitsOf("pressure");
+const QList<UnitSpinBox::Unit> kAngleSpinUnits = SpinBoxUnits(kAngleUnits);
+// The explorer offers atm and hPa.
+const QList<UnitSpinBox::Unit> kPressureSpinUnits = SpinBoxUnits(kPressureUnits).mid(0, 2);
 
 // A chooser of a box's unit, beside it.
 QComboBox* NewUnitChooser(UnitSpinBox* box, const QString& name, const QString& accessibleName) {
@@ -143,7 +141,7 @@ QString AngleUnitsText(double Teta, const QLocale& locale) {
 
 }  // namespace
 
-const QList<UnitSpinBox::Unit>& AngleUnits() { return kAngleUnits; }
+const QList<UnitSpinBox::Unit>& AngleUnits() { return kAngleSpinUnits; }
 
 InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Inputs"), parent) {
   setObjectName(QStringLiteral("inputs"));
@@ -155,10 +153,10 @@ InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Inputs"), 
                      kFluxMax, kEveryDecimal, 10, QStringLiteral(" W/m²"));
   height_ = NewSpinBox(this, QStringLiteral("height"), QStringLiteral("Beam height h, m"),
                        kHeightMin, kHeightMax, 3, 0.001, QStringLiteral(" m"));
-  pressure_ = SetUpSpinBox(new UnitSpinBox(kPressureUnits, this), QStringLiteral("pressure"),
+  pressure_ = SetUpSpinBox(new UnitSpinBox(kPressureSpinUnits, this), QStringLiteral("pressure"),
                            QStringLiteral("Pressure P"), 0, 0, 2, kPressureStep, {});
   FitPressureRange(DefaultParameters());
-  angle_ = SetUpSpinBox(new UnitSpinBox(kAngleUnits, this), QStringLiteral("angle"),
+  angle_ = SetUpSpinBox(new UnitSpinBox(kAngleSpinUnits, this), QStringLiteral("angle"),
                         QStringLiteral("Beam angle Teta"), 0, kAngleMax, 5, 0.00001, {});
   flux_->setValue(kStartFlux.value);
   height_->setValue(kStartHeight.value);

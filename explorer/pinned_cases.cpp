@@ -3,14 +3,8 @@
 
 #include "explorer/failure_text.h"
 #include "study/case_table.h"
-#include "study/critical_angle_curve.h"
-#include "study/parameter_file.h"
-#include "study/set_case.h"
-#include "study/text_reading.h"
 
 namespace {
-
-constexpr int kProfileIntervals = 100;
 
 QString Caption(const QString& label, const BeamStudy& s) {
   const BeamConditions& c = s.conditions;
@@ -26,22 +20,8 @@ QString Caption(const QString& label, const BeamStudy& s) {
 
 std::optional<PinnedCase> PinnedCases::Study(const std::string& set, QString* error) {
   try {
-    const ParameterFile file = ReadParameterFile(set);
-    const SetCase inputs = ReadSetCase(file);
     PinnedCase pinned;
-    pinned.set = set;
-    pinned.parameters = file.parameters;
-    const std::string height = RoundTripText(inputs.height);
-    const std::string pressure = RoundTripText(inputs.pressure);
-    pinned.study = StudyCase(RoundTripText(inputs.flux), height, pressure,
-                             RoundTripText(inputs.angle), file.parameters, inputs.wall);
-    pinned.path = BeamPath(pinned.study, file.parameters);
-    // The profile from the floor to a quarter above the beam, as the profile plot shows it.
-    pinned.profile = AirProfile(pinned.study, file.parameters, pinned.study.conditions.h * 1.25,
-                                kProfileIntervals);
-    const CriticalAngleCurve curve =
-        StudyCriticalAngleCurve(height, pressure, file.parameters, kMapIntervals);
-    pinned.curve = curve.points;
+    static_cast<KeptCase&>(pinned) = StudyKeptCase(set);
     return pinned;
   } catch (const Failure& failure) {
     if (error) *error = FailureText(failure.Message());
@@ -69,11 +49,7 @@ void PinnedCases::Clear() { cases_.clear(); }
 
 void PinnedCases::Relabel() {
   for (size_t i = 0; i < cases_.size(); ++i) {
-    // A ... Z, then AA, AB, ...
-    QString label;
-    for (size_t n = i + 1; n > 0; n = (n - 1) / 26) {
-      label.prepend(QChar(static_cast<char16_t>(u'A' + (n - 1) % 26)));
-    }
+    const QString label = QString::fromStdString(KeptCaseLabel(i));
     cases_[i].label = label;
     cases_[i].caption = Caption(label, cases_[i].study);
   }

@@ -7,22 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "model/parameters.h"
-#include "study/air_profile.h"
-#include "study/beam_study.h"
+#include "study/kept_case.h"
 
-// The cases kept for comparison: each a set (parameters and inputs, as a parameter file holds
-// them) studied once when it is kept, with what the plots draw of it. They are named A, B, ...
-// in the order they were kept.
-struct PinnedCase {
+// The cases kept for comparison: each a set studied once when it is kept (KeptCase), named
+// A, B, ... in the order they were kept.
+struct PinnedCase : KeptCase {
   QString label;    // "A"
   QString caption;  // "A: 500 W/m², 5 mm, 1 atm, 2 mrad"
-  std::string set;
-  ModelParameters parameters;
-  BeamStudy study;
-  std::vector<PathPoint> path;
-  std::vector<AirSample> profile;
-  std::vector<BeamConditions> curve;  // the critical angle against the flux at its height
 };
 
 class PinnedCases {

@@ -25,11 +25,11 @@ QString UnitSpinBox::textFromValue(double value) const {
   QLocale plain = locale();
   plain.setNumberOptions(QLocale::OmitGroupSeparator);
   const Unit& unit = units_[unit_];
-  if (&unit == &units_.front()) {
+  if (unit.perValue == 1) {
     // The Run's own unit: the shortest digits that give the value back, never in exponent form.
     return plain.toString(value, 'f', QLocale::FloatingPointShortest);
   }
-  QString text = plain.toString(UnitValue(value, unit.name.toStdString()), 'f', unit.decimals);
+  QString text = plain.toString(static_cast<double>(value * unit.perValue), 'f', unit.decimals);
   // Without trailing zeros: "2 mrad", not "2.00 mrad".
   const QString point = plain.decimalPoint();
   if (text.contains(point)) {
@@ -56,15 +56,14 @@ double UnitSpinBox::valueFromText(const QString& text) const {
   long double number = 0;
   if (!ReadNumber(text, &number)) return value();
   // Converted in extended precision, then rounded once to the Run's double.
-  return RunUnitValue(static_cast<double>(number), units_[unit_].name.toStdString());
+  return FromUnit(number, units_[unit_].perValue);
 }
 
 QValidator::State UnitSpinBox::validate(QString& text, int& position) const {
   Q_UNUSED(position);
   long double number = 0;
   if (ReadNumber(text, &number)) {
-    const double value =
-        RunUnitValue(static_cast<double>(number), units_[unit_].name.toStdString());
+    const double value = FromUnit(number, units_[unit_].perValue);
     return value >= minimum() && value <= maximum() ? QValidator::Acceptable
                                                     : QValidator::Intermediate;
   }

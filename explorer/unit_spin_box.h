@@ -12,10 +12,11 @@ class UnitSpinBox : public QDoubleSpinBox {
 
  public:
   struct Unit {
-    QString name;  // shown as the suffix and in the chooser, a unit of study/input_units.h
-    int decimals;  // shown after the point: the Run's step in this unit, no finer
+    QString name;          // shown as the suffix and in the chooser: "mrad"
+    long double perValue;  // how many of this unit make one of the Run's: 1000 for mrad
+    int decimals;          // shown after the point: the Run's step in this unit, no finer
   };
-  // The first unit is the Run's own; the conversions are the study's (study/input_units.h).
+  // The first unit is the Run's own, with perValue 1.
   UnitSpinBox(QList<Unit> units, QWidget* parent = nullptr);
 
   const QList<Unit>& Units() const { return units_; }

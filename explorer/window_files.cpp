@@ -30,11 +30,7 @@ QString FileName(const QByteArray& path) {
 
 }  // namespace
 
-std::string ExplorerWindow::SetText() const {
-  const InputsPanel::Values values = inputs_->CurrentValues();
-  return WriteParameterFile(SetFileOf(
-      parameters_, {values.flux, values.height, values.pressure, values.angle, values.wall}));
-}
+std::string ExplorerWindow::SetText() const { return session_.SetText(); }
 
 bool ExplorerWindow::ApplySetText(const std::string& text, QString* error) {
   try {
@@ -49,7 +45,7 @@ bool ExplorerWindow::ApplySetText(const std::string& text, QString* error) {
                                name + ": '" + (given == set.inputs.end() ? "" : given->second) +
                                    "' has more digits than its box can hold");
     }
-    ShowSet(set.parameters, values);
+    session_.SetParametersAndInputs(set.parameters, c);
     return true;
   } catch (const ParameterFileError& refused) {
     if (error) *error = ShortenedQuote(QString::fromUtf8(refused.what()));
@@ -61,13 +57,6 @@ bool ExplorerWindow::ApplySetText(const std::string& text, QString* error) {
     if (error) *error = ShortenedQuote(QString::fromUtf8(failure.what()));
   }
   return false;
-}
-
-void ExplorerWindow::ShowSet(const ModelParameters& parameters, const InputsPanel::Values& values) {
-  parameters_ = parameters;
-  inputs_->ShowValues(values, parameters_);
-  calibration_->ShowParameters(parameters_);
-  Recompute();
 }
 
 bool ExplorerWindow::SaveSet(const QByteArray& path, QString* error) {
@@ -99,14 +88,15 @@ bool ExplorerWindow::ExportPlot(Plot plot, const QByteArray& path, QString* erro
 }
 
 bool ExplorerWindow::ExportMapCsv(const QByteArray& path, QString* error) {
-  if (!curve_.failure.empty()) {
-    if (error) *error = FailureText(curve_.failure);
+  const CriticalAngleCurve& curve = session_.Curve();
+  if (!curve.failure.empty()) {
+    if (error) *error = FailureText(curve.failure);
     return false;
   }
   try {
     return WriteWholeFile(path,
-                          Bytes(MapCsv(curve_.points, inputs_->CaseTexts().angle, parameters_,
-                                       inputs_->WallDistance())),
+                          Bytes(MapCsv(curve.points, session_.CaseTexts()[3], session_.Parameters(),
+                                       session_.Inputs().wall)),
                           error);
   } catch (const Failure& failure) {
     if (error) *error = FailureText(failure.Message());
@@ -115,9 +105,10 @@ bool ExplorerWindow::ExportMapCsv(const QByteArray& path, QString* error) {
 }
 
 bool ExplorerWindow::ExportPathCsv(const QByteArray& path, QString* error) {
-  if (!study_) {
+  const auto& study = session_.Study();
+  if (!study) {
     if (error) *error = failure_;
     return false;
   }
-  return WriteWholeFile(path, Bytes(PathCsv(*study_, path_)), error);
+  return WriteWholeFile(path, Bytes(PathCsv(*study, session_.Path())), error);
 }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QUndoStack>
 
 #include "explorer/beam_chart.h"
@@ -22,21 +23,10 @@
 #include "study/celsius.h"
 #include "study/fit.h"
 #include "study/parameter_file.h"
-#include "study/run_rules.h"
-#include "study/text_reading.h"
 
 namespace {
 
 constexpr double kMilli = 1000;
-
-// A measured row's input as the Run stores it, or none when it does not read.
-std::optional<double> Stored(const std::string& text, double (*accept)(double)) {
-  try {
-    return accept(ReadText(text));
-  } catch (const Failure&) {
-    return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -88,13 +78,13 @@ void ExplorerWindow::ShowEyeViewCase() {
   const bool viewShown = eyeView_ != nullptr && eyeView_->isVisible();
   if (!viewShown && !rayFan_ && !fanShown_) return;
   std::optional<RayAir> air;
-  if (study_) {
+  if (const auto& study = session_.Study()) {
     try {
-      air = CaseAir(study_->conditions, parameters_);
+      air = CaseAir(study->conditions, session_.Parameters());
     } catch (const Failure&) {
     }
   }
-  if (viewShown) eyeView_->ShowCase(air, inputs_->WallDistance());
+  if (viewShown) eyeView_->ShowCase(air, session_.Inputs().wall);
 
   // The fan: a few of the view's rays, to the wall or as far as the beam plot goes.
   std::vector<BeamChart::FanRay> fan;
@@ -103,9 +93,10 @@ void ExplorerWindow::ShowEyeViewCase() {
     constexpr int kPointsPerRay = 48;
     const EyeViewDialog::Settings s = eyeView_ ? eyeView_->CurrentSettings()
                                                : EyeViewDialog::Settings{};
-    const std::optional<double> wall = inputs_->WallDistance();
-    const double reach = wall && *wall > 0 ? *wall : std::max(1.0, path_.empty() ? 1.0
-                                                                                : path_.back().x);
+    const std::optional<double> wall = session_.Inputs().wall;
+    const std::vector<PathPoint>& path = session_.Path();
+    const double reach = wall && *wall > 0 ? *wall : std::max(1.0, path.empty() ? 1.0
+                                                                               : path.back().x);
     try {
       for (int i = 0; i < kFanRays; ++i) {
         const double angle = FieldAngle(s.from, s.to, kFanRays, i);
@@ -125,18 +116,23 @@ void ExplorerWindow::ShowEyeViewCase() {
 FitDialog* ExplorerWindow::ShowFitDialog() {
   if (fitDialog_ == nullptr) {
     fitDialog_ = new FitDialog(this);
+    // The set as it is when asked, through a set file's own reading: the measurements' missing
+    // columns take its case as --params of the saved set would give them.
+    fitDialog_->SetStartSource([this] {
+      const ParameterFile set = ReadParameterFile(SetText());
+      return FitDialog::Start{set.parameters, DefaultsOf(set)};
+    });
     connect(fitDialog_, &FitDialog::MeasurementsLoaded, this, &ExplorerWindow::ShowOverlays);
+    // Only the free parameters change: whatever was edited while the fit ran stays.
     connect(fitDialog_, &FitDialog::ApplyRequested, this,
-            [this](const ModelParameters& fitted, const QString& name) {
-              loading_ = true;
-              SetParameters(fitted);
-              loading_ = false;
+            [this](const FitResult& result, const QString& name) {
+              {
+                const QScopedValueRollback loading(loading_, true);
+                SetParameters(WithFitted(session_.Parameters(), result));
+              }
               history_->Record(SetText(), name);
             });
   }
-  const auto texts = inputs_->CaseTexts();
-  fitDialog_->SetStart(parameters_, {texts.flux, texts.height, texts.pressure, texts.angle},
-                       inputs_->WallDistance());
   fitDialog_->show();
   fitDialog_->raise();
   return fitDialog_;
@@ -156,9 +152,11 @@ bool ExplorerWindow::ApplyCalibrationPreset(const QString& name, QString* error)
 bool ExplorerWindow::ApplyCalibration(const CalibrationPreset& values, QString* error) {
   // Through the set's own reading, as a file of the same values would go in: one step.
   const std::string text = WriteParameterFile(ApplyPreset(values, ReadParameterFile(SetText())));
-  loading_ = true;
-  const bool applied = ApplySetText(text, error);
-  loading_ = false;
+  bool applied = false;
+  {
+    const QScopedValueRollback loading(loading_, true);
+    applied = ApplySetText(text, error);
+  }
   if (applied) history_->Record(SetText(), QString::fromStdString(values.name));
   return applied;
 }
@@ -166,21 +164,26 @@ bool ExplorerWindow::ApplyCalibration(const CalibrationPreset& values, QString* 
 void ExplorerWindow::ShowOverlays() {
   if (!beamOverlay_) return;
   const bool celsius = readoutsPanel_->Temperatures() == TemperatureUnit::Celsius;
+  // Each kept case has one colour in every plot, named once, with its caption, in the beam
+  // plot's legend, which stands at its side with room for a line each. The lower plots'
+  // legends run in one row under plots half as wide, where a few cases more would cut every
+  // name to nothing: they draw the kept cases without entries.
   QList<ChartOverlay::Series> beams, profiles, curves, points;
   for (const PinnedCase& pinned : comparison_->Pinned().Cases()) {
     ChartOverlay::Series beam{pinned.caption, {}, false};
     for (const PathPoint& p : pinned.path) beam.points.append({p.x, p.z * kMilli});
     beams << beam;
-    ChartOverlay::Series profile{pinned.caption, {}, false};
+    ChartOverlay::Series profile{pinned.caption, {}, false, false};
     for (const AirSample& s : pinned.profile) {
       profile.points.append({celsius ? CelsiusFromKelvin(s.T) : s.T, s.z * kMilli});
     }
     profiles << profile;
-    ChartOverlay::Series curve{pinned.caption, {}, false};
+    ChartOverlay::Series curve{pinned.caption, {}, false, false};
     for (const BeamConditions& c : pinned.curve)
       curve.points.append({c.JQ, c.criticalAngle * kMilli});
     curves << curve;
-    points.append({pinned.label, {{pinned.study.conditions.JQ, pinned.study.Teta * kMilli}}, true});
+    points.append(
+        {pinned.label, {{pinned.study.conditions.JQ, pinned.study.Teta * kMilli}}, true, false});
   }
   beamOverlay_->Show(QStringLiteral("pinned"), beams);
   profileOverlay_->Show(QStringLiteral("pinned"), profiles);
@@ -189,29 +192,24 @@ void ExplorerWindow::ShowOverlays() {
   // Measured values where they belong: critical angles on the map at its height and pressure,
   // distances and wall heights on the beam plot for the current case's own inputs.
   QList<QPointF> angles, onBeam;
-  if (fitDialog_ && fitDialog_->Measurements() && study_) {
-    const BeamConditions& c = study_->conditions;
+  const auto& study = session_.Study();
+  if (fitDialog_ && fitDialog_->Measurements() && study) {
+    const BeamConditions& c = study->conditions;
     for (const MeasuredRow& row : fitDialog_->Measurements()->rows) {
-      const auto h = Stored(row.inputs[1], AcceptHeight);
-      std::optional<double> P;
-      try {
-        P = AcceptPressure(ReadText(row.inputs[2]), parameters_);
-      } catch (const Failure&) {
-      }
-      const auto JQ = Stored(row.inputs[0], AcceptFlux);
-      const auto Teta = Stored(row.inputs[3], AcceptAngle);
+      // A row is read only where the Run keeps its inputs as they are.
+      const auto [JQ, h, P, Teta] = row.stored;
       const bool sameConditions = h == c.h && P == c.P;
-      const bool sameCase = sameConditions && JQ == c.JQ && Teta == study_->Teta;
+      const bool sameCase = sameConditions && JQ == c.JQ && Teta == study->Teta;
       for (const MeasuredValue& v : row.values) {
-        if (v.quantity == MeasuredQuantity::CriticalAngle && sameConditions && JQ) {
-          angles.append({*JQ, v.value * kMilli});
+        if (v.quantity == MeasuredQuantity::CriticalAngle && sameConditions) {
+          angles.append({JQ, v.value * kMilli});
         } else if (sameCase && v.quantity == MeasuredQuantity::FloorDistance) {
           onBeam.append({v.value, 0});
         } else if (sameCase && v.quantity == MeasuredQuantity::WallHeight && row.wall) {
           onBeam.append({*row.wall, v.value * kMilli});
         } else if (sameCase && v.quantity == MeasuredQuantity::TurningDistance &&
-                   study_->turningHeight) {
-          onBeam.append({v.value, *study_->turningHeight * kMilli});
+                   study->turningHeight) {
+          onBeam.append({v.value, *study->turningHeight * kMilli});
         }
       }
     }

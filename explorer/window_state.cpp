@@ -52,7 +52,7 @@ void ExplorerWindow::RestoreState() {
                    "from the defaults.")
                    .arg(error);
     }
-    SetParameters(parameters_);
+    SetParameters(session_.Parameters());
     files_->Adopt({});
   }
   // Written back at once: a state that could not be restored is replaced, and settings that

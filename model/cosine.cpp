@@ -42,9 +42,8 @@ int ReduceByHalfPi(std::uint64_t m, int e, std::uint64_t (&product)[Words + 1]) 
   const int w0 = (first - 1) / 64;
   for (std::uint64_t& word : product) word = 0;
   for (int i = 0; i < kWords; ++i) {
-    const U128 t =
-        static_cast<U128>(m) * tables::kTwoOverPi[static_cast<unsigned>(w0 + kWords - 1 - i)] +
-        product[static_cast<unsigned>(i)];
+    const U128 t = MulWide(m, tables::kTwoOverPi[static_cast<unsigned>(w0 + kWords - 1 - i)]) +
+                   product[static_cast<unsigned>(i)];
     product[static_cast<unsigned>(i)] = Low64(t);
     product[static_cast<unsigned>(i) + 1] = High64(t);
   }
@@ -155,14 +154,14 @@ bool FastFinish(const Reduced<U128>& y, int cosineTerms, int widening, ExtendedP
 // lies within 2 + 2^(4 magnitude + 54) units of 2^-128 (docs/exp_cos.md).
 [[gnu::always_inline]] inline bool SmallFinish(std::uint64_t m, int magnitude, int widening,
                                                ExtendedParts& out) {
-  const U128 square = static_cast<U128>(m) * m;      // x^2 2^(126 - 2 magnitude), exactly
+  const U128 square = MulWide(m, m);                 // x^2 2^(126 - 2 magnitude), exactly
   const U128 half = square >> (-2 * magnitude - 1);  // x^2/2 at 2^-128
   const std::uint64_t w = High64(square) >> (-2 * magnitude - 10);  // x^2 at 2^-72, < 2^64
   // The bracket at 2^-73 by Horner's rule in u = w 2^-64 < 1, every partial value positive.
   const std::uint64_t* b = tables::kCosSmallTail;
   std::uint64_t v = b[4];
-  for (int n = 3; n >= 0; --n) v = b[n] - High64(static_cast<U128>(w) * v);
-  const U128 q = tables::kCosSmallLeading - ((static_cast<U128>(w) * v) >> 13);  // q 2^132
+  for (int n = 3; n >= 0; --n) v = b[n] - High64(MulWide(w, v));
+  const U128 q = tables::kCosSmallLeading - (MulWide(w, v) >> 13);  // q 2^132
   const U128 fourth = MulHighFast(square, square);  // x^4 2^(124 - 4 magnitude)
   const int correctionShift = -4 * magnitude;       // 20 ... 128
   const U128 correction =

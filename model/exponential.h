@@ -46,7 +46,7 @@ struct FastApproximation {
   // k = round(|x| 4096 / ln 2) < 2^27; the product m (4096 / ln 2) 2^50 has 2^(50 - e) as its
   // unit, 100 <= 50 - e <= 178.
   const int kShift = 50 - e;
-  const U128 kProduct = static_cast<U128>(m) * tables::k4096OverLn2;
+  const U128 kProduct = MulWide(m, tables::k4096OverLn2);
   // Its high word shifted by 50 - e - 65 (35 ... 62); by 63 from 2^-128 on, which leaves 0, as
   // the product is below 2^126.6 (|x| 4096 / ln 2 < 1/2 there).
   const int kHighShift = kShift - 65 < 63 ? kShift - 65 : 63;
@@ -73,9 +73,7 @@ struct FastApproximation {
   const auto combine = [mask](std::uint64_t first, std::uint64_t second) {
     return first + ((second ^ mask) - mask);  // first +- second, by the sign of r
   };
-  const auto high = [](std::uint64_t u, std::uint64_t v) {
-    return High64(static_cast<U128>(u) * v);
-  };
+  const auto high = [](std::uint64_t u, std::uint64_t v) { return High64(MulWide(u, v)); };
   const std::uint64_t* tail = tables::kExpTailCoefficients;
   const std::uint64_t aHigh = High64(a);
   const std::uint64_t a4Low =
@@ -85,14 +83,13 @@ struct FastApproximation {
   // rho/6 at 2^-78 from rho's top word: its floors leave it up to 1.67 units low, and the 1
   // added makes that at most 1.12 either way.
   const std::uint64_t sixth = high(aHigh, tail[0]) + 1;
-  const U128 square =
-      static_cast<U128>(aHigh) * aHigh + (high(aHigh, Low64(a)) << 1);  // rho^2 2^152, < 2^125
+  const U128 square = MulWide(aHigh, aHigh) + (high(aHigh, Low64(a)) << 1);  // rho^2 2^152, < 2^125
   const std::uint64_t w = High64(square << 3);                          // rho^2 2^91
   const std::uint64_t wShort = high(aHigh, aHigh);                      // rho^2 2^88, for a4's part
   const std::uint64_t fourth = high(wShort, wShort);                    // rho^4 2^112
   const std::uint64_t a4 = a4Low + (high(wShort, a4High) >> 29);        // 2^68
-  const U128 odd = a + ((static_cast<U128>(w) * sixth) >> 29);          // rho + rho^3/6, 2^140
-  const U128 even = (square >> 13) + ((static_cast<U128>(fourth) * a4) >> 40);  // rho^2/2 + ...
+  const U128 odd = a + (MulWide(w, sixth) >> 29);                       // rho + rho^3/6, 2^140
+  const U128 even = (square >> 13) + (MulWide(fourth, a4) >> 40);       // rho^2/2 + ...
   // e^r - 1 = even +- odd at 2^-140 in two's complement, and e^r at 2^-127 (adding 2^127 is
   // flipping the top bit): the sign is applied once, before the last product.
   const U128 deltaSigned = even + ((odd ^ wideMask) - wideMask);

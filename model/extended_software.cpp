@@ -133,23 +133,6 @@ Extended operator-(const Extended& a, const Extended& b) {
 
 namespace {
 
-// a b in 128 bits. wasm32 has no instruction for it, and there U128's product calls a library
-// function that multiplies 128 by 128 bits: four products of 32-bit halves cost less.
-U128 FullProduct(std::uint64_t a, std::uint64_t b) {
-  if constexpr (sizeof(void*) >= 8) {
-    return static_cast<U128>(a) * b;
-  } else {
-    constexpr std::uint64_t kLow = 0xFFFFFFFFu;
-    const std::uint64_t low = (a & kLow) * (b & kLow);
-    const std::uint64_t cross1 = (a >> 32) * (b & kLow);
-    const std::uint64_t cross2 = (a & kLow) * (b >> 32);
-    const std::uint64_t high = (a >> 32) * (b >> 32);
-    const std::uint64_t middle = (low >> 32) + (cross1 & kLow) + (cross2 & kLow);  // < 3 x 2^32
-    return MakeU128(high + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32),
-                    (middle << 32) | (low & kLow));
-  }
-}
-
 // (high 2^64 + low) / divisor and its remainder, for high < divisor and a divisor whose top bit
 // is set: two steps of long division by 32-bit digits (Knuth's algorithm D, as Hacker's Delight
 // writes it for two digits), each a 64-bit division, which wasm32 has as one instruction, where
@@ -185,7 +168,9 @@ std::uint64_t Quotient(std::uint64_t high, std::uint64_t low, std::uint64_t divi
 // in 128-bit integers, rounded to nearest with ties to even as MPFR rounds it. MPFR's own fast
 // paths stop below 64 bits when limbs have 32 (wasm32), where its general ones cost several
 // times more; elsewhere (a zero, a subnormal or overflowing result) MPFR computes.
-bool Extended::IsRegular() const { return kind_ == MPFR_REGULAR_KIND || kind_ == -MPFR_REGULAR_KIND; }
+bool Extended::IsRegular() const {
+  return kind_ == MPFR_REGULAR_KIND || kind_ == -MPFR_REGULAR_KIND;
+}
 
 bool Extended::SetNormal(bool negative, std::uint64_t significand, bool roundUp,
                          mpfr_exp_t exponent) {
@@ -200,7 +185,7 @@ bool Extended::SetNormal(bool negative, std::uint64_t significand, bool roundUp,
 
 Extended operator*(const Extended& a, const Extended& b) {
   if (a.IsRegular() && b.IsRegular()) {
-    U128 product = FullProduct(a.Significand(), b.Significand());
+    U128 product = MulWide(a.Significand(), b.Significand());
     mpfr_exp_t exponent = a.exponent_ + b.exponent_;
     if (High64(product) >> 63 == 0) {  // the product of two significands in [1/2, 1) is >= 1/4
       product <<= 1;

@@ -17,6 +17,23 @@ constexpr U128 MakeU128(std::uint64_t high, std::uint64_t low) {
 constexpr std::uint64_t High64(U128 x) { return static_cast<std::uint64_t>(x >> 64); }
 constexpr std::uint64_t Low64(U128 x) { return static_cast<std::uint64_t>(x); }
 
+// a b, exactly. Where pointers have 32 bits (wasm32) there is no instruction for it, and U128's
+// product calls a library function of 128 by 128 bits: four products of 32-bit halves cost less.
+constexpr U128 MulWide(std::uint64_t a, std::uint64_t b) {
+  if constexpr (sizeof(void*) >= 8) {
+    return static_cast<U128>(a) * b;
+  } else {
+    constexpr std::uint64_t kLow = 0xFFFFFFFFu;
+    const std::uint64_t low = (a & kLow) * (b & kLow);
+    const std::uint64_t cross1 = (a >> 32) * (b & kLow);
+    const std::uint64_t cross2 = (a & kLow) * (b >> 32);
+    const std::uint64_t high = (a >> 32) * (b >> 32);
+    const std::uint64_t middle = (low >> 32) + (cross1 & kLow) + (cross2 & kLow);  // < 3 x 2^32
+    return MakeU128(high + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32),
+                    (middle << 32) | (low & kLow));
+  }
+}
+
 // A mask of 0 or all ones, widened to both words by sign extension (MakeU128(mask, mask) would
 // cost the compiler a multiplication).
 constexpr U128 WideMask(std::uint64_t mask) {
@@ -25,10 +42,10 @@ constexpr U128 WideMask(std::uint64_t mask) {
 
 // floor(a b / 2^128), exactly.
 inline U128 MulHigh(U128 a, U128 b) {
-  const U128 low = static_cast<U128>(Low64(a)) * Low64(b);
-  const U128 cross1 = static_cast<U128>(High64(a)) * Low64(b);
-  const U128 cross2 = static_cast<U128>(Low64(a)) * High64(b);
-  const U128 high = static_cast<U128>(High64(a)) * High64(b);
+  const U128 low = MulWide(Low64(a), Low64(b));
+  const U128 cross1 = MulWide(High64(a), Low64(b));
+  const U128 cross2 = MulWide(Low64(a), High64(b));
+  const U128 high = MulWide(High64(a), High64(b));
   const U128 middle = (low >> 64) + Low64(cross1) + Low64(cross2);  // < 3 x 2^64: no carry out
   return high + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64);
 }
@@ -36,9 +53,9 @@ inline U128 MulHigh(U128 a, U128 b) {
 // floor(a b / 2^128) or one less: without the product of the low words, one multiplication
 // fewer than MulHigh.
 inline U128 MulHighFast(U128 a, U128 b) {
-  const U128 cross1 = static_cast<U128>(High64(a)) * Low64(b);
-  const U128 cross2 = static_cast<U128>(Low64(a)) * High64(b);
-  const U128 high = static_cast<U128>(High64(a)) * High64(b);
+  const U128 cross1 = MulWide(High64(a), Low64(b));
+  const U128 cross2 = MulWide(Low64(a), High64(b));
+  const U128 high = MulWide(High64(a), High64(b));
   const U128 middle = static_cast<U128>(Low64(cross1)) + Low64(cross2);
   return high + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64);
 }
@@ -46,15 +63,14 @@ inline U128 MulHighFast(U128 a, U128 b) {
 // Under 3 below a b / 2^128: without the product of the low words and without the carry of the
 // middle ones, where a few units do not matter.
 inline U128 MulHighApproximate(U128 a, U128 b) {
-  return static_cast<U128>(High64(a)) * High64(b) +
-         ((static_cast<U128>(High64(a)) * Low64(b)) >> 64) +
-         ((static_cast<U128>(Low64(a)) * High64(b)) >> 64);
+  return MulWide(High64(a), High64(b)) + (MulWide(High64(a), Low64(b)) >> 64) +
+         (MulWide(Low64(a), High64(b)) >> 64);
 }
 
 // floor(a m / 2^(64 + shift)) for 0 <= shift < 64, where that fits in 128 bits.
 inline U128 MulSmallShift(U128 a, std::uint64_t m, int shift) {
-  const U128 high = static_cast<U128>(High64(a)) * m;
-  const U128 low = static_cast<U128>(Low64(a)) * m;
+  const U128 high = MulWide(High64(a), m);
+  const U128 low = MulWide(Low64(a), m);
   return (high + (low >> 64)) >> shift;
 }
 
@@ -148,7 +164,7 @@ inline U256 MulShift(const U256& a, const U256& b, int shift) {
   for (int i = 0; i < 4; ++i) {
     std::uint64_t carry = 0;
     for (int j = 0; j < 4; ++j) {
-      const U128 t = static_cast<U128>(a.w[i]) * b.w[j] + product[i + j] + carry;
+      const U128 t = MulWide(a.w[i], b.w[j]) + product[i + j] + carry;
       product[i + j] = Low64(t);
       carry = High64(t);
     }
@@ -173,7 +189,7 @@ inline U256 MulSmall(const U256& a, std::uint64_t m) {
   U256 r;
   std::uint64_t carry = 0;
   for (int i = 0; i < 4; ++i) {
-    const U128 t = static_cast<U128>(a.w[i]) * m + carry;
+    const U128 t = MulWide(a.w[i], m) + carry;
     r.w[i] = Low64(t);
     carry = High64(t);
   }

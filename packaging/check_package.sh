@@ -112,6 +112,9 @@ dpkg-deb -x "$deb" "$out/root"
 import caldeor
 assert caldeor.__file__.startswith('$out/root'), caldeor.__file__
 assert caldeor.run(500, 0.005, 1, 0.002).Ts == '500.6'
+assert caldeor.study(500, 0.005, 1, 0.002).outcome == 'wall'
+import importlib.metadata
+assert caldeor.__version__ == importlib.metadata.version('caldeor') == '$version'
 ") || { echo "the unpacked module does not work"; exit 1; }
 "$lintian" --fail-on error --no-tag-display-limit "$deb"
 echo "$(basename "$deb") is complete"

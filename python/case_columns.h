@@ -30,23 +30,38 @@ struct CaseInput {
 // floor_distance, wall_height.
 inline constexpr size_t kNumberColumnCount = 15;
 
-// Where the rows go: row i of the call lands at index i - begin of each array.
+// Where the rows go: row i of the call lands at index i - begin of each array. A null column
+// is not written, and what only it needs is not computed (study/beam_study.h's StudyScope).
 struct CaseColumns {
   std::array<double*, kNumberColumnCount> numbers{};
-  // Five UCS-4 code points a row: "wall", "Floor", or nothing for a failed case.
+  // Five UCS-4 code points a row: "wall", "floor", or nothing for a failed case.
   uint32_t* outcome = nullptr;
 };
 
 // Studies the cases begin ... end - 1 of the table of the given shape (C order, the last
 // dimension fastest) on threads threads (0: one per processor). A field that does not apply,
 // a word of the CSV ("none", "floor") and every field of a failed case are NaN. Returns the
-// failed cases with their messages, in order. A case that shares its flux, height and pressure
+// failed cases with their messages, in order. wall, when given, holds a distance (a double) per
+// case, taken by the wall's rule. A case that shares its flux, height and pressure
 // with the one before it shares their study too, as a sweep's angles do. stop is asked on the
 // calling thread after each chunk; when it answers true the study ends with StudyStopped.
 std::vector<std::pair<int64_t, std::string>> StudyColumns(
     const std::vector<int64_t>& shape, const std::array<CaseInput, 4>& inputs, int64_t begin,
-    int64_t end, const ModelParameters& parameters, std::optional<double> wallDistance,
+    int64_t end, const ModelParameters& parameters, const std::optional<CaseInput>& wall,
     unsigned threads, const CaseColumns& columns, const std::function<bool()>& stop = {});
+
+// One case of four numbers, studied on the calling thread as StudyColumns studies a row: the
+// numbers (NaN where not wanted or not applicable), the outcome ("" for a failed case) and the
+// failure's message ("" when it was studied). wanted: the number columns' flags, then the
+// outcome's.
+struct CaseRow {
+  std::array<double, kNumberColumnCount> numbers{};
+  std::string outcome;
+  std::string error;
+};
+CaseRow StudyOneCase(const std::array<double, 4>& inputs, const ModelParameters& parameters,
+                     std::optional<double> wallDistance,
+                     const std::array<bool, kNumberColumnCount + 1>& wanted);
 
 class StudyStopped : public std::runtime_error {
  public:

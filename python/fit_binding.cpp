@@ -8,24 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "study/csv_text.h"
 #include "study/failure.h"
 #include "study/fit.h"
 #include "study/measurements.h"
 #include "study/parameter_file.h"
-#include "study/run_inputs.h"
+#include "study/shown_text.h"
 #include "study/wall_distance.h"
 
 namespace py = pybind11;
 
 namespace {
-
-py::object measurementErrorType;
-
-std::string InputOrStart(const ParameterFile& start, const char* name, std::string_view text) {
-  const auto found = start.inputs.find(name);
-  return found == start.inputs.end() ? std::string(text) : found->second;
-}
 
 // The fit of caldeor-cli fit: the measurements' text, the free parameters' names, the start
 // set (its inputs are the defaults of the measurements' missing columns, as --params gives
@@ -40,31 +32,24 @@ py::dict Fit(const std::string& measured, const std::string& source, const std::
     throw py::value_error("free '" + freeNames + "': " + error.what());
   }
   if (maxIterations < 1) throw py::value_error("max_iterations must be at least 1");
-  const std::array<std::string, 4> defaults = {InputOrStart(start, "flux", kStartFlux.text),
-                                               InputOrStart(start, "height", kStartHeight.text),
-                                               InputOrStart(start, "pressure", kStartPressure.text),
-                                               InputOrStart(start, "angle", kStartAngle.text)};
-  std::optional<double> wallDistance;
+  MeasurementDefaults defaults;
   try {
-    if (!wall.is_none()) {
-      wallDistance = AcceptWallDistance(wall.cast<double>());
-    } else if (const auto found = start.inputs.find("wall"); found != start.inputs.end()) {
-      wallDistance = ReadWallDistance(found->second);
-    }
+    defaults = DefaultsOf(start);
+    if (!wall.is_none()) defaults.wall = AcceptWallDistance(wall.cast<double>());
   } catch (const Failure& failure) {
     throw py::value_error("wall: " + failure.Message());
   }
 
   MeasurementSet measurements;
   try {
-    measurements = ReadMeasurements(measured, defaults, wallDistance);
+    measurements = ReadMeasurements(measured, defaults, start.parameters);
   } catch (const MeasurementError& error) {
-    py::object exception = measurementErrorType(source + ": " + error.what());
+    // looked up when raised: a type kept in a static would outlive the interpreter
+    const py::object errorType = py::module_::import("caldeor._caldeor").attr("MeasurementError");
+    py::object exception = errorType(ShownText(source) + ": " + error.what());
     exception.attr("line") = error.Line();
-    PyErr_SetObject(measurementErrorType.ptr(), exception.ptr());
+    PyErr_SetObject(errorType.ptr(), exception.ptr());
     throw py::error_already_set();
-  } catch (const CsvTextError& error) {
-    throw py::value_error(source + ": " + error.what());
   }
 
   FitOptions options;
@@ -91,7 +76,7 @@ py::dict Fit(const std::string& measured, const std::string& source, const std::
     const py::gil_scoped_release released;
     result = FitMeasurements(measurements, start.parameters, free, options, ask);
   } catch (const FitInputError& error) {
-    throw py::value_error(source + ": " + error.what());
+    throw py::value_error(ShownText(source + ": " + error.what()));
   }
   if (progressError) throw std::move(*progressError);
   if (interrupted) throw py::error_already_set();
@@ -116,7 +101,8 @@ py::dict Fit(const std::string& measured, const std::string& source, const std::
   py::list residuals;
   for (const FitResidual& r : result.residuals) {
     residuals.append(py::make_tuple(r.line, std::string(ColumnOf(r.quantity)), r.measured, r.sigma,
-                                    r.model, r.residual));
+                                    r.model, r.residual, r.inputs[0], r.inputs[1], r.inputs[2],
+                                    r.inputs[3]));
   }
   report["residuals"] = residuals;
   return report;
@@ -131,10 +117,9 @@ void BindFit(py::module_& m) {
       .value("UNDETERMINED", FitStatus::Undetermined,
              "the measurements do not determine every free parameter")
       .value("CANCELLED", FitStatus::Cancelled, "progress answered False");
-  measurementErrorType = py::reinterpret_steal<py::object>(PyErr_NewExceptionWithDoc(
+  m.attr("MeasurementError") = py::reinterpret_steal<py::object>(PyErr_NewExceptionWithDoc(
       "caldeor.MeasurementError",
       "A measurement file the fit cannot use; line is the line that is refused.", PyExc_ValueError,
       nullptr));
-  m.attr("MeasurementError") = measurementErrorType;
   m.def("_fit", &Fit);
 }

@@ -35,10 +35,22 @@ struct BeamConditions {
   std::exception_ptr failure;
 };
 
+// What a study computes beyond a Run's own values (Ts, Th, nh, ns, the outcome). A caller that
+// needs only those skips the critical angles' searches and the beam's shape, whose values are
+// then left as they start (none, 0). A wall distance always takes the shape.
+struct StudyScope {
+  bool criticalAngles = true;  // criticalGridAngle, criticalAngle and the margin
+  bool beamShape = true;       // turning height and distance, floor distance
+};
+
 // Reads and accepts flux, height and pressure in the Run's order and computes the above.
-// StudyConditions("500", "0.005", "1", defaults).Ts -> 500.6300... K.
+// StudyConditions("500", "0.005", "1", defaults).Ts -> 500.6300... K. The numbers' overload
+// reads each as the text RoundTripText writes for it (study/text_reading.h's ReadValue).
 BeamConditions StudyConditions(std::string_view flux, std::string_view height,
-                               std::string_view pressure, const ModelParameters& parameters);
+                               std::string_view pressure, const ModelParameters& parameters,
+                               StudyScope scope = {});
+BeamConditions StudyConditions(double flux, double height, double pressure,
+                               const ModelParameters& parameters, StudyScope scope = {});
 
 // Where the beam meets a wall at a given distance: at a height, or not at all when it reaches
 // the floor first.
@@ -65,7 +77,10 @@ struct BeamStudy {
 // is taken by the wall's rule (study/wall_distance.h).
 BeamStudy StudyAngle(const BeamConditions& conditions, std::string_view angle,
                      const ModelParameters& parameters,
-                     std::optional<double> wallDistance = std::nullopt);
+                     std::optional<double> wallDistance = std::nullopt, StudyScope scope = {});
+BeamStudy StudyAngle(const BeamConditions& conditions, double angle,
+                     const ModelParameters& parameters,
+                     std::optional<double> wallDistance = std::nullopt, StudyScope scope = {});
 
 // StudyConditions then StudyAngle.
 BeamStudy StudyCase(std::string_view flux, std::string_view height, std::string_view pressure,

@@ -41,7 +41,7 @@ std::array<CaseField, kCaseColumnCount> CaseFields(const BeamStudy& study) {
       Number(c.Th),
       Number(c.nh),
       Number(c.ns),
-      Word(study.outcome == BeamOutcome::Wall ? "wall" : "Floor"),
+      Word(OutcomeWord(study.outcome)),
       c.criticalGridAngle ? Number(*c.criticalGridAngle) : Word("none"),
       Number(c.criticalAngle),
       Number(study.margin),

@@ -9,7 +9,7 @@
 
 // The columns of a table of studied cases, the same for the command line's CSV and JSON and
 // for the explorer's exports. Numbers are the program's number text with "." (15 significant
-// digits); the inputs are the stored values; outcome is "wall" or "Floor"; critical_grid_angle
+// digits); the inputs are the stored values; outcome is "wall" or "floor"; critical_grid_angle
 // is "none" when no grid angle reaches the floor; wall_height is "floor" when the beam reaches
 // the floor before the wall; a field that does not apply to the case is empty (CSV) or null
 // (JSON).
@@ -18,6 +18,12 @@ inline constexpr std::string_view kCaseColumns =
     "turning_height,turning_distance,floor_distance,wall_height";
 
 inline constexpr size_t kCaseColumnCount = 16;
+
+// The outcome as data spells it, in lower case like the table's other words: "wall", "floor".
+// The window's sentence ("Light Beam hits the Floor") keeps its own spelling.
+constexpr std::string_view OutcomeWord(BeamOutcome outcome) {
+  return outcome == BeamOutcome::Wall ? "wall" : "floor";
+}
 
 // One field of a case's row: a number's text, a word ("wall", "none", "floor") or nothing.
 struct CaseField {

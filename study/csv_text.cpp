@@ -3,9 +3,7 @@
 
 namespace {
 
-CsvTextError Refuse(int line, const std::string& why) {
-  return CsvTextError("line " + std::to_string(line) + ": " + why);
-}
+CsvTextError Refuse(int line, const std::string& why) { return CsvTextError(line, why); }
 
 }  // namespace
 

@@ -18,7 +18,14 @@ struct CsvTextRecord {
 // what() is "line 4: a quoted field is not closed".
 class CsvTextError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  CsvTextError(int line, const std::string& why)
+      : std::runtime_error("line " + std::to_string(line) + ": " + why), line_(line), why_(why) {}
+  int Line() const { return line_; }
+  const std::string& Why() const { return why_; }
+
+ private:
+  int line_;
+  std::string why_;
 };
 
 std::vector<CsvTextRecord> ReadCsvText(std::string_view text);

@@ -14,7 +14,17 @@
 namespace {
 
 // The C locale for printf and strtod on this thread while it lives: "." whatever the process's
-// locale is.
+// locale is. Windows' C runtime has no uselocale; there the standard library's to_chars is the
+// one used, and the fallback (its test's alone) reads and writes in the locale of the process,
+// which the tests leave at "C".
+#ifdef _WIN32
+class CLocale {
+ public:
+  CLocale() = default;
+  CLocale(const CLocale&) = delete;
+  CLocale& operator=(const CLocale&) = delete;
+};
+#else
 class CLocale {
  public:
   CLocale() : locale_(newlocale(LC_ALL_MASK, "C", locale_t{})) {
@@ -32,6 +42,7 @@ class CLocale {
   locale_t locale_;
   locale_t previous_{};
 };
+#endif
 
 // printf's %.*e, %.*f or %.*g of value.
 int Print(char* buffer, size_t size, char conversion, int precision, double value) {
@@ -165,28 +176,42 @@ std::string NotFinite(double value) {
   return {};
 }
 
+// The shortest text of value in a format, or the shorter of fixed and scientific for none.
+std::string ShortestText(double value, const std::chars_format* format) {
+  if (const std::string text = NotFinite(value); !text.empty()) return text;
+  [[maybe_unused]] const CLocale c;
+  const std::string sign = std::signbit(value) ? "-" : "";
+  if (value == 0) {
+    return sign + (format != nullptr && *format == std::chars_format::scientific ? "0e+00" : "0");
+  }
+  const Shortest parts = ShortestDigits(std::fabs(value));
+  if (format == nullptr) {
+    const std::string fixed = Fixed(parts, std::fabs(value));
+    const std::string scientific = Scientific(parts);
+    return sign + (scientific.size() < fixed.size() ? scientific : fixed);
+  }
+  bool fixed = *format == std::chars_format::fixed;
+  if (*format == std::chars_format::general) fixed = parts.exponent >= -4 && parts.exponent < 6;
+  return sign + (fixed ? Fixed(parts, std::fabs(value)) : Scientific(parts));
+}
+
 }  // namespace
 
 namespace detail {
 
+std::to_chars_result FallbackDoubleToChars(char* first, char* last, double value) {
+  return Copied(first, last, ShortestText(value, nullptr));
+}
+
 std::to_chars_result FallbackDoubleToChars(char* first, char* last, double value,
                                            std::chars_format format) {
-  if (const std::string text = NotFinite(value); !text.empty()) return Copied(first, last, text);
-  const CLocale c;
-  const std::string sign = std::signbit(value) ? "-" : "";
-  if (value == 0) {
-    return Copied(first, last, sign + (format == std::chars_format::scientific ? "0e+00" : "0"));
-  }
-  const Shortest parts = ShortestDigits(std::fabs(value));
-  bool fixed = format == std::chars_format::fixed;
-  if (format == std::chars_format::general) fixed = parts.exponent >= -4 && parts.exponent < 6;
-  return Copied(first, last, sign + (fixed ? Fixed(parts, std::fabs(value)) : Scientific(parts)));
+  return Copied(first, last, ShortestText(value, &format));
 }
 
 std::to_chars_result FallbackDoubleToChars(char* first, char* last, double value,
                                            std::chars_format format, int precision) {
   if (const std::string text = NotFinite(value); !text.empty()) return Copied(first, last, text);
-  const CLocale c;
+  [[maybe_unused]] const CLocale c;
   const char conversion = format == std::chars_format::fixed        ? 'f'
                           : format == std::chars_format::scientific ? 'e'
                                                                     : 'g';
@@ -196,7 +221,11 @@ std::to_chars_result FallbackDoubleToChars(char* first, char* last, double value
 }  // namespace detail
 
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-std::to_chars_result DoubleToChars(char* first, char* last, double value, std::chars_format format) {
+std::to_chars_result DoubleToChars(char* first, char* last, double value) {
+  return std::to_chars(first, last, value);
+}
+std::to_chars_result DoubleToChars(char* first, char* last, double value,
+                                   std::chars_format format) {
   return std::to_chars(first, last, value, format);
 }
 std::to_chars_result DoubleToChars(char* first, char* last, double value, std::chars_format format,
@@ -204,7 +233,11 @@ std::to_chars_result DoubleToChars(char* first, char* last, double value, std::c
   return std::to_chars(first, last, value, format, precision);
 }
 #else
-std::to_chars_result DoubleToChars(char* first, char* last, double value, std::chars_format format) {
+std::to_chars_result DoubleToChars(char* first, char* last, double value) {
+  return detail::FallbackDoubleToChars(first, last, value);
+}
+std::to_chars_result DoubleToChars(char* first, char* last, double value,
+                                   std::chars_format format) {
   return detail::FallbackDoubleToChars(first, last, value, format);
 }
 std::to_chars_result DoubleToChars(char* first, char* last, double value, std::chars_format format,

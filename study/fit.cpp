@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "commands/calibration_table.h"
@@ -213,15 +214,71 @@ double SumOfSquares(const gsl_vector* f) {
   return sum;
 }
 
+// Why chi^2 or the sums of the Jacobian's columns exceed the doubles, when they do: the
+// residual (or the derivative) largest in size, with its line. Nothing is learnt from a
+// Jacobian of infinities, which would look like no influence at all.
+std::optional<std::string> Overflow(const Problem& problem, const gsl_vector* f,
+                                    const gsl_matrix* J) {
+  const auto number = [](double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return std::string(text);
+  };
+  const auto named = [&](size_t i) {
+    const Entry& e = problem.Entries()[i];
+    const MeasuredRow& row = problem.Measurements().rows[e.row];
+    return "line " + std::to_string(row.line) + ", " +
+           std::string(ColumnOf(row.values[e.value].quantity));
+  };
+  const auto largest = [](const double* values, size_t count, size_t stride) {
+    size_t at = 0;
+    for (size_t i = 1; i < count; ++i) {
+      if (!(std::fabs(values[i * stride]) <= std::fabs(values[at * stride]))) at = i;
+    }
+    return at;
+  };
+  if (!std::isfinite(SumOfSquares(f))) {
+    const size_t i = largest(f->data, f->size, f->stride);
+    return "the residuals overflow: chi^2, their sum of squares, exceeds the largest double; "
+           "the largest, (model - measured) / sigma at " +
+           named(i) + ", is " + number(gsl_vector_get(f, i)) +
+           " (is each sigma in its quantity's unit?)";
+  }
+  for (size_t j = 0; j < J->size2; ++j) {
+    double sum = 0;
+    for (size_t i = 0; i < J->size1; ++i) sum += gsl_matrix_get(J, i, j) * gsl_matrix_get(J, i, j);
+    if (std::isfinite(sum)) continue;
+    const size_t i = largest(J->data + j, J->size1, J->tda);
+    return "the residuals' derivatives overflow: the largest, at " + named(i) + ", is " +
+           number(gsl_matrix_get(J, i, j)) + " (is each sigma in its quantity's unit?)";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool FitAvailable() { return true; }
+
+ModelParameters WithFitted(const ModelParameters& current, const FitResult& result) {
+  ModelParameters parameters = current;
+  for (const FittedParameter& p : result.parameters) {
+    for (const CalibrationEntry& entry : kCalibrationTable) {
+      if (entry.name == p.name) parameters.*(entry.member) = p.value;
+    }
+  }
+  return parameters;
+}
 
 FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParameters& start,
                           const std::vector<FreeParameter>& free, const FitOptions& options,
                           const FitProgress& progress) {
   // The library's default handler aborts the process; every status is looked at here instead.
-  gsl_set_error_handler_off();
+  // The handler is the process's: it is set once, not by every fit of every thread.
+  static const bool handlerOff = [] {
+    gsl_set_error_handler_off();
+    return true;
+  }();
+  (void)handlerOff;
   const Problem problem(measurements, start, free);
   const size_t n = problem.N(), p = problem.P();
   if (p == 0) throw FitInputError("no free parameter");
@@ -275,6 +332,11 @@ FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParamet
     const gsl_vector* f = gsl_multifit_nlinear_residual(w.get());
     result.chi2 = SumOfSquares(f);
     result.iterations = iteration;
+    if (const auto overflow = Overflow(problem, f, gsl_multifit_nlinear_jac(w.get()))) {
+      result.status = FitStatus::NotConverged;
+      result.reason = "not converged: " + *overflow;
+      break;
+    }
     analysis = AnalyseJacobian(Copy(gsl_multifit_nlinear_jac(w.get())), Copy(f),
                                static_cast<int>(n), static_cast<int>(p));
     if (!analysis.Determined()) {
@@ -382,8 +444,8 @@ FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParamet
     const Entry& e = problem.Entries()[i];
     const MeasuredRow& row = measurements.rows[e.row];
     const MeasuredValue& measured = row.values[e.value];
-    FitResidual residual{row.line,         measured.quantity, measured.value,
-                         problem.Sigma(e), models[i],         std::nullopt};
+    FitResidual residual{row.line,        row.stored,       measured.quantity, measured.value,
+                         problem.Sigma(e), models[i], std::nullopt};
     if (models[i]) residual.residual = f[i];
     result.residuals.push_back(residual);
   }

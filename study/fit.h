@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -36,6 +37,7 @@ struct FittedParameter {
 
 struct FitResidual {
   int line = 0;
+  std::array<double, 4> inputs{};  // the row's flux, height, pressure, angle, as a Run stores them
   MeasuredQuantity quantity;
   double measured = 0;
   double sigma = 1;                // as used: the row's sigma, or 1
@@ -74,6 +76,10 @@ class FitInputError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The set current with the free parameters of a converged fit at their fitted values, every
+// other parameter as current has it: what applying a fit changes.
+ModelParameters WithFitted(const ModelParameters& current, const FitResult& result);
 
 FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParameters& start,
                           const std::vector<FreeParameter>& free, const FitOptions& options = {},

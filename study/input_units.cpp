@@ -9,12 +9,6 @@
 
 namespace {
 
-constexpr InputUnit kUnits[] = {
-    {"angle", "rad", 5},           {"angle", "mrad", 2},   {"angle", "\u00b0", 6},
-    {"pressure", "atm", 2},        {"pressure", "hPa", 4}, {"temperature", "K", 6},
-    {"temperature", "\u00b0C", 6},
-};
-
 // pi to 64 bits, rounded to nearest: 0xC90FDAA22168C234C4C6... x 2^-62 rounds up.
 Extended Pi() { return Extended::Scaled(0xC90FDAA22168C235U, -62); }
 
@@ -22,15 +16,14 @@ Extended Pi() { return Extended::Scaled(0xC90FDAA22168C235U, -62); }
 Extended PerValue(std::string_view unit) {
   if (unit == "rad" || unit == "atm") return 1;
   if (unit == "mrad") return 1000;
-  if (unit == "\u00b0") return Extended(180) / Pi();
-  // 1013.25 is a double exactly.
+  if (unit == "deg" || unit == "\u00b0") return Extended(180) / Pi();
+  // 1013.25 and 101325 are doubles exactly.
   if (unit == "hPa") return 1013.25;
+  if (unit == "Pa") return 101325;
   throw std::invalid_argument("no unit " + std::string(unit));
 }
 
 }  // namespace
-
-std::span<const InputUnit> InputUnits() { return kUnits; }
 
 double RunUnitValue(double number, std::string_view unit) {
   if (unit == "K") return number;

@@ -5,7 +5,13 @@
 #include <cmath>
 
 #include "commands/number_text.h"
+#include "model/failure.h"
 #include "study/csv_text.h"
+#include "study/run_rules.h"
+#include "study/shown_text.h"
+#include "study/text_file.h"
+#include "study/text_reading.h"
+#include "study/wall_distance.h"
 
 namespace {
 
@@ -41,6 +47,49 @@ double ReadNumber(int line, std::string_view column, const std::string& text) {
   }
 }
 
+// An input as a Run stores it, when that is the value the text gives; else why not, for a
+// message: the fit would study another case than the one measured.
+struct InputRule {
+  std::string_view unit;
+  std::string_view step;  // the Run's step, as a message names it; empty for the flux
+};
+constexpr std::array<InputRule, 4> kInputRules = {{{"W/m^2", ""},
+                                                   {"m", "0.001 m (a millimetre)"},
+                                                   {"atm", "0.01 atm"},
+                                                   {"rad", "1E-5 rad"}}};
+
+double StoredInput(size_t input, const std::string& text, const ModelParameters& parameters,
+                   std::string* why) {
+  const double value = ReadText(text);
+  double low = 0, high = 0, stored = 0;
+  switch (input) {
+    case 0:
+      low = kFluxMin, high = kFluxMax, stored = AcceptFlux(value);
+      break;
+    case 1:
+      low = kHeightMin, high = kHeightMax, stored = AcceptHeight(value);
+      break;
+    case 2:
+      low = parameters.Pmin, high = parameters.Pmax, stored = AcceptPressure(value, parameters);
+      break;
+    default:
+      low = kAngleMin, high = kAngleMax, stored = AcceptAngle(value);
+      break;
+  }
+  if (stored == value) return stored;
+  const InputRule& rule = kInputRules[input];
+  const std::string given = "'" + text + "'";
+  const std::string taken = RoundTripText(stored);
+  if (value < low || value > high) {
+    *why = given + " is outside " + RoundTripText(low) + " ... " + RoundTripText(high) + " " +
+           std::string(rule.unit) + ", so a Run would study " + taken;
+  } else {
+    *why = given + " is not a whole number of " + std::string(rule.step) +
+           ", so a Run would study " + taken;
+  }
+  return stored;
+}
+
 }  // namespace
 
 std::string_view ColumnOf(MeasuredQuantity quantity) {
@@ -58,11 +107,33 @@ int MeasurementSet::ValueCount() const {
 }
 
 MeasurementError::MeasurementError(int line, const std::string& message)
-    : std::runtime_error("line " + std::to_string(line) + ", " + message), line_(line) {}
+    : std::runtime_error(ShownText("line " + std::to_string(line) + ", " + message)),
+      line_(line) {}
 
-MeasurementSet ReadMeasurements(std::string_view text, const std::array<std::string, 4>& defaults,
-                                std::optional<double> wall) {
-  const std::vector<CsvTextRecord> records = ReadCsvText(text);
+MeasurementDefaults DefaultsOf(const ParameterFile& set) {
+  const auto text = [&](std::string_view name, std::string_view start) {
+    const auto found = set.inputs.find(name);
+    return found == set.inputs.end() ? std::string(start) : found->second;
+  };
+  MeasurementDefaults defaults;
+  defaults.inputs = {text("flux", kStartFlux.text), text("height", kStartHeight.text),
+                     text("pressure", kStartPressure.text), text("angle", kStartAngle.text)};
+  if (const auto wall = set.inputs.find("wall"); wall != set.inputs.end()) {
+    defaults.wall = ReadWallDistance(wall->second);
+  }
+  return defaults;
+}
+
+MeasurementSet ReadMeasurements(std::string_view text, const MeasurementDefaults& defaults,
+                                const ModelParameters& parameters) {
+  std::vector<CsvTextRecord> records;
+  try {
+    records = ReadCsvText(TextOfFile(text));
+  } catch (const TextEncodingError& refused) {
+    throw MeasurementError(1, refused.what());
+  } catch (const CsvTextError& refused) {
+    throw MeasurementError(refused.Line(), refused.Why());
+  }
   if (records.empty()) throw MeasurementError(1, "header: the file is empty");
   const CsvTextRecord& header = records.front();
 
@@ -100,7 +171,8 @@ MeasurementSet ReadMeasurements(std::string_view text, const std::array<std::str
     }
   }
   int measuredColumns = 0;
-  bool everySigma = true;
+  bool everySigma = true, someSigma = false;
+  std::vector<std::string_view> units;
   for (size_t q = 0; q < kMeasuredColumns.size(); ++q) {
     if (hasSigma[q] && !hasValue[q]) {
       throw MeasurementError(header.line, "header: sigma_" + std::string(kMeasuredColumns[q]) +
@@ -110,6 +182,10 @@ MeasurementSet ReadMeasurements(std::string_view text, const std::array<std::str
     if (hasValue[q]) {
       ++measuredColumns;
       everySigma = everySigma && hasSigma[q];
+      someSigma = someSigma || hasSigma[q];
+      if (std::find(units.begin(), units.end(), kMeasuredUnits[q]) == units.end()) {
+        units.push_back(kMeasuredUnits[q]);
+      }
     }
   }
   if (measuredColumns == 0) {
@@ -117,10 +193,35 @@ MeasurementSet ReadMeasurements(std::string_view text, const std::array<std::str
                            "header: no measured column (Ts, critical_angle, turning_distance, "
                            "floor_distance or wall_height)");
   }
-  if (measuredColumns > 1 && !everySigma) {
+  if (units.size() > 1 && !everySigma) {
     throw MeasurementError(header.line,
-                           "header: more than one measured quantity needs a sigma_ column for "
-                           "each, as their units differ");
+                           "header: measured quantities of different units need a sigma_ column "
+                           "for each, as unweighted they cannot be added");
+  }
+  if (someSigma && !everySigma) {
+    throw MeasurementError(header.line,
+                           "header: some measured quantities have a sigma_ column and some not; "
+                           "give each one its sigma_, or none");
+  }
+  // Every input the file has no column for takes its default, which must read as a column's
+  // would.
+  std::array<bool, kInputColumns.size()> inFile{};
+  for (const Column& column : columns) {
+    if (column.kind == Column::Kind::Input) inFile[static_cast<size_t>(column.index)] = true;
+  }
+  std::array<double, kInputColumns.size()> storedDefaults{};
+  for (size_t i = 0; i < kInputColumns.size(); ++i) {
+    if (inFile[i]) continue;
+    const std::string name(kInputColumns[i]);
+    const std::string lacking = "header: no " + name + " column, so every row takes the set's " +
+                                name + ", '" + defaults.inputs[i] + "': ";
+    std::string why;
+    try {
+      storedDefaults[i] = StoredInput(i, defaults.inputs[i], parameters, &why);
+    } catch (const Failure& failure) {
+      throw MeasurementError(header.line, lacking + failure.Message());
+    }
+    if (!why.empty()) throw MeasurementError(header.line, lacking + why);
   }
 
   MeasurementSet set;
@@ -136,8 +237,9 @@ MeasurementSet ReadMeasurements(std::string_view text, const std::array<std::str
     }
     MeasuredRow row;
     row.line = record.line;
-    row.inputs = defaults;
-    row.wall = wall;
+    row.inputs = defaults.inputs;
+    row.stored = storedDefaults;
+    row.wall = defaults.wall;
     std::array<std::optional<double>, kMeasuredColumns.size()> values, sigmas;
     for (size_t i = 0; i < columns.size(); ++i) {
       const std::string& field = record.fields[i];
@@ -147,15 +249,24 @@ MeasurementSet ReadMeasurements(std::string_view text, const std::array<std::str
         case Column::Kind::Input: {
           const std::string_view name = kInputColumns[static_cast<size_t>(column.index)];
           if (empty) throw MeasurementError(record.line, std::string(name) + ": empty");
-          ReadNumber(record.line, name, field);
-          row.inputs[static_cast<size_t>(column.index)] = field;
+          const auto input = static_cast<size_t>(column.index);
+          std::string why;
+          try {
+            row.stored[input] = StoredInput(input, field, parameters, &why);
+          } catch (const Failure& failure) {
+            throw MeasurementError(record.line, std::string(name) + ": " + failure.Message());
+          }
+          if (!why.empty()) throw MeasurementError(record.line, std::string(name) + ": " + why);
+          row.inputs[input] = field;
           break;
         }
         case Column::Kind::Wall:
           if (!empty) {
-            row.wall = ReadNumber(record.line, kWallColumn, field);
-            if (!(*row.wall >= 0)) {
-              throw MeasurementError(record.line, "wall: the distance is below 0");
+            try {
+              row.wall = ReadWallDistance(field);
+            } catch (const Failure& failure) {
+              throw MeasurementError(record.line,
+                                     std::string(kWallColumn) + ": " + failure.Message());
             }
           }
           break;
@@ -187,8 +298,9 @@ MeasurementSet ReadMeasurements(std::string_view text, const std::array<std::str
       }
       const auto quantity = static_cast<MeasuredQuantity>(q);
       if (quantity == MeasuredQuantity::WallHeight && !row.wall) {
-        throw MeasurementError(record.line,
-                               "wall_height: no wall distance (a wall column or --wall)");
+        throw MeasurementError(
+            record.line,
+            "wall_height: no wall distance (a wall column, or one wall for every row)");
       }
       row.values.push_back({quantity, *values[q], sigmas[q]});
     }

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "model/parameters.h"
+#include "study/parameter_file.h"
+
 // Measurements to fit the model to: a CSV in the case table's column names. The inputs flux,
 // height, pressure and angle (texts, read later as a Run reads them) and an optional wall
 // distance; one or more measured quantities; for each, optionally sigma_<quantity>, its
@@ -34,6 +37,9 @@ struct MeasuredRow {
   std::array<std::string, 4> inputs;  // flux, height, pressure, angle
   std::optional<double> wall;         // m
   std::vector<MeasuredValue> values;
+  // The inputs as a Run stores them: flux W/m^2, height m, pressure atm, angle rad. A file's
+  // row is only accepted where they are its own values, neither clamped nor rounded.
+  std::array<double, 4> stored{};
 };
 
 struct MeasurementSet {
@@ -53,16 +59,29 @@ class MeasurementError : public std::runtime_error {
   int line_;
 };
 
-// Reads the file; inputs it lacks take defaults (flux, height, pressure, angle), a missing wall
-// column takes wall. Refused: an unknown, empty or repeated column; no measured column; a sigma
-// column without its quantity; more than one measured quantity without a sigma for each (their
-// units differ, so unweighted they cannot be added); a row with the wrong number of fields, an
-// input or value that is not a number, a sigma that is not above 0 or has no value beside it, a
-// wall_height without a wall distance, a row that measures nothing; a file without rows or with
-// more than kMaxMeasuredRows. A file
-// that is not CSV throws CsvTextError (study/csv_text.h).
+// What the rows take where the file has no column: the inputs' texts and the wall distance.
+struct MeasurementDefaults {
+  std::array<std::string, 4> inputs;  // flux, height, pressure, angle
+  std::optional<double> wall;         // m
+};
+
+// A set's own defaults, for every front end: the inputs its file names (flux = 500), else the
+// Run's start values ("0", "1", "1", "0"), and the wall its file names, else none.
+// WallDistanceError for a wall that breaks the wall's rule.
+MeasurementDefaults DefaultsOf(const ParameterFile& set);
+
+// Reads the file (as every text file is read, study/text_file.h); inputs it lacks take the
+// defaults' inputs, a missing or empty wall the defaults' wall; parameters gives the pressure's
+// bounds. Refused: an unknown, empty or repeated column; no measured column; a sigma column
+// without its quantity; measured quantities of different units without a sigma for each (they
+// cannot be added unweighted), or of one unit with a sigma for some only; a row with the wrong
+// number of fields, an input or value that is not a number, an input that a Run would clamp or
+// round (the fit would study another case than the one measured), a wall against the wall's
+// rule, a sigma that is not above 0 or has no value beside it, a wall_height without a wall
+// distance, a row that measures nothing; a file that is not CSV, without rows or with more than
+// kMaxMeasuredRows. A default is checked as a column would be, on the header's line.
 // Each evaluation of a fit studies every row: more rows would take minutes an iteration.
 inline constexpr size_t kMaxMeasuredRows = 20000;
 
-MeasurementSet ReadMeasurements(std::string_view text, const std::array<std::string, 4>& defaults,
-                                std::optional<double> wall);
+MeasurementSet ReadMeasurements(std::string_view text, const MeasurementDefaults& defaults,
+                                const ModelParameters& parameters);

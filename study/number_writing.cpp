@@ -23,9 +23,9 @@ std::string WrittenNumber(Extended x) {
   constexpr double kLargestThatRoundsBelow = 1.797693134862315e308;
   if (!(std::fabs(value) >= kLargestThatRoundsBelow)) return text;
   char buffer[40];
-  const auto written = DoubleToChars(buffer, buffer + sizeof buffer, value,
-                                     std::chars_format::scientific,
-                                     std::numeric_limits<double>::max_digits10 - 1);
+  const auto written =
+      DoubleToChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                    std::numeric_limits<double>::max_digits10 - 1);
   std::string digits(buffer, written.ptr);  // "1.7976931348623157e+308"
   return digits.substr(0, digits.find('e')) + "E308";
 }

@@ -8,6 +8,8 @@
 #include "commands/calibration_table.h"
 #include "model/failure.h"
 #include "study/parameter_names.h"
+#include "study/shown_text.h"
+#include "study/text_file.h"
 #include "study/text_reading.h"
 #include "study/wall_distance.h"
 
@@ -66,7 +68,8 @@ void CheckInput(std::string_view name, std::string_view value, int lineNumber) {
 bool IsRangeText(std::string_view text) { return text.find(':') != std::string_view::npos; }
 
 ParameterFileError::ParameterFileError(int line, const std::string& message)
-    : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + message : message),
+    : std::runtime_error(ShownText(line > 0 ? "line " + std::to_string(line) + ": " + message
+                                            : message)),
       line_(line) {}
 
 bool SetParameter(ModelParameters& parameters, std::string_view name, std::string_view value) {
@@ -79,8 +82,11 @@ bool SetParameter(ModelParameters& parameters, std::string_view name, std::strin
 ParameterFile ReadParameterFile(std::string_view text) {
   ParameterFile file;
   LoadDefaults(file.parameters);
-  // A UTF-8 byte order mark, which some editors write, is no part of the first name.
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  try {
+    text = TextOfFile(text);
+  } catch (const TextEncodingError& refused) {
+    throw ParameterFileError(1, refused.what());
+  }
   std::map<std::string, int, std::less<>> seen;  // name -> line
   int lineNumber = 0;
   while (!text.empty()) {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "study/processor_count.h"
+
 struct SharedCases::Job {
   Job(int cases, std::function<void(int)> studyCase) : count(cases), study(std::move(studyCase)) {}
 
@@ -75,7 +77,7 @@ class CaseThreads {
 
  private:
   CaseThreads() {
-    const int processors = static_cast<int>(std::thread::hardware_concurrency());
+    const int processors = static_cast<int>(AvailableProcessors());
     const int helpers = std::clamp(processors, 1, 4) - 1;
     for (int i = 0; i < helpers; ++i) {
       try {

@@ -24,6 +24,10 @@ bool ReadsBack(const std::string& text, double value) {
 
 double ReadText(std::string_view text) { return ReadBox(OneTextBox(text), "", "."); }
 
+double ReadValue(double value) {
+  return std::isfinite(value) ? value : ReadText(RoundTripText(value));
+}
+
 std::string RoundTripText(double value) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";

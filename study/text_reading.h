@@ -19,6 +19,12 @@ double ReadText(std::string_view text);
 // ReadText refuses as a Run refuses them.
 std::string RoundTripText(double value);
 
+// A number as ReadText reads RoundTripText(value): the value itself when it is finite, which
+// RoundTripText promises to read back bit for bit, without writing the text; the reading's own
+// ConversionError ("'nan' is not a valid floating point value") otherwise.
+//   ReadValue(0.1) -> 0.1;  ReadValue(NaN) -> ConversionError.
+double ReadValue(double value);
+
 // One box holding a given text, for handing a text to a command's own reading.
 class OneTextBox : public TextBoxes {
  public:

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <thread>
 #include <numbers>
 
 #include "study/ordered_pipeline.h"
+#include "study/processor_count.h"
 #include "study/shared_cases.h"
 #include "study/view_field.h"
 #include "study/wall_distance.h"
@@ -245,7 +245,8 @@ ViewPicture RenderView(const RayAir& air, double wallDistance, double from, doub
   picture.rgb.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
   const size_t rowBytes = static_cast<size_t>(width) * 3;
   const int64_t chunks = (height + kRowsPerChunk - 1) / kRowsPerChunk;
-  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  // the processors this process may use (its affinity, its cgroup's quota), as the study's
+  const unsigned threads = AvailableProcessors();
   int64_t done = 0;
   RunOrdered<std::vector<uint8_t>>(
       chunks, threads,

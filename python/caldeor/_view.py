@@ -55,7 +55,7 @@ def _number_text(name, value):
 
 
 def _params(params):
-    from . import _parameters  # the package's own rule for params
+    from ._parameters import _parameters  # the package's own rule for params
     return _parameters(params)
 
 

@@ -137,4 +137,24 @@ TEST(CliCalibrate, RefusesBadInput) {
   }
 }
 
+// --param takes several NAME=VALUE words, as the study's own --param does, before or after the
+// calculation's name.
+TEST(CliCalibrate, ParamTakesSeveralWordsAsTheStudysDoes) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"calibrate", "--param", "T0=300", "alpha=7", "heat"},
+      {"calibrate", "heat", "--param", "T0=300", "alpha=7"},
+      {"calibrate", "--param", "T0=300", "--param", "alpha=7", "heat"},
+  };
+  for (const auto& line : lines) {
+    std::vector<std::string> args = line;
+    args.insert(args.end(), {"--length", "0.3", "--width", "0.2", "--emissivity", "0.9", "--flux",
+                             "500", "--param", "a=0.09", "b=0.5"});
+    const CliRun cli = RunCli(args);
+    ASSERT_EQ(cli.status, 0) << cli.err;
+    // heat replaces T0 and alpha; a and b stay as given.
+    EXPECT_NE(cli.out.find("\nT0 = 293.15\n"), std::string::npos) << cli.out;
+    EXPECT_NE(cli.out.find("\na = 0.09\nb = 0.5\n"), std::string::npos) << cli.out;
+  }
+}
+
 }  // namespace

@@ -85,7 +85,7 @@ TEST(CliFailures, SweepCaseFailingAtItsAngleKeepsTheTableWhole) {
   EXPECT_EQ(lines[0], kCsvHeader);
   EXPECT_EQ(lines[1], "250,0.001,1,0,,,,,,,,,,,,");
   for (size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(CsvFields(lines[i]).size(), 16u);
-  EXPECT_EQ(CsvFields(lines[2]).at(8), "Floor");
+  EXPECT_EQ(CsvFields(lines[2]).at(8), "floor");
   EXPECT_NE(cli.err.find("flux 250, height 0.001, pressure 1, angle 0: Floating point overflow"),
             std::string::npos)
       << cli.err;
@@ -97,7 +97,7 @@ TEST(CliFailures, SweepCaseFailingAtItsAngleKeepsTheTableWhole) {
   const nlohmann::json array = nlohmann::json::parse(json.out);
   ASSERT_EQ(array.size(), 3u);
   EXPECT_EQ(array[0].at("error"), "Floating point overflow");
-  EXPECT_EQ(array[1].at("outcome"), "Floor");
+  EXPECT_EQ(array[1].at("outcome"), "floor");
 }
 
 TEST(CliFailures, InputCaseFailingAtItsAngleHasItsMessage) {

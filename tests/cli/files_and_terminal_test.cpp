@@ -145,8 +145,16 @@ TEST(CliParameterFiles, BytesThatAreNoTextAreNamed) {
     std::string message;
   };
   const Case cases[] = {
-      {"a NUL byte", "a = 0.08\nb = 0\0\n"s, "set.txt: line 2: a NUL byte"},
-      {"UTF-16 with its mark", "\xFF\xFE" "a\0 \0=\0 \0"s "1\0"s, "set.txt: the file is UTF-16"},
+      // A NUL is a control byte like any other: written as \x00, the message goes on after it.
+      {"a NUL byte", "a = 0.08\nb = 0\0\n"s,
+       "set.txt: line 2: b: '0\\x00' is not a valid floating point value\n"},
+      {"UTF-16 with its mark", "\xFF\xFE" "a\0 \0=\0 \0"s "1\0"s,
+       "set.txt: line 1: the file is UTF-16 text (it starts with a UTF-16 byte order mark)"},
+      {"UTF-32 with its mark", "\xFF\xFE\0\0" "a\0\0\0"s,
+       "set.txt: line 1: the file is UTF-32 text (it starts with a UTF-32 byte order mark)"},
+      {"UTF-32 without a mark", "a\0\0\0 \0\0\0"s,
+       "set.txt: line 1: the file looks like UTF-32 text (three bytes of four are NUL)"},
+      {"Latin-1 in a name", "T\xE9 = 1\n", "line 1: unknown name 'T\\xe9'"},
       {"an escape sequence in a name", "\x1b[31ma = 1\n", "unknown name '\\x1b[31ma'"},
   };
   for (const Case& c : cases) {

@@ -17,6 +17,7 @@
 namespace {
 
 using nlohmann::json;
+using namespace std::string_literals;
 
 // The known parameters the measurements are made from, against the start-up values the fits
 // start from (alpha 2.5732, a 0.1321).
@@ -291,10 +292,14 @@ TEST(CliFit, RefusesBadInputNamingTheLine) {
        "flux,Ts,sigma_critical_angle\n1,2,3\n",
        {},
        "sigma_critical_angle without a critical_angle column"},
-      {"two quantities without sigmas",
+      {"two quantities of different units without sigmas",
        "flux,Ts,critical_angle\n500,500,0.003\n",
        {},
-       "needs a sigma_ column for each"},
+       "line 1, header: measured quantities of different units need a sigma_ column for each"},
+      {"a sigma for one of two quantities of one unit",
+       "flux,angle,turning_distance,sigma_turning_distance,floor_distance\n500,0.002,1,0.1,\n",
+       {},
+       "line 1, header: some measured quantities have a sigma_ column and some not"},
       {"a row with too few fields",
        "flux,Ts\n500,500\n600\n",
        {},
@@ -320,7 +325,65 @@ TEST(CliFit, RefusesBadInputNamingTheLine) {
        "flux,angle,wall_height\n500,0.001,0.004\n",
        {},
        "line 2, wall_height: no wall distance"},
-      {"a quote left open", "flux,Ts\n500,\"500\n", {}, "line 2: a quoted field is not closed"},
+      {"a quote left open", "flux,Ts\n500,\"500\n", {}, "line 2, a quoted field is not closed"},
+      // Every text file is read by one rule: UTF-8, control bytes and other bytes escaped.
+      {"UTF-16 with its mark",
+       "\xFF\xFE"
+       "f\0l\0u\0x\0,\0T\0s\0\n\0"s,
+       {},
+       "line 1, the file is UTF-16 text (it starts with a UTF-16 byte order mark); save it as "
+       "UTF-8"},
+      {"UTF-16 without a mark",
+       "f\0l\0u\0x\0"s,
+       {},
+       "line 1, the file looks like UTF-16 text (every other byte is NUL)"},
+      {"a NUL in a value",
+       "flux,Ts\n500,5\0"
+       "0\n"s,
+       {},
+       "line 2, Ts: '5\\x000' is not a valid floating point value"},
+      {"Latin-1 in a column's name",
+       "flux,T\xE9\n500,5\n",
+       {},
+       "line 1, header: unknown column 'T\\xe9'; the columns are"},
+      {"a wall before the source",
+       "flux,wall,Ts\n500,-1,500\n",
+       {},
+       "line 2, wall: the wall distance must be 0 m or more"},
+      // The Run's rules: a row is fitted at its own inputs or not at all.
+      {"a flux a Run would clamp",
+       "flux,Ts\n500,500\n5000,600\n",
+       {},
+       "line 3, flux: '5000' is outside 0 ... 1000 W/m^2, so a Run would study 1000"},
+      {"a flux below the range",
+       "flux,Ts\n-1,300\n",
+       {},
+       "line 2, flux: '-1' is outside 0 ... 1000 W/m^2, so a Run would study 0"},
+      {"a height a Run would round",
+       "flux,height,critical_angle\n500,0.0025,0.003\n",
+       {},
+       "line 2, height: '0.0025' is not a whole number of 0.001 m (a millimetre), so a Run would "
+       "study 0.003"},
+      {"a height a Run would clamp",
+       "flux,height,critical_angle\n500,3,0.003\n",
+       {},
+       "line 2, height: '3' is outside 0.001 ... 2 m, so a Run would study 2"},
+      {"a pressure above Pmax",
+       "flux,pressure,critical_angle\n500,1,0.003\n500,9,0.003\n",
+       {"--param", "Pmax=5"},
+       "line 3, pressure: '9' is outside 0.3 ... 5 atm, so a Run would study 5"},
+      {"a pressure a Run would round",
+       "flux,pressure,critical_angle\n500,1.004,0.003\n",
+       {},
+       "line 2, pressure: '1.004' is not a whole number of 0.01 atm, so a Run would study 1"},
+      {"an angle a Run would round",
+       "flux,angle,floor_distance\n500,0.000015,0.5\n",
+       {},
+       "line 2, angle: '0.000015' is not a whole number of 1E-5 rad, so a Run would study 2e-05"},
+      {"an angle a Run would clamp",
+       "flux,angle,floor_distance\n500,0.06,0.5\n",
+       {},
+       "line 2, angle: '0.06' is outside 0 ... 0.05 rad, so a Run would study 0.05"},
       {"a turning distance the start values do not give",
        "flux,height,angle,turning_distance\n500,0.005,0.002,0.6\n100,0.005,0.02,0.6\n",
        {},
@@ -352,6 +415,30 @@ TEST(CliFit, RefusesBadInputNamingTheLine) {
        {},
        "line 20002, more than 20000 measured rows"},
   };
+  const std::string range = WriteTempFile("range.params", "a = 0.08\nheight = 0:1:0.5\n");
+  const std::string high = WriteTempFile("high.params", "height = 3\n");
+  const Case sets[] = {
+      // The height of a set given for rows without one is the set's fault, not a column's.
+      {"a range for the rows' height",
+       "flux,critical_angle\n500,0.003\n",
+       {"--params", range},
+       range + ": line 2: height takes a single value with fit"},
+      {"a height a Run would clamp for the rows",
+       "flux,critical_angle\n500,0.003\n",
+       {"--params", high},
+       "line 1, header: no height column, so every row takes the set's height, '3': '3' is "
+       "outside 0.001 ... 2 m, so a Run would study 2"},
+  };
+  for (const Case& c : sets) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"fit", "--measured", WriteTempFile("bad.csv", c.file),
+                                     "--free", "a"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliRun cli = RunCli(args);
+    EXPECT_EQ(cli.status, 2) << cli.err;
+    EXPECT_NE(cli.err.find(c.message), std::string::npos) << cli.err;
+    EXPECT_EQ(cli.err.find("critical_angle"), std::string::npos) << cli.err;
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string file = WriteTempFile("bad.csv", c.file);
@@ -382,6 +469,103 @@ TEST(CliFit, StopsAfterItsIterationsWithTheReason) {
   EXPECT_EQ(cli.status, 1) << cli.out;
   EXPECT_NE(cli.err.find("not converged within the limit of iterations"), std::string::npos)
       << cli.err;
+}
+
+// Turning and floor distances are both metres: unweighted, their squares add up, so a file of
+// both needs no sigma. The rows are the study's under the known parameters, each with the
+// distance its outcome has.
+TEST(CliFit, DistancesOfOneUnitNeedNoSigma) {
+  std::string file = "flux,height,angle,turning_distance,floor_distance\n";
+  for (const auto& row :
+       Sweep({"--flux", "100:1000:100", "--height", "0.005", "--angle", "0.003"})) {
+    file += row.at("flux") + "," + row.at("height") + "," + row.at("angle") + "," +
+            row.at("turning_distance") + "," + row.at("floor_distance") + "\n";
+  }
+  // A start near enough that each row keeps its outcome.
+  const CliRun cli = RunCli({"fit", "--measured", WriteTempFile("distances.csv", file), "--free",
+                             "alpha,a", "--param", "alpha=5.9", "a=0.081", "--format", "json"});
+  ASSERT_EQ(cli.status, 0) << cli.err;
+  const json report = json::parse(cli.out);
+  EXPECT_TRUE(report.at("errors_scaled").get<bool>());
+  EXPECT_EQ(report.at("residuals").size(), 10u);
+  EXPECT_NEAR(report.at("set").at("alpha").get<double>(), kTrueAlpha, 1e-3 * kTrueAlpha);
+  EXPECT_NEAR(report.at("set").at("a").get<double>(), kTrueA, 1e-3 * kTrueA);
+}
+
+// fit's --param takes several NAME=VALUE words as the study's own --param does; --wall keeps
+// the one wall rule, with the study's message.
+TEST(CliFit, OptionsReadAsTheStudysOwn) {
+  // Ts = JQ / alpha + T0 by hand, under alpha 5 and T0 300: 320, 360 and 400 K.
+  const std::string file = WriteTempFile("ts.csv", "flux,Ts\n100,320\n300,360\n500,400\n");
+  const std::vector<std::vector<std::string>> starts = {
+      {"--param", "T0=300", "alpha=4"},
+      {"--param", "T0=300", "--param", "alpha=4"},
+  };
+  for (const auto& start : starts) {
+    std::vector<std::string> args = {"fit", "--measured", file, "--free", "alpha"};
+    args.insert(args.end(), start.begin(), start.end());
+    args.insert(args.end(), {"--format", "json"});
+    const CliRun cli = RunCli(args);
+    ASSERT_EQ(cli.status, 0) << cli.err;
+    const json report = json::parse(cli.out);
+    EXPECT_EQ(report.at("parameters").at(0).at("start"), 4.0);
+    EXPECT_NEAR(report.at("parameters").at(0).at("value").get<double>(), 5, 1e-5);
+    EXPECT_EQ(report.at("set").at("T0"), 300.0);
+  }
+  const CliRun study = RunCli({"--wall", "-1"});
+  const CliRun fit = RunCli({"fit", "--measured", file, "--free", "alpha", "--wall", "-1"});
+  EXPECT_EQ(study.err, "caldeor-cli: --wall '-1': the wall distance must be 0 m or more\n");
+  EXPECT_EQ(fit.err, "caldeor-cli fit: --wall '-1': the wall distance must be 0 m or more\n");
+  EXPECT_EQ(fit.status, 2);
+}
+
+// Sigmas of 1e-300 make residuals of some 1e302, whose squares exceed the doubles: the report
+// says so, in both formats, rather than failing or blaming the Jacobian. By hand, under the
+// start-up set Ts = JQ / 2.5732 + 306.324: 500.63 K at 500 W/m^2 and 539.50 K at 600, so the
+// largest residual is line 3's, (539.50 - 420) / 1e-300 = 1.195e302.
+TEST(CliFit, ResidualsThatOverflowAreNamedWithTheReport) {
+  const std::string file =
+      WriteTempFile("tiny.csv", "flux,Ts,sigma_Ts\n500,400,1e-300\n600,420,1e-300\n");
+  const CliRun text = RunCli({"fit", "--measured", file, "--free", "alpha"});
+  EXPECT_EQ(text.status, 1) << text.err;
+  const std::string reason =
+      "not converged: the residuals overflow: chi^2, their sum of squares, exceeds the largest "
+      "double; the largest, (model - measured) / sigma at line 3, Ts, is 1.19497e+302";
+  EXPECT_NE(text.out.find("  " + reason), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("  chi^2 inf with 1 degrees of freedom"), std::string::npos) << text.out;
+  EXPECT_EQ(text.out.find("Jacobian"), std::string::npos) << text.out;
+  EXPECT_NE(text.err.find(reason), std::string::npos) << text.err;
+
+  const CliRun report = RunCli({"fit", "--measured", file, "--free", "alpha", "--format", "json"});
+  EXPECT_EQ(report.status, 1);
+  const json parsed = json::parse(report.out);
+  EXPECT_EQ(parsed.at("status"), "not converged");
+  EXPECT_TRUE(parsed.at("reason").get<std::string>().starts_with(reason)) << parsed.at("reason");
+  EXPECT_TRUE(parsed.at("undetermined").empty());
+  EXPECT_TRUE(parsed.at("chi2").is_null());
+  EXPECT_EQ(parsed.at("residuals").size(), 2u);
+}
+
+// The residuals give each row's inputs as the Run stored them, which a row must give exactly.
+TEST(CliFit, ResidualsShowTheStoredInputs) {
+  const std::string file =
+      WriteTempFile("rows.csv",
+                    "flux,height,pressure,angle,critical_angle\n250.5,0.004,1.2,0.00321,0.003\n"
+                    "500,0.004,1.2,0.00321,0.004\n");
+  const CliRun cli = RunCli({"fit", "--measured", file, "--free", "alpha", "--format", "json"});
+  ASSERT_NE(cli.out, "") << cli.err;
+  const json rows = json::parse(cli.out).at("residuals");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].at("flux"), 250.5);
+  EXPECT_EQ(rows[1].at("flux"), 500.0);
+  EXPECT_EQ(rows[0].at("height"), 0.004);
+  EXPECT_EQ(rows[0].at("pressure"), 1.2);
+  EXPECT_EQ(rows[0].at("angle"), 0.00321);
+  const CliRun text = RunCli({"fit", "--measured", file, "--free", "alpha"});
+  EXPECT_NE(
+      text.out.find("\n  2     250.5     0.004   1.2       0.00321  critical_angle    0.003 "),
+      std::string::npos)
+      << text.out;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Every option of caldeor-cli's --help is described in its man page and offered by each shell
-# completion, and bash and fish complete the options, the formats, the parameter names and
-# files as a user types.
+# Every option of caldeor-cli's --help, and of its commands' (fit, calibrate and calibrate's
+# calculations, view), is described in its man page and offered by each shell completion, and bash
+# and fish complete the commands, the options, the formats, the parameter names and files as a
+# user types.
 # Usage: options_everywhere_test.sh CALDEOR_CLI COMPLETIONS_FOLDER MAN_PAGE
 set -euo pipefail
 program=$(realpath "$1")
@@ -14,12 +15,29 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The options --help lists, long and short.
-mapfile -t options < <("$program" --help | sed -n '/^Options:/,/^[A-Z]/p' |
-  grep -oE '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u)
+# The options a --help lists, long and short.
+OptionsOf() {
+  "$program" "$@" --help | sed -n '/^Options:/,/^[A-Z]/p' |
+    grep -oE '(^|[ ,])--?[a-z][a-z0-9-]*' | tr -d ' ,' | sort -u
+}
+mapfile -t options < <(OptionsOf)
 [ ${#options[@]} -ge 15 ] || fail "found only ${#options[@]} options in --help: ${options[*]}"
+# The commands --help lists under Subcommands, and their options.
+mapfile -t commands < <("$program" --help | sed -n '/^Subcommands:/,/^$/p' | awk 'NR > 1 && NF {print $1}')
+[ "${commands[*]}" = "fit calibrate view" ] || fail "--help lists the commands '${commands[*]}'"
+command_options=()
+for command in "fit" "calibrate" "calibrate refractivity" "calibrate heat" "view"; do
+  # shellcheck disable=SC2086
+  mapfile -t found < <(OptionsOf $command)
+  [ ${#found[@]} -ge 3 ] || fail "found only ${#found[@]} options in $command --help"
+  command_options+=("${found[@]}")
+done
+mapfile -t command_options < <(printf '%s\n' "${command_options[@]}" | sort -u)
 for file in caldeor-cli.bash _caldeor-cli caldeor-cli.fish; do
-  for option in "${options[@]}"; do
+  for command in "${commands[@]}"; do
+    grep -qw -- "$command" "$folder/$file" || fail "$file does not offer the command $command"
+  done
+  for option in "${options[@]}" "${command_options[@]}"; do
     case $file in
       # fish names them without their dashes: -l flux, -s o.
       *.fish) word=$([[ $option == --* ]] && echo "-l ${option#--}" || echo "-s ${option#-}") ;;
@@ -29,10 +47,18 @@ for file in caldeor-cli.bash _caldeor-cli caldeor-cli.fish; do
   done
 done
 
-# The man page's OPTIONS, where roff writes each - as \-.
+# The man page's OPTIONS, where roff writes each - as \-, and its COMMANDS with theirs.
 options_section=$(sed -n '/^\.SH OPTIONS/,/^\.SH/p' "$page")
 for option in "${options[@]}"; do
   grep -qF -- "${option//-/\\-}" <<<"$options_section" || fail "the man page does not describe $option"
+done
+commands_section=$(sed -n '/^\.SH COMMANDS/,/^\.SH [^C]/p' "$page")
+for command in "${commands[@]}"; do
+  grep -qF -- ".SS $command" <<<"$commands_section" || fail "the man page does not describe $command"
+done
+for option in "${command_options[@]}"; do
+  grep -qF -- "${option//-/\\-}" <<<"$commands_section" ||
+    fail "the man page's COMMANDS do not describe $option"
 done
 
 # bash: COMP_WORDS as the shell sets them, the completion's answer in COMPREPLY.
@@ -61,6 +87,20 @@ BashCompletes caldeor-cli --params co -- cold.params
 BashCompletes caldeor-cli -o ca -- cases.csv
 BashCompletes caldeor-cli --flux 0 --angle "" --
 BashCompletes caldeor-cli --quiet P --
+BashCompletes caldeor-cli f -- fit
+BashCompletes caldeor-cli "" -- fit calibrate view
+BashCompletes caldeor-cli view --t -- --target --target-height
+BashCompletes caldeor-cli view --target s -- stripes
+BashCompletes caldeor-cli fit --m -- --measured --max-iterations
+BashCompletes caldeor-cli fit --format "" -- text json
+BashCompletes caldeor-cli fit --free alpha,h -- alpha,hDa alpha,hAa alpha,hDb alpha,hAb
+BashCompletes caldeor-cli fit --measured c -- cases.csv cold.params
+BashCompletes caldeor-cli fit --param a=0.1 P -- Pmax= Pmin=
+BashCompletes caldeor-cli calibrate "" -- refractivity heat
+BashCompletes caldeor-cli calibrate --format "" -- set json
+BashCompletes caldeor-cli calibrate refractivity --e -- --equation
+BashCompletes caldeor-cli calibrate heat --f -- --flux --format
+BashCompletes caldeor-cli calibrate refractivity "" --
 
 # zsh: the function parses.
 if command -v zsh >/dev/null; then
@@ -84,9 +124,14 @@ if command -v fish >/dev/null; then
   FishCompletes 'caldeor-cli --format ' csv json text
   FishCompletes 'caldeor-cli --param P' Pmax= Pmin=
   FishCompletes 'caldeor-cli --input ca' cases.csv
+  FishCompletes 'caldeor-cli f' fit
+  FishCompletes 'caldeor-cli fit --fo' --format
+  FishCompletes 'caldeor-cli fit --format ' text json
+  FishCompletes 'caldeor-cli calibrate ' heat refractivity
+  FishCompletes 'caldeor-cli calibrate heat --fl' --flux
 else
   echo "fish is not installed: its completion is only checked for the options"
 fi
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the man page and the completions have every option of --help"
+echo "the man page and the completions have every command and option of --help"

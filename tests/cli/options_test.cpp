@@ -79,8 +79,11 @@ TEST(CliOptions, JsonHasTheCsvFieldsWithNullWhereEmpty) {
     EXPECT_TRUE(object["error"].is_null());
     for (size_t f = 0; f < fields.size(); ++f) {
       const auto& value = object[columns[f]];
-      // A number column's word (the beam reaches the floor before the wall) is null.
-      if (fields[f].empty() || fields[f] == "floor" || fields[f] == "none") {
+      // A number column's word (the beam reaches the floor before the wall) is null; the
+      // outcome's "floor" is a word like "wall".
+      const bool numberColumnsWord =
+          columns[f] != "outcome" && (fields[f] == "floor" || fields[f] == "none");
+      if (fields[f].empty() || numberColumnsWord) {
         EXPECT_TRUE(value.is_null()) << columns[f];
         sawNull = true;
       } else if (value.is_string()) {
@@ -129,7 +132,7 @@ TEST(CliOptions, WallHeightOfAStraightBeam) {
     ASSERT_EQ(cli.status, 0) << cli.err;
     const auto fields = CsvFields(Lines(cli.out).at(1));
     ASSERT_EQ(fields.size(), 16u);
-    EXPECT_EQ(fields[8], "Floor");
+    EXPECT_EQ(fields[8], "floor");
     EXPECT_NEAR(Number(fields[14]), c.h / std::tan(c.Teta), 1e-6 * c.h / std::tan(c.Teta));
     EXPECT_NEAR(Number(fields[15]), c.h - c.D * std::tan(c.Teta), 1e-7);
     EXPECT_EQ(fields[12], "");  // no turning point on the way down
@@ -216,7 +219,7 @@ TEST(CliOptions, HelpAndVersion) {
   for (const char* flag : {"--help", "-h"}) {
     const CliRun help = RunCli({flag});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: caldeor-cli [OPTIONS]\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Usage: caldeor-cli [OPTIONS] [SUBCOMMAND]\n")) << help.out;
     for (const char* text :
          {"--flux", "--height", "--pressure", "--angle", "--input", "--format", "--wall",
           "--params", "--param", "--output", "--quiet", "START:STOP:STEP", "Exit status:"}) {
@@ -224,6 +227,56 @@ TEST(CliOptions, HelpAndVersion) {
     }
     for (const std::string& line : Lines(help.out)) EXPECT_LE(line.size(), 80u) << line;
     EXPECT_EQ(help.err, "");
+  }
+}
+
+// fit and calibrate are subcommands of the program's own command line: its --help lists them,
+// each has its help, and their errors are named after them.
+TEST(CliOptions, CommandsAreSubcommandsOfTheCommandLine) {
+  const CliRun help = RunCli({"--help"});
+  const size_t listed = help.out.find("\nSubcommands:\n");
+  ASSERT_NE(listed, std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("\n  fit ", listed), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("\n  calibrate ", listed), std::string::npos) << help.out;
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* usage;
+  };
+  const Case helps[] = {
+      {"fit", {"fit", "--help"}, "Usage: caldeor-cli fit [OPTIONS]\n"},
+      {"calibrate", {"calibrate", "-h"}, "Usage: caldeor-cli calibrate [OPTIONS] [SUBCOMMAND]\n"},
+      {"calibrate heat",
+       {"calibrate", "heat", "--help"},
+       "Usage: caldeor-cli calibrate heat [OPTIONS]\n"},
+  };
+  for (const Case& c : helps) {
+    SCOPED_TRACE(c.name);
+    const CliRun cli = RunCli(c.args);
+    EXPECT_EQ(cli.status, 0);
+    EXPECT_TRUE(cli.out.starts_with(c.usage)) << cli.out;
+    EXPECT_EQ(cli.err, "");
+  }
+  const Case errors[] = {
+      {"an option calibrate does not have",
+       {"calibrate", "--list", "--threads", "2"},
+       "caldeor-cli calibrate: The following arguments were not expected: 2 --threads\n"
+       "Run caldeor-cli calibrate --help for the options.\n"},
+      {"a study option before a command",
+       {"--flux", "500", "calibrate", "--list"},
+       "caldeor-cli: --flux belongs to the study of cases; calibrate takes its own options (see "
+       "caldeor-cli calibrate --help)\n"},
+      {"a command that does not exist",
+       {"fitt"},
+       "caldeor-cli: The following argument was not expected: fitt\n"
+       "Run caldeor-cli --help for the options.\n"},
+  };
+  for (const Case& c : errors) {
+    SCOPED_TRACE(c.name);
+    const CliRun cli = RunCli(c.args);
+    EXPECT_EQ(cli.status, 2);
+    EXPECT_EQ(cli.err, c.usage);
+    EXPECT_EQ(cli.out, "");
   }
 }
 

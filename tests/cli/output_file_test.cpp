@@ -82,9 +82,9 @@ std::vector<Writer> Writers() {
   static const std::string measured = WriteTempFile("measured.csv", Measurements());
   const std::vector<std::string> view = {"view",   "--flux", "500", "--height", "0.005", "--field",
                                          "0:0.01", "--rows", "10",  "--wall",   "10"};
+  const std::vector<std::string> fit = {"fit", "--measured", measured, "--free", "alpha"};
   std::vector<Writer> writers = {
       {"main", "caldeor-cli", {"--flux", "0:1000:100", "--angle", "0:0.01:0.001"}, "-o", true},
-      {"fit", "caldeor-cli fit", {"fit", "--measured", measured, "--free", "alpha"}, "-o", false},
       {"calibrate",
        "caldeor-cli calibrate",
        {"calibrate", "--preset", "Road in summer sun"},
@@ -97,6 +97,9 @@ std::vector<Writer> Writers() {
               "--wall", "10", "--image", TestFolder() + "/probe.png"})
           .status == 0;
   if (pictures) writers.push_back({"view --image", "caldeor-cli view", view, "--image", false});
+  // The fit, where the program was built with GSL (not in WebAssembly).
+  static const bool fits = RunCli(fit).status == 0;
+  if (fits) writers.push_back({"fit", "caldeor-cli fit", fit, "-o", false});
   return writers;
 }
 

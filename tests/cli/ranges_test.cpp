@@ -140,7 +140,7 @@ TEST(CliRanges, CriticalGridAngleIsTheFirstFloorOfTheGrid) {
       for (size_t i = 1; i < lines.size(); ++i) {
         const auto fields = CsvFields(lines[i]);
         critical = fields.at(9);
-        if (fields.at(8) == "Floor") {
+        if (fields.at(8) == "floor") {
           firstFloor = fields.at(3);
           break;
         }

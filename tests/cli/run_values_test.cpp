@@ -85,7 +85,7 @@ std::string Text(double value) { return FormatNumber(value, "."); }
 
 std::string OutcomeWord(const std::string& sentence) {
   if (sentence == "Light Beam hits the wall") return "wall";
-  if (sentence == "Light Beam hits the Floor") return "Floor";
+  if (sentence == "Light Beam hits the Floor") return "floor";
   return "unexpected sentence " + sentence;
 }
 

@@ -13,8 +13,7 @@ namespace {
 
 std::string Hex(double value) {
   char text[17];
-  std::snprintf(text, sizeof text, "%016llx",
-                static_cast<unsigned long long>(Bits(value)));
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(Bits(value)));
   return text;
 }
 

@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyleOptionGroupBox>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -225,6 +226,7 @@ class ExplorerTest : public QObject, public ExplorerFixture {
   void rejectedParameterIsMarkedAtItsBox();
   void calibrationButtonsAndWarningsAreInSight();
   void windowFitsSmallScreens();
+  void inputsTitleStandsClearOfTheMenuBar();
   void mnemonicsAreUniqueInTheWindow();
   void guideAndAboutAreInTheHelpMenu();
   void theFitIsOnExactlyWhereTheBuildFits();
@@ -388,7 +390,10 @@ void ExplorerTest::readoutsEqualTheCommandLine() {
   QCOMPARE(Readout("th"), number("Th", " K"));
   QCOMPARE(Readout("nh"), row["nh"]);
   QCOMPARE(Readout("ns"), row["ns"]);
-  QCOMPARE(Readout("outcome"), "Light Beam hits the " + row["outcome"]);
+  // the data's word is lower case, the window's sentence says "Floor"
+  QCOMPARE(Readout("outcome"), "Light Beam hits the " + (row["outcome"] == QStringLiteral("floor")
+                                                             ? QStringLiteral("Floor")
+                                                             : row["outcome"]));
   QCOMPARE(Readout("critical_grid_angle"), row["critical_grid_angle"] == "none"
                                                ? QStringLiteral("none")
                                                : row["critical_grid_angle"] + " rad");
@@ -1393,6 +1398,27 @@ void ExplorerTest::windowFitsSmallScreens() {
                           .arg(window_->height())
                           .arg(available.width())
                           .arg(available.height())));
+}
+
+// The Inputs' title, drawn where the style draws a group box's label, keeps a layout's margin
+// below the menu bar and from the window's left edge, at every scale the tests run at.
+void ExplorerTest::inputsTitleStandsClearOfTheMenuBar() {
+  auto* inputs = window_->findChild<QGroupBox*>(QStringLiteral("inputs"));
+  QVERIFY(inputs);
+  QStyleOptionGroupBox option;
+  option.initFrom(inputs);
+  option.text = inputs->title();
+  option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  const QRect label = inputs->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                      QStyle::SC_GroupBoxLabel, inputs);
+  const QPoint topLeft = inputs->mapTo(window_.get(), label.topLeft());
+  const int menuBottom = window_->menuBar()->geometry().bottom();
+  const QStyle* style = window_->style();
+  QVERIFY2(
+      topLeft.y() > menuBottom + style->pixelMetric(QStyle::PM_LayoutTopMargin) / 2,
+      qPrintable(QStringLiteral("title at %1, menu bar to %2").arg(topLeft.y()).arg(menuBottom)));
+  QVERIFY2(topLeft.x() >= style->pixelMetric(QStyle::PM_LayoutLeftMargin) / 2,
+           qPrintable(QStringLiteral("title at x %1").arg(topLeft.x())));
 }
 
 void ExplorerTest::mnemonicsAreUniqueInTheWindow() {

@@ -3,7 +3,7 @@
 // column selected, and the names of many kept cases.
 #include <QAbstractButton>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include "explorer/comparison_panel.h"
@@ -46,9 +46,9 @@ void KeptCasesTest::removeTakesTheCaseOfTheSelectedColumn() {
     Type("flux", flux);
     QVERIFY2(window_->Comparison()->Keep(&error), qPrintable(error));
   }
-  auto* table = Find<QTableWidget>("comparison_table");
+  auto* table = Find<QTableView>("comparison_table");
   QVERIFY(table);
-  QCOMPARE(table->columnCount(), 7);
+  QCOMPARE(table->model()->columnCount(), 7);
   table->selectColumn(column);
   QTest::mouseClick(Find<QAbstractButton>("remove_kept"), Qt::LeftButton);
   QList<double> fluxes;
@@ -56,7 +56,7 @@ void KeptCasesTest::removeTakesTheCaseOfTheSelectedColumn() {
     fluxes << kept.study.conditions.JQ;
   }
   QCOMPARE(fluxes, left);
-  QCOMPARE(table->columnCount(), 1 + 2 * static_cast<int>(left.size()));
+  QCOMPARE(table->model()->columnCount(), 1 + 2 * static_cast<int>(left.size()));
 }
 
 void KeptCasesTest::manyKeptCasesAreNamedAsSpreadsheetColumns() {

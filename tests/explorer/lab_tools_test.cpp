@@ -10,14 +10,18 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -45,11 +49,30 @@ QString ReadAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The texts a chart's legend draws beside its visible markers, as drawn: elided where the
+// legend had no room for them.
+QStringList LegendTexts(QChartView* view) {
+  QStringList texts;
+  QList<QGraphicsItem*> items = view->chart()->legend()->childItems();
+  while (!items.isEmpty()) {
+    QGraphicsItem* item = items.takeFirst();
+    if (!item->isVisible()) continue;
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) texts << text->toPlainText();
+    items << item->childItems();
+  }
+  return texts;
+}
+
 // The names of a chart's series.
 QStringList SeriesNames(QChartView* view) {
   QStringList names;
   for (QAbstractSeries* series : view->chart()->series()) names << series->name();
   return names;
+}
+
+// A cell's text as the comparison's table shows it.
+QString Cell(const QTableView* table, int row, int column) {
+  return table->model()->index(row, column).data().toString();
 }
 
 QXYSeries* SeriesNamed(QChartView* view, const QString& name) {
@@ -74,8 +97,15 @@ class LabToolsTest : public QObject, public ExplorerFixture {
   void theTablesColumnsFitTheirTextsWhetherShownOrHidden();
   void aSceneSetsParametersAndInputsAsOneStep();
   void theHelpersGiveTheCommandLinesCalibrations();
+  void theHelpersShowTheirSourcesWhole();
+  void legendsNameEveryKeptCase();
   void aFitRunsOffTheInterfaceThreadAndAppliesAsOneStep();
   void aParameterWithoutInfluenceGetsNoValue();
+  void aFitStartsFromTheSetAsItIsAndApplyChangesOnlyTheFreeParameters();
+  void theMeasurementsTakeTheCaseAsItIsWhenTheFitStarts();
+  void residualsThatOverflowAreNamed();
+  void filesAreReadByTheOneRuleForText_data();
+  void filesAreReadByTheOneRuleForText();
 
  private:
   void SetCase(const QString& flux, const QString& height, const QString& angle);
@@ -114,24 +144,23 @@ void LabToolsTest::keptCasesStandBesideThisCaseWithTheCommandLinesValues() {
   QCOMPARE(a.size(), 2);
   QCOMPARE(b.size(), 2);
   // The table: this case, then A and its difference, B and its difference, in the CLI's rows.
-  auto* table = Find<QTableWidget>("comparison_table");
+  auto* table = Find<QTableView>("comparison_table");
   QVERIFY(table);
-  QCOMPARE(table->columnCount(), 5);
+  QCOMPARE(table->model()->columnCount(), 5);
   const QStringList columns = a[0].split(',');
-  QCOMPARE(table->rowCount(), columns.size());
+  QCOMPARE(table->model()->rowCount(), columns.size());
   for (int r = 0; r < columns.size(); ++r) {
-    QCOMPARE(table->verticalHeaderItem(r)->text(), columns[r]);
-    QCOMPARE(table->item(r, 0)->text(), current[1].split(',')[r]);
-    QCOMPARE(table->item(r, 1)->text(), a[1].split(',')[r]);
-    QCOMPARE(table->item(r, 3)->text(), b[1].split(',')[r]);
+    QCOMPARE(table->model()->headerData(r, Qt::Vertical).toString(), columns[r]);
+    QCOMPARE(Cell(table, r, 0), current[1].split(',')[r]);
+    QCOMPARE(Cell(table, r, 1), a[1].split(',')[r]);
+    QCOMPARE(Cell(table, r, 3), b[1].split(',')[r]);
   }
   // Ts of A against this case: 500.634586040728 - 403.501... as the program writes numbers.
   const int ts = static_cast<int>(columns.indexOf("Ts"));
   const double difference = a[1].split(',')[ts].toDouble() - current[1].split(',')[ts].toDouble();
   // Shown to ten digits.
-  QVERIFY(std::fabs(table->item(ts, 2)->text().toDouble() - difference) <
-          1e-9 * std::fabs(difference));
-  QCOMPARE(table->item(static_cast<int>(columns.indexOf("outcome")), 4)->text(),
+  QVERIFY(std::fabs(Cell(table, ts, 2).toDouble() - difference) < 1e-9 * std::fabs(difference));
+  QCOMPARE(Cell(table, static_cast<int>(columns.indexOf("outcome")), 4),
            b[1].split(',')[columns.indexOf("outcome")] ==
                    current[1].split(',')[columns.indexOf("outcome")]
                ? QString()
@@ -174,7 +203,7 @@ void LabToolsTest::keptCasesAreRemovedOneByOneOrAllAtOnce() {
     Type("flux", flux);
     QVERIFY2(window_->Comparison()->Keep(&error), qPrintable(error));
   }
-  auto* table = Find<QTableWidget>("comparison_table");
+  auto* table = Find<QTableView>("comparison_table");
   // Select B's column and remove it: A and C remain, C is now B.
   table->selectColumn(3);
   QTest::mouseClick(Find<QAbstractButton>("remove_kept"), Qt::LeftButton);
@@ -183,20 +212,52 @@ void LabToolsTest::keptCasesAreRemovedOneByOneOrAllAtOnce() {
   QCOMPARE(cases[0].study.conditions.JQ, 100.0);
   QCOMPARE(cases[1].study.conditions.JQ, 300.0);
   QCOMPARE(cases[1].label, QStringLiteral("B"));
-  QCOMPARE(table->columnCount(), 5);
+  QCOMPARE(table->model()->columnCount(), 5);
   QTest::mouseClick(Find<QAbstractButton>("remove_all_kept"), Qt::LeftButton);
   QVERIFY(window_->Comparison()->Pinned().Cases().empty());
-  QCOMPARE(table->columnCount(), 1);
+  QCOMPARE(table->model()->columnCount(), 1);
   QVERIFY(!SeriesNames(window_->PlotView(ExplorerWindow::Plot::Map)).contains("A"));
 }
 
+// Seven kept cases, more than the six colours: every entry a legend draws has its name, and
+// each case is named once, in the beam plot's legend, with its caption.
+void LabToolsTest::legendsNameEveryKeptCase() {
+  QString error;
+  const QStringList fluxes = {"100", "200", "300", "400", "500", "600", "700"};
+  for (const QString& flux : fluxes) {
+    Type("flux", flux);
+    QVERIFY2(window_->Comparison()->Keep(&error), qPrintable(error));
+  }
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  QStringList named;
+  for (auto plot :
+       {ExplorerWindow::Plot::Beam, ExplorerWindow::Plot::Profile, ExplorerWindow::Plot::Map}) {
+    QChartView* view = window_->PlotView(plot);
+    view->chart()->legend()->update();
+    QCoreApplication::processEvents();
+    int shown = 0;
+    for (QLegendMarker* marker : view->chart()->legend()->markers()) shown += marker->isVisible();
+    const QStringList texts = LegendTexts(view);
+    QCOMPARE(texts.size(), shown);
+    for (const QString& text : texts) QVERIFY2(!text.isEmpty(), qPrintable(texts.join(" | ")));
+    named << texts;
+  }
+  for (int i = 0; i < fluxes.size(); ++i) {
+    const QString caption = QStringLiteral("%1: %2 W/m²").arg(QChar('A' + i)).arg(fluxes[i]);
+    QCOMPARE(named.filter(caption).size(), 1);
+  }
+  // None by its letter alone, as the map's point of a kept case once was.
+  for (int i = 0; i < fluxes.size(); ++i) QVERIFY(!named.contains(QString(QChar('A' + i))));
+}
+
 void LabToolsTest::theTablesColumnsFitTheirTextsWhetherShownOrHidden() {
-  auto* table = Find<QTableWidget>("comparison_table");
+  auto* table = Find<QTableView>("comparison_table");
   auto* tabs = Find<QTabWidget>("side_tabs");
   QVERIFY(table && tabs);
   const auto widths = [table] {
     QList<int> result;
-    for (int c = 0; c < table->columnCount(); ++c) result << table->columnWidth(c);
+    for (int c = 0; c < table->model()->columnCount(); ++c) result << table->columnWidth(c);
     return result;
   };
   const auto fitted = [&] {
@@ -304,6 +365,37 @@ void LabToolsTest::theHelpersGiveTheCommandLinesCalibrations() {
   QCOMPARE(window_->Parameters().a, frosty);
 }
 
+// Each source text has the height its lines need at its width, as the dialog opens and after a
+// longer text comes in.
+void LabToolsTest::theHelpersShowTheirSourcesWhole() {
+  QTest::mouseClick(Find<QAbstractButton>("air_helpers_button"), Qt::LeftButton);
+  auto* helpers = window_->findChild<QDialog*>("air_helpers");
+  QVERIFY(helpers);
+  QVERIFY(QTest::qWaitForWindowExposed(helpers));
+  const auto whole = [&] {
+    for (const char* name : {"refractivity_source", "heat_transfer_source"}) {
+      auto* label = helpers->findChild<QLabel*>(name);
+      if (label == nullptr) return QStringLiteral("no %1").arg(name);
+      const int needed = label->heightForWidth(label->width());
+      if (label->height() < needed || label->visibleRegion().boundingRect().height() < needed) {
+        return QStringLiteral("%1: %2 px high, %3 wide, its text needs %4: %5")
+            .arg(name)
+            .arg(label->height())
+            .arg(label->width())
+            .arg(needed)
+            .arg(label->text());
+      }
+    }
+    return QString();
+  };
+  QCoreApplication::processEvents();
+  QVERIFY2(whole().isEmpty(), qPrintable(whole()));
+  helpers->findChild<QCheckBox*>("by_dew_point")->setChecked(true);
+  helpers->findChild<QDoubleSpinBox*>("emissivity")->setValue(0.5);
+  QCoreApplication::processEvents();
+  QVERIFY2(whole().isEmpty(), qPrintable(whole()));
+}
+
 QString LabToolsTest::MeasurementFile(const QString& name, const QString& free) {
   Q_UNUSED(free);
   // Critical angles made by caldeor-cli under alpha 6 and a 0.08, at 5 mm.
@@ -383,6 +475,154 @@ void LabToolsTest::aParameterWithoutInfluenceGetsNoValue() {
   QVERIFY(!dialog->findChild<QAbstractButton*>("apply_fit")->isEnabled());
   QCOMPARE(dialog->findChild<QTableWidget*>("fit_result")->item(1, 3)->text(),
            QStringLiteral("not available"));
+}
+
+// The dialog stays open beside the window: edits made after the file was loaded count for the
+// fit, and edits made while it ran stay when it is applied.
+void LabToolsTest::aFitStartsFromTheSetAsItIsAndApplyChangesOnlyTheFreeParameters() {
+  Type("height", "0.005");
+  const QString path = MeasurementFile("angles.csv", "alpha,a");
+  FitDialog* dialog = window_->ShowFitDialog();
+  QString error;
+  QVERIFY2(dialog->LoadMeasurements(path, &error), qPrintable(error));
+  // On the Calibration tab, after the file is loaded: a start for alpha, and Pmax.
+  TypeParameter("alpha", "5.5");
+  TypeParameter("Pmax", "1.5");
+  QCOMPARE(window_->Parameters().alpha, 5.5);
+  QSignalSpy finished(dialog, &FitDialog::FitFinished);
+  dialog->SetFree({"alpha", "a"});
+  dialog->StartFit();
+  QVERIFY(finished.wait(30000));
+  QCOMPARE(dialog->Result()->status, FitStatus::Converged);
+  QCOMPARE(dialog->Result()->parameters.at(0).start, 5.5);
+  QCOMPARE(dialog->Result()->parameters.at(1).start, 0.1321);
+  QCOMPARE(dialog->Result()->fitted.Pmax, 1.5);
+  const double alpha = dialog->Result()->parameters.at(0).value;
+  const double a = dialog->Result()->parameters.at(1).value;
+
+  // T0 changed after the fit: Apply takes alpha and a, and leaves T0 as it now is.
+  TypeParameter("T0", "300");
+  const int steps = window_->UndoStack()->index();
+  QTest::mouseClick(dialog->findChild<QAbstractButton*>("apply_fit"), Qt::LeftButton);
+  QCOMPARE(window_->Parameters().alpha, alpha);
+  QCOMPARE(window_->Parameters().a, a);
+  QCOMPARE(window_->Parameters().T0, 300.0);
+  QCOMPARE(window_->Parameters().Pmax, 1.5);
+  QCOMPARE(window_->UndoStack()->index(), steps + 1);
+  window_->UndoStack()->undo();
+  QCOMPARE(window_->Parameters().alpha, 5.5);
+  QCOMPARE(window_->Parameters().a, 0.1321);
+  QCOMPARE(window_->Parameters().T0, 300.0);
+}
+
+void LabToolsTest::theMeasurementsTakeTheCaseAsItIsWhenTheFitStarts() {
+  Type("height", "0.005");
+  const QString path = files_.filePath("flux-only.csv");
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("flux,critical_angle\n500,0.003\n900,0.004\n");
+  }
+  FitDialog* dialog = window_->ShowFitDialog();
+  QString error;
+  QVERIFY2(dialog->LoadMeasurements(path, &error), qPrintable(error));
+  QCOMPARE(dialog->Measurements()->rows.at(0).stored[1], 0.005);
+  Type("height", "0.02");
+  Type("pressure", "1.2");
+  QSignalSpy finished(dialog, &FitDialog::FitFinished);
+  dialog->SetFree({"a"});
+  dialog->StartFit();
+  QVERIFY(finished.wait(30000));
+  QVERIFY(dialog->Result());
+  for (const FitResidual& r : dialog->Result()->residuals) {
+    QCOMPARE(r.inputs[1], 0.02);
+    QCOMPARE(r.inputs[2], 1.2);
+  }
+}
+
+// By hand, under the start-up set Ts = JQ / 2.5732 + 306.324: the residuals (model - measured)
+// / 1e-300 are near 1e302, whose squares overflow.
+void LabToolsTest::residualsThatOverflowAreNamed() {
+  const QString path = files_.filePath("tiny.csv");
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("flux,Ts,sigma_Ts\n500,400,1e-300\n600,420,1e-300\n");
+  }
+  FitDialog* dialog = window_->ShowFitDialog();
+  QString error;
+  QVERIFY2(dialog->LoadMeasurements(path, &error), qPrintable(error));
+  QSignalSpy finished(dialog, &FitDialog::FitFinished);
+  dialog->SetFree({"alpha"});
+  dialog->StartFit();
+  QVERIFY(finished.wait(30000));
+  const QString status = dialog->findChild<QLabel*>("fit_status")->text();
+  QVERIFY2(status.startsWith("not converged: the residuals overflow: chi^2, their sum of squares, "
+                             "exceeds the largest double; the largest, (model - measured) / "
+                             "sigma at line 3, Ts"),
+           qPrintable(status));
+  QVERIFY2(!status.contains("Jacobian"), qPrintable(status));
+  QVERIFY(!dialog->findChild<QAbstractButton*>("apply_fit")->isEnabled());
+}
+
+// The explorer reads measurements and sets as the command line and the module do: other
+// encodings are named, and a NUL or a Latin-1 byte is written as \xNN, the message whole.
+void LabToolsTest::filesAreReadByTheOneRuleForText_data() {
+  QTest::addColumn<bool>("measurements");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("measurements in UTF-16")
+      << true
+      << QByteArray(
+             "\xFF\xFE"
+             "f\0l\0u\0x\0",
+             10)
+      << QStringLiteral(
+             "coded: line 1, the file is UTF-16 text (it starts with a UTF-16 byte "
+             "order mark); save it as UTF-8");
+  QTest::newRow("a NUL in a measured value")
+      << true
+      << QByteArray(
+             "flux,Ts\n500,5\0"
+             "0\n",
+             15)
+      << QStringLiteral("coded: line 2, Ts: '5\\x000' is not a valid floating point value");
+  QTest::newRow("Latin-1 in a column's name")
+      << true << QByteArray("flux,T\xE9\n500,5\n")
+      << QStringLiteral("coded: line 1, header: unknown column 'T\\xe9'; the columns are");
+  QTest::newRow("a set in UTF-32")
+      << false
+      << QByteArray(
+             "\xFF\xFE\0\0"
+             "a\0\0\0",
+             8)
+      << QStringLiteral(
+             "coded: line 1: the file is UTF-32 text (it starts with a UTF-32 byte "
+             "order mark); save it as UTF-8");
+  QTest::newRow("a NUL in a set's value")
+      << false << QByteArray("a = 0.1\nb = 0\0 and more\n", 24)
+      << QStringLiteral(
+             "coded: line 2: b: '0\\x00 and more' is not a valid floating point "
+             "value");
+}
+
+void LabToolsTest::filesAreReadByTheOneRuleForText() {
+  QFETCH(bool, measurements);
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, message);
+  const QString path = files_.filePath(QStringLiteral("coded"));
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QString error;
+  if (measurements) {
+    QVERIFY(!window_->ShowFitDialog()->LoadMeasurements(path, &error));
+  } else {
+    QVERIFY(!window_->LoadSet(QFile::encodeName(path), &error));
+  }
+  QVERIFY2(error.startsWith(message), qPrintable(error));
 }
 
 QTEST_MAIN(LabToolsTest)

@@ -10,8 +10,8 @@
 
 #include <bit>
 #include <cinttypes>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -447,9 +447,9 @@ TEST(ExtendedArithmetic, ProductsAndQuotientsAgreeWithMpfr) {
   struct Magnitudes {
     int a, b;  // of the two operands, as powers of two
   };
-  const Magnitudes products[] = {{0, 0}, {-8190, -8191}, {-8191, -8191}, {-8200, -8240},
-                                 {8191, 8192}, {8192, 8192}, {100, -16380}};
-  const Magnitudes quotients[] = {{0, 0}, {-16381, 0}, {-16381, 1}, {-16300, 100},
+  const Magnitudes products[] = {{0, 0},       {-8190, -8191}, {-8191, -8191}, {-8200, -8240},
+                                 {8191, 8192}, {8192, 8192},   {100, -16380}};
+  const Magnitudes quotients[] = {{0, 0},     {-16381, 0}, {-16381, 1}, {-16300, 100},
                                   {16383, 0}, {16383, -1}, {100, 16383}};
   int mismatches = 0;
   const auto operand = [&](int magnitude, bool shortSignificand) {

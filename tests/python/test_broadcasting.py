@@ -27,9 +27,11 @@ def one_by_one(flux, height, pressure, angle, **options):
     inputs = [np.broadcast_to(x, shape) for x in (flux, height, pressure, angle)]
     cases = [caldeor.study(*(x[index] for x in inputs), **options)
              for index in np.ndindex(shape)]
-    columns = {c: np.array([r[c][()] for r in cases], dtype=cases[0][c].dtype).reshape(shape)
+    dtypes = {"outcome": "<U5", "error": object}
+    columns = {c: np.array([np.asarray(r[c]) for r in cases],
+                           dtype=dtypes.get(c, np.float64)).reshape(shape)
                if cases else np.empty(shape) for c in caldeor.COLUMNS}
-    return caldeor.StudyResult(shape, columns, {}, None, None)
+    return caldeor.StudyResult(columns, {}, {}, None, None, shape)
 
 
 def test_shapes_broadcast_as_numpy_does():
@@ -62,14 +64,18 @@ def test_results_do_not_depend_on_threads_or_strides():
 
 def test_zero_dimensional_and_empty_inputs():
     scalar = caldeor.study(500, 0.005, 1, 0.002)
-    assert scalar.shape == () and len(scalar) == 1
+    # scalar inputs give scalars, as NumPy's functions do; a 0-d result has no len
+    assert scalar.shape == () and scalar.size == 1 and scalar.ndim == 0
     for column in caldeor.COLUMNS:
-        assert scalar[column].shape == ()
-    assert scalar.outcome[()] == "wall"
-    assert scalar.error[()] == ""
+        assert np.ndim(scalar[column]) == 0
+    assert isinstance(scalar.Ts, np.float64)
+    assert scalar.outcome == "wall"
+    assert scalar.error == ""
+    with pytest.raises(TypeError):
+        len(scalar)
     for shape in [(0,), (0, 5), (3, 0)]:
         empty = caldeor.study(np.zeros(shape), 0.005, 1, 0.002)
-        assert empty.shape == shape and len(empty) == 0
+        assert empty.shape == shape and empty.size == 0 and len(empty) == shape[0]
         for column in caldeor.COLUMNS:
             assert empty[column].shape == shape
     assert caldeor.study([], [], [], []).shape == (0,)
@@ -116,9 +122,19 @@ def test_failed_cases_keep_their_row_and_message():
     (([1, 2], [1, 2, 3], 1, 0), {}, ValueError,
      r"the inputs do not broadcast to one shape: flux \(2,\), height \(3,\)"),
     ((0, 1, 1, 0), {"wall": -1}, ValueError,
-     "wall: the wall distance must be 0 m or more"),
-    ((0, 1, 1, 0), {"wall": float("nan")}, ValueError, "wall: the wall distance must be"),
-    ((0, 1, 1, 0), {"wall": "1"}, TypeError, "wall must be a distance in metres or None"),
+     "wall must be a finite distance of 0 m or more; wall is -1.0"),
+    ((0, 1, 1, 0), {"wall": float("nan")}, ValueError, "; wall is nan$"),
+    ((0, 1, 1, 0), {"wall": float("inf")}, ValueError, "; wall is inf$"),
+    ((0, 1, 1, 0), {"wall": [1, 2, -3]}, ValueError, r"; wall\[2\] is -3.0$"),
+    ((0, 1, 1, 0), {"wall": "far"}, ValueError, "; wall is nan$"),
+    ((0, 1, 1, 0), {"wall": True}, TypeError, "wall must be a distance in metres"),
+    (([1, 2], 1, 1, 0), {"wall": [1, 2, 3]}, ValueError,
+     r"do not broadcast to one shape: .* wall \(3,\)"),
+    ((0, 1, 1, 0), {"angle_unit": "grad"}, ValueError,
+     "angle_unit must be one of 'rad', 'mrad', 'deg', not 'grad'"),
+    ((0, 1, 1, 0), {"pressure_unit": "bar"}, ValueError,
+     "pressure_unit must be one of 'atm', 'hPa', 'Pa', not 'bar'"),
+    ((0, 1, 1, 0), {"columns": ("Ts", "T_s")}, ValueError, "columns: no column 'T_s'"),
     ((0, 1, 1, 0), {"threads": 0}, ValueError, "threads must be 1 to 1024, not 0"),
     ((0, 1, 1, 0), {"threads": 2.5}, TypeError, "threads must be a whole number"),
     ((0, 1, 1, 0), {"params": {"a": 1}}, TypeError, "params must be a caldeor.Parameters"),
@@ -153,7 +169,7 @@ def test_to_pandas_has_one_row_per_case():
     assert list(frame.columns) == list(caldeor.COLUMNS)
     assert len(frame) == 6
     assert isinstance(frame.outcome.dtype, pandas.CategoricalDtype)
-    assert list(frame.outcome.cat.categories) == ["wall", "Floor"]
+    assert list(frame.outcome.cat.categories) == ["wall", "floor"]
     assert frame.outcome.isna().tolist() == [False] * 4 + [True] * 2
     assert same_bits(frame.Ts.to_numpy(), result.Ts.reshape(-1))
 
@@ -167,3 +183,19 @@ def test_a_number_is_stored_as_the_double_it_is():
     as_text = caldeor.study(repr(value), 1, 1, 0)
     assert as_number.flux[()].hex() == "0x1.0c5e873dc1c85p-6"
     assert as_text.flux[()].hex() == "0x1.0c5e873dc1c84p-6"
+
+
+def test_the_wall_broadcasts_like_the_inputs():
+    flux = np.array([0.0, 500, 1000])[:, None]
+    angle = np.array([0.001, 0.003])
+    walls = np.array([[0.2], [0.5], [1.5]])  # one per flux
+    result = caldeor.study(flux, 0.003, 1, angle, wall=walls)
+    assert result.shape == (3, 2) and result.wall.shape == (3, 2)
+    for i, wall in enumerate(walls[:, 0]):
+        alone = caldeor.study(flux[i, 0], 0.003, 1, angle, wall=wall)
+        assert same_bits(result.wall_height[i], alone.wall_height)
+    # a wall that widens the table: every case once per wall
+    wider = caldeor.study(500, 0.003, 1, 0.002, wall=[0.1, 0.2, 0.3])
+    assert wider.shape == (3,)
+    assert same_bits(wider.wall_height[1:2],
+                     caldeor.study(500, 0.003, 1, [0.002], wall=0.2).wall_height)

@@ -108,8 +108,9 @@ def test_a_sweep_gives_the_cli_sweep(cli):
     result = caldeor.study(flux[:, None, None, None], height[:, None, None], pressure[:, None],
                            angle, wall=0.8, threads=3)
     assert result.shape == (5, 3, 3, 13)
-    flat = caldeor.StudyResult((len(rows),), {c: result[c].reshape(-1) for c in caldeor.COLUMNS},
-                               result.inputs, result.params, result.wall)
+    flat = caldeor.StudyResult({c: result[c].reshape(-1) for c in caldeor.COLUMNS},
+                               {n: v.reshape(-1) for n, v in result.inputs.items()}, {},
+                               result.params, None, (len(rows),))
     texts = [tuple(r[c] for c in ("flux", "height", "pressure", "angle")) for r in rows]
     assert_same_table(flat, rows, texts, 0.8)
 

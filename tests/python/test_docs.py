@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The examples in the module's docstrings give what they show."""
 import doctest
+import importlib
 import pathlib
+import pkgutil
 
 import numpy as np
 
@@ -9,16 +11,23 @@ import caldeor
 
 
 def test_docstring_examples():
-    failures, tried = doctest.testmod(
-        caldeor, extraglobs={"np": np, "caldeor": caldeor},
-        optionflags=doctest.ELLIPSIS | doctest.NORMALIZE_WHITESPACE)
-    assert tried > 0
-    assert failures == 0
+    # the package and each private module, whose functions testmod(caldeor) would not visit
+    modules = [caldeor] + [importlib.import_module(f"caldeor.{m.name}")
+                           for m in pkgutil.iter_modules(caldeor.__path__)
+                           if m.name.startswith("_") and m.name != "_caldeor"]
+    tried_all = 0
+    for module in modules:
+        failures, tried = doctest.testmod(
+            module, extraglobs={"np": np, "caldeor": caldeor},
+            optionflags=doctest.ELLIPSIS | doctest.NORMALIZE_WHITESPACE)
+        assert failures == 0, module.__name__
+        tried_all += tried
+    assert tried_all > 0
 
 
 def test_every_public_name_has_a_docstring():
     for name in caldeor.__all__:
-        if name == "COLUMNS":
+        if name in ("COLUMNS", "OUTCOMES", "ANGLE_UNITS", "PRESSURE_UNITS", "__version__"):
             continue
         assert getattr(caldeor, name).__doc__, name
     assert "broadcast" in caldeor.study.__doc__

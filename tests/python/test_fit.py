@@ -119,3 +119,92 @@ def test_bad_measurements_and_free_lists_raise(tmp_path, text, free, error, mess
     path.write_text(text)
     with pytest.raises(error, match=message):
         caldeor.fit(path, free)
+
+
+# Every text file is read by one rule: Latin-1 bytes are written as \xNN in a message, UTF-16
+# and UTF-32 are named; a MeasurementError with its line, never a UnicodeDecodeError.
+@pytest.mark.parametrize("data, line, message", [
+    ("flux,T\xe9\n500,5\n".encode("latin-1"), 1, r"line 1, header: unknown column 'T\\xe9'"),
+    ("flux,Ts\n500,5\n".encode("utf-16"), 1,
+     r"line 1, the file is UTF-16 text \(it starts with a UTF-16 byte order mark\)"),
+    ("flux,Ts\n500,5\n".encode("utf-32"), 1,
+     r"line 1, the file is UTF-32 text \(it starts with a UTF-32 byte order mark\)"),
+    ("flux,Ts\n500,5\n".encode("utf-16-le"), 1, r"line 1, the file looks like UTF-16 text"),
+    (b"flux,Ts\n500,5\x000\n", 2, r"line 2, Ts: '5\\x000' is not a valid floating point value$"),
+])
+def test_measurements_in_other_encodings_raise_measurement_error(tmp_path, data, line, message):
+    path = tmp_path / "coded.csv"
+    path.write_bytes(data)
+    with pytest.raises(caldeor.MeasurementError, match=message) as raised:
+        caldeor.fit(path, "alpha")
+    assert raised.value.line == line
+    # A file object's bytes are read by the same rule.
+    with open(path, "rb") as opened, pytest.raises(caldeor.MeasurementError, match=message):
+        caldeor.fit(opened, "alpha")
+
+
+def test_a_utf8_mark_is_no_part_of_the_first_column(tmp_path):
+    # Ts = JQ / alpha + T0 with T0 306.324 and alpha 5, by hand: 326.324 and 406.324 K.
+    path = tmp_path / "marked.csv"
+    path.write_bytes(b"\xef\xbb\xbfflux,Ts\n100,326.324\n500,406.324\n")
+    report = caldeor.fit(path, "alpha")
+    assert report.converged
+    assert report.parameters[0].value == pytest.approx(5, rel=1e-6)
+
+
+def test_residuals_that_overflow_are_named(tmp_path):
+    # (model - measured) / sigma of about 1e302, whose squares exceed the doubles; by hand the
+    # largest is line 3's: (600 / 2.5732 + 306.324 - 420) / 1e-300.
+    path = tmp_path / "tiny.csv"
+    path.write_text("flux,Ts,sigma_Ts\n500,400,1e-300\n600,420,1e-300\n")
+    report = caldeor.fit(path, "alpha")
+    assert report.status == caldeor.FitStatus.NOT_CONVERGED
+    assert report.reason.startswith(
+        "not converged: the residuals overflow: chi^2, their sum of squares, exceeds the "
+        "largest double; the largest, (model - measured) / sigma at line 3, Ts, is 1.19497e+302")
+    assert report.undetermined == []
+    assert report.chi2 == float("inf")
+
+
+def test_rows_a_run_would_change_are_refused_and_residuals_give_the_stored_inputs(tmp_path):
+    path = tmp_path / "rows.csv"
+    path.write_text("flux,critical_angle\n500,0.003\n5000,0.004\n")
+    with pytest.raises(caldeor.MeasurementError,
+                       match=r"^.*: line 3, flux: '5000' is outside 0 \.\.\. 1000 W/m\^2, so a "
+                             r"Run would study 1000$") as raised:
+        caldeor.fit(path, "alpha")
+    assert raised.value.line == 3
+    report = caldeor.fit({"flux": [250.5, 500], "height": [0.004, 0.004],
+                          "critical_angle": [0.003, 0.004]}, "alpha")
+    assert list(report.residuals["flux"]) == [250.5, 500]
+    assert list(report.residuals["height"]) == [0.004, 0.004]
+    assert list(report.residuals["pressure"]) == [1, 1]
+    assert list(report.residuals["angle"]) == [0, 0]
+
+
+def test_a_wall_follows_the_one_wall_rule(tmp_path):
+    path = tmp_path / "walls.csv"
+    path.write_text("flux,wall,Ts\n500,-1,500\n")
+    with pytest.raises(caldeor.MeasurementError,
+                       match=r"line 2, wall: the wall distance must be 0 m or more$"):
+        caldeor.fit(path, "alpha")
+    # an argument is named in Python's terms, with its value
+    with pytest.raises(ValueError, match=r"^wall must be a finite distance of 0 m or more; "
+                                         r"wall is -1\.0$"):
+        caldeor.fit({"flux": [500], "Ts": [500]}, "alpha", wall=-1)
+
+
+@pytest.mark.parametrize("options, error, message", [
+    # the measurements' own words, not the command line's flags
+    ({}, caldeor.MeasurementError,
+     r"line 2, wall_height: no wall distance \(a wall column, or one wall for every row\)$"),
+    ({"wall": -1}, ValueError, "wall must be a finite distance of 0 m or more; wall is -1.0"),
+    ({"wall": float("inf")}, ValueError, "; wall is inf$"),
+    ({"wall": [1, 2]}, ValueError, "wall must be one distance for every measurement"),
+])
+def test_a_fits_wall_errors_are_said_in_pythons_terms(options, error, message):
+    measured = {"flux": [500, 600], "height": [0.005, 0.005], "angle": [0.002, 0.002],
+                "wall_height": [0.01, 0.02]}
+    with pytest.raises(error, match=message) as raised:
+        caldeor.fit(measured, "alpha", **options)
+    assert "--" not in str(raised.value)

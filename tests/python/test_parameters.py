@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Parameters: the window's start values, Change's reading, presets and parameter files."""
 import copy
+import os
 import pickle
 import struct
+import subprocess
 
 import pytest
 
@@ -55,26 +57,41 @@ def test_bad_values_are_refused_and_change_nothing(value, error, message):
 
 
 def test_unknown_names_are_refused():
-    with pytest.raises(TypeError, match="unknown parameter 'T1'; the names are T0, alpha"):
+    with pytest.raises(TypeError, match="unknown parameter 'T1'; did you mean 'T0'"):
         caldeor.Parameters(T1=3)
 
 
-def test_presets_are_the_explorers():
+@pytest.mark.parametrize("name, nearest", [("alfa", "alpha"), ("t0", "T0"), ("pmax", "Pmax"),
+                                           ("hDA", "hDa")])
+def test_a_misspelt_attribute_names_the_nearest_parameter(name, nearest):
+    p = caldeor.Parameters()
+    with pytest.raises(AttributeError, match=f"no parameter '{name}'; did you mean '{nearest}'"):
+        setattr(p, name, 3)
+    with pytest.raises(AttributeError, match=f"'{name}'; did you mean '{nearest}'"):
+        getattr(p, name)
+    assert p == caldeor.Parameters()
+    with pytest.raises(AttributeError, match="no parameter 'colour'$"):
+        p.colour = "red"
+
+
+def test_the_presets_are_the_command_lines_catalog():
+    program = os.environ.get("CALDEOR_CLI")
+    if not program:
+        pytest.skip("CALDEOR_CLI names no caldeor-cli")
+    listed = subprocess.run([program, "calibrate", "--list"], capture_output=True, text=True,
+                            check=True).stdout
+    names = [line for line in listed.splitlines() if line and not line.startswith("#")]
     presets = caldeor.Parameters.presets()
-    # the presets from the physics of air, then the calibration panel's dry air
-    assert list(presets) == ["Window defaults", "Dry air, 633 nm",
-                             "Laboratory air, 633 nm, 50 % RH",
-                             "Laser over a hot plate, wall at 10 m", "Road in summer sun",
-                             "Dry air"]
+    assert list(presets) == names
     assert presets["Window defaults"]["parameters"] == WINDOW_DEFAULTS
-    assert presets["Dry air"]["parameters"] == {"a": 0.08, "b": 0}
     assert all(p["source"] for p in presets.values())
 
 
 def test_a_preset_sets_its_parameters_and_a_scene_its_inputs():
     p = caldeor.Parameters(T0=290, hDa=0.04)
-    dry = p.with_preset("Dry air")
-    assert dry.to_dict() == {**WINDOW_DEFAULTS, "T0": 290, "hDa": 0.04, "a": 0.08, "b": 0}
+    dry = p.with_preset("Dry air, 633 nm")
+    a = caldeor.Parameters.presets()["Dry air, 633 nm"]["parameters"]["a"]
+    assert dry.to_dict() == {**WINDOW_DEFAULTS, "T0": 290, "hDa": 0.04, "a": a, "b": 0}
     assert p.a == 0.1321  # a copy
     assert dry.with_preset("Window defaults") == caldeor.Parameters()
     for name, preset in caldeor.Parameters.presets().items():
@@ -85,8 +102,24 @@ def test_a_preset_sets_its_parameters_and_a_scene_its_inputs():
         assert applied.inputs == preset["inputs"], name
     scene = caldeor.Parameters.presets()["Laser over a hot plate, wall at 10 m"]
     assert "wall" in scene["inputs"]
-    with pytest.raises(ValueError, match="unknown preset 'Wet air'; the presets are Window"):
+    with pytest.raises(ValueError,
+                       match="unknown preset 'Wet air'; the presets are Window defaults; "):
         p.with_preset("Wet air")
+
+
+def test_a_scenes_inputs_are_a_studys_arguments():
+    for name, preset in caldeor.Parameters.presets().items():
+        if not preset["inputs"]:
+            continue
+        scene = caldeor.Parameters.preset(name)
+        inputs = scene.inputs
+        r = caldeor.study(**inputs, params=scene)
+        run = caldeor.run(inputs["flux"], inputs["height"], inputs["pressure"], inputs["angle"],
+                          params=scene)
+        assert caldeor.number_text(r.flux) == run.flux, name
+        assert r.outcome == run.outcome.split()[-1].lower(), name
+        if "wall" in inputs:
+            assert r.wall == float(inputs["wall"])
 
 
 AWKWARD = {"T0": 0.1 + 0.2, "alpha": 5e-324, "hDa": -0.0, "hAa": 1.7976931348623157e308,
@@ -149,7 +182,7 @@ def test_a_missing_file_raises_os_error(tmp_path):
     ({"flux": "5#00"}, "the flux text holds '#' or a line end"),
     ({"angle": "hot"}, "^angle: 'hot' is not a valid floating point value$"),
     ({"wall": "-1"}, "^wall: the wall distance must be 0 m or more$"),
-    ({"colour": "red"}, "unknown input 'colour'; the inputs are flux, height"),
+    ({"colour": "red"}, r"unknown input 'colour' \(the inputs are flux, height"),
 ])
 def test_inputs_that_a_file_could_not_hold_are_refused(inputs, message):
     p = caldeor.Parameters()
@@ -159,3 +192,42 @@ def test_inputs_that_a_file_could_not_hold_are_refused(inputs, message):
     assert p.inputs == {"flux": "500"}
     p.inputs = {"flux": "0:1000:10", "wall": "2.5"}
     assert caldeor.Parameters.from_text(p.to_text()).inputs == p.inputs
+
+
+# A parameter file is read by the one rule for text files: other encodings raise
+# ParameterFileError with a line, never UnicodeDecodeError, and a NUL does not cut the message.
+@pytest.mark.parametrize("data, line, message", [
+    ("# température\nT\xe9 = 1\n".encode("latin-1"), 2, r"^line 2: unknown name 'T\\xe9'$"),
+    ("a = 0.1\n".encode("utf-16"), 1,
+     r"^line 1: the file is UTF-16 text \(it starts with a UTF-16 byte order mark\); save it as "
+     r"UTF-8$"),
+    ("a = 0.1\n".encode("utf-32"), 1, r"^line 1: the file is UTF-32 text"),
+    ("a = 0.1\n".encode("utf-32-be"), 1, r"^line 1: the file looks like UTF-32 text"),
+    (b"a = 0.1\nb = 0\x00 and more\n", 2,
+     r"^line 2: b: '0\\x00 and more' is not a valid floating point value$"),
+])
+def test_files_in_other_encodings_raise_parameter_file_error(tmp_path, data, line, message):
+    with pytest.raises(caldeor.ParameterFileError, match=message) as raised:
+        caldeor.Parameters.from_text(data)
+    assert raised.value.line == line
+    path = tmp_path / "coded.txt"
+    path.write_bytes(data)
+    with pytest.raises(caldeor.ParameterFileError) as raised:
+        caldeor.Parameters.from_file(path)
+    assert raised.value.line == line
+
+
+def test_a_utf8_mark_is_no_part_of_the_first_name():
+    assert caldeor.Parameters.from_text(b"\xef\xbb\xbfa = 0.09\n").a == 0.09
+
+
+@pytest.mark.parametrize("name, unit", [("T0", "K"), ("alpha", "W/(m2 K)"), ("hDa", "m"),
+                                        ("hAa", "K"), ("a", "K/atm"), ("b", "K/atm2"),
+                                        ("Pmax", "atm")])
+def test_help_gives_each_parameter_its_unit_and_meaning(name, unit):
+    doc = getattr(caldeor.Parameters, name).__doc__
+    assert doc.startswith(f"{name}, {unit}: ")
+    assert f"The window's start value is {caldeor.number_text(WINDOW_DEFAULTS[name])} {unit}." \
+        in doc
+    assert "the parameter" not in doc  # not the caption's echo
+    assert caldeor.Parameters.units[name] == unit

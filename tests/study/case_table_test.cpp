@@ -79,14 +79,14 @@ TEST(CaseTable, WritesTheRowOfEachKindOfCase) {
            "0.949900326653553,,"},
       {"reaches the floor", floor,
        inputs + "0.01," + temperatures +
-           "Floor,0.00567,0.00566860718006067,0.00433139281993933,,,0.512345678901235,"},
+           "floor,0.00567,0.00566860718006067,0.00433139281993933,,,0.512345678901235,"},
       {"meets the wall", walled,
        inputs + "0.002," + temperatures +
            "wall,0.00567,0.00566860718006067,-0.00366860718006067,0.00357120242597366,"
            "0.949900326653553,,0.00412345678901235"},
       {"reaches the floor before the wall", floorFirst,
        inputs + "0.01," + temperatures +
-           "Floor,0.00567,0.00566860718006067,0.00433139281993933,,,0.512345678901235,floor"},
+           "floor,0.00567,0.00566860718006067,0.00433139281993933,,,0.512345678901235,floor"},
       {"no grid angle reaches the floor", noGridAngle,
        inputs + "1E-5," + temperatures +
            "wall,none,0.06,-0.05999,0.00357120242597366,0.949900326653553,,"},

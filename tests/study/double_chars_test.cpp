@@ -23,6 +23,12 @@ namespace {
 
 using Format = std::chars_format;
 
+std::string Written(double value) {
+  char buffer[400];
+  const auto [end, error] = DoubleToChars(buffer, buffer + sizeof buffer, value);
+  return error == std::errc() ? std::string(buffer, end) : "(error)";
+}
+
 std::string Written(double value, Format format) {
   char buffer[400];  // the longest: DBL_MAX fixed with 19 decimals, 329
   const auto [end, error] = DoubleToChars(buffer, buffer + sizeof buffer, value, format);
@@ -74,6 +80,29 @@ TEST(DoubleToChars, WritesTheShortestTextThatReadsBack) {
   }
 }
 
+TEST(DoubleToChars, WritesTheShorterOfFixedAndScientificWithoutAFormat) {
+  struct Case {
+    const char* name;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"an angle", 0.002, "0.002"},
+      {"scientific is shorter", 1e-5, "1e-05"},
+      // "0.0001" has 6 characters, "1e-04" 5
+      {"scientific by one character", 0.0001, "1e-04"},
+      // "0.001" and "1e-03" have 5 characters each: fixed wins the tie
+      {"a tie goes to fixed", 0.001, "0.001"},
+      {"a large round number", 1e22, "1e+22"},
+      {"a large number with digits", 123456789012.0, "123456789012"},
+      {"negative zero", -0.0, "-0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Written(c.value), c.text);
+  }
+}
+
 TEST(DoubleToChars, WritesAGivenNumberOfDigitsCorrectlyRounded) {
   struct Case {
     const char* name;
@@ -122,6 +151,18 @@ double FromBits(std::uint64_t bits) {
 std::uint64_t Cases() {
   const char* text = std::getenv("CALDEOR_DOUBLE_CHARS_CASES");
   return text != nullptr ? std::strtoull(text, nullptr, 10) : 100000;
+}
+
+std::string Standard(double value) {
+  char buffer[400];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return error == std::errc() ? std::string(buffer, end) : "(error)";
+}
+
+std::string Fallback(double value) {
+  char buffer[400];
+  const auto [end, error] = detail::FallbackDoubleToChars(buffer, buffer + sizeof buffer, value);
+  return error == std::errc() ? std::string(buffer, end) : "(error)";
 }
 
 std::string Standard(double value, Format format) {
@@ -193,6 +234,10 @@ TEST(DoubleToCharsFallback, WritesTheStandardLibrarysShortestTexts) {
         ADD_FAILURE() << std::hexfloat << value << " format " << static_cast<int>(format) << ": "
                       << actual << ", to_chars " << expected;
       }
+    }
+    if (Fallback(value) != Standard(value) && ++mismatches <= 10) {
+      ADD_FAILURE() << std::hexfloat << value << ": " << Fallback(value) << ", to_chars "
+                    << Standard(value);
     }
   }
   EXPECT_EQ(mismatches, 0);

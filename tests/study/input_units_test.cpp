@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The explorers' units: values known from mpmath at 64 bits then 53 (the quotient rounded once
-// to extended precision, then to a double), and, where long double is the x87 type, the same
-// conversion as a long double computes it over many numbers.
+// The units' conversions in the extended type: values known from mpmath at 64 bits then 53 (the
+// quotient rounded once to extended precision, then to a double), and, where long double is the
+// x87 type, FromUnit's long double conversion over many numbers.
 #include "study/input_units.h"
 
 #include <gtest/gtest.h>
@@ -45,14 +45,16 @@ TEST(InputUnits, ConvertsToTheRunsUnit) {
   EXPECT_EQ(UnitValue(293.15, "\u00b0C"), 293.15 - 273.15);
 }
 
-TEST(InputUnits, EachQuantityStartsWithTheRunsUnit) {
-  std::string first;
-  std::string_view quantity;
-  for (const InputUnit& unit : InputUnits()) {
-    if (unit.quantity != quantity) first += std::string(unit.name) + " ";
-    quantity = unit.quantity;
+TEST(InputUnits, TakeNamesAndSymbols) {
+  for (const InputUnit& unit : kAngleUnits) {
+    SCOPED_TRACE(std::string(unit.name));
+    EXPECT_EQ(RunUnitValue(2.5, unit.name), RunUnitValue(2.5, unit.symbol));
   }
-  EXPECT_EQ(first, "rad atm K ");
+  for (const InputUnit& unit : kPressureUnits) {
+    SCOPED_TRACE(std::string(unit.name));
+    EXPECT_EQ(RunUnitValue(987.6, unit.name), RunUnitValue(987.6, unit.symbol));
+  }
+  EXPECT_EQ(RunUnitValue(101325, "Pa"), 1);
 }
 
 TEST(InputUnits, RefusesAnUnknownUnit) {
@@ -61,17 +63,19 @@ TEST(InputUnits, RefusesAnUnknownUnit) {
 }
 
 #if LDBL_MANT_DIG == 64
-// The explorer's units were long double arithmetic: the study's are the same, bit for bit.
-TEST(InputUnits, EqualLongDoubleArithmetic) {
-  constexpr long double kPi = 3.141592653589793238462643383279502884L;
+// Where long double is the x87 type, the extended conversions are FromUnit's, bit for bit.
+TEST(InputUnits, EqualFromUnitWhereLongDoubleIsExtended) {
   std::mt19937_64 random(32);
   std::uniform_real_distribution<double> angle(0, 3), pressure(0, 2000);
   for (int i = 0; i < 200000; ++i) {
     const double a = angle(random), p = pressure(random);
-    ASSERT_EQ(RunUnitValue(a, "\u00b0"), static_cast<double>(a / (180 / kPi))) << a;
-    ASSERT_EQ(RunUnitValue(a * 20, "mrad"), static_cast<double>(a * 20 / 1000.0L)) << a;
-    ASSERT_EQ(RunUnitValue(p, "hPa"), static_cast<double>(p / 1013.25L)) << p;
-    ASSERT_EQ(UnitValue(a / 60, "\u00b0"), static_cast<double>(a / 60 * (180 / kPi))) << a;
+    for (const InputUnit& unit : kAngleUnits) {
+      ASSERT_EQ(RunUnitValue(a, unit.name), FromUnit(a, unit)) << a << " " << unit.name;
+      ASSERT_EQ(UnitValue(a / 60, unit.name), static_cast<double>(a / 60 * unit.perValue)) << a;
+    }
+    for (const InputUnit& unit : kPressureUnits) {
+      ASSERT_EQ(RunUnitValue(p, unit.name), FromUnit(p, unit)) << p << " " << unit.name;
+    }
   }
 }
 #endif

@@ -6,11 +6,20 @@
 #include <string>
 
 #include "study/csv_text.h"
+#include "commands/calibration_table.h"
 #include "study/measurements.h"
 
 namespace {
 
 const std::array<std::string, 4> kDefaults = {"0", "1", "1", "0"};
+
+// The file read with the start values as the defaults, the wall option as the rows' wall, and
+// the start-up set's pressure bounds.
+MeasurementSet Read(std::string_view text, std::optional<double> wall) {
+  ModelParameters parameters;
+  LoadDefaults(parameters);
+  return ReadMeasurements(text, {kDefaults, wall}, parameters);
+}
 
 TEST(Measurements, TakeWhatTheFileSays) {
   struct Case {
@@ -36,7 +45,7 @@ TEST(Measurements, TakeWhatTheFileSays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     try {
-      const MeasurementSet set = ReadMeasurements(c.text, kDefaults, c.wallOption);
+      const MeasurementSet set = Read(c.text, c.wallOption);
       ASSERT_EQ(set.rows.size(), 1u);
       EXPECT_EQ(set.rows[0].line, 2);
       EXPECT_EQ(set.rows[0].inputs[0], "500");
@@ -72,7 +81,7 @@ TEST(Measurements, RefuseNamingTheLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     try {
-      ReadMeasurements(c.text, kDefaults, std::nullopt);
+      Read(c.text, std::nullopt);
       ADD_FAILURE() << "accepted";
     } catch (const MeasurementError& e) {
       EXPECT_EQ(e.Line(), c.line) << e.what();

@@ -11,7 +11,7 @@ the built program) or the explorer's (offscreen). A fault the tests let through 
 write.
 
 Run: python3 tests/tools/plant_faults.py [SUITE...]   (SUITE: core, functions, study, cli,
-explorer; all when none is named; the core and the study take a minute or two with -j4, the
+python, explorer; all when none is named; the core and the study take a minute or two with -j4, the
 functions about ten minutes, the windows more)
 Exit status 1 when a fault survives.
 """
@@ -212,8 +212,25 @@ FAULTS = [
      "!(text[i] == '\\r' && (i + 1 < n && text[i + 1] == '\\n'))) {", "study"),
     ("one missing sigma column among several let through", "study/measurements.cpp",
      "everySigma = everySigma && hasSigma[q];", "everySigma = true;", "study"),
-    ("a wall of 0 refused in measurements", "study/measurements.cpp",
-     "if (!(*row.wall >= 0)) {", "if (!(*row.wall > 0)) {", "study"),
+    ("a wall of 0 refused in measurements", "study/wall_distance.cpp",
+     "if (!(std::isfinite(D) && D >= 0))", "if (!(std::isfinite(D) && D > 0))", "study"),
+    ("a measured row a Run would clamp or round let through", "study/measurements.cpp",
+     "  if (stored == value) return stored;", "  if (stored == value || input != 2) return stored;",
+     "cli"),
+    ("quantities of one unit refused without sigmas", "study/measurements.cpp",
+     "  if (units.size() > 1 && !everySigma) {", "  if (measuredColumns > 1 && !everySigma) {",
+     "cli"),
+    ("the residuals' overflow taken for no influence", "study/fit.cpp",
+     "  if (!std::isfinite(SumOfSquares(f))) {", "  if (false) {", "cli"),
+    # The one rule for text files.
+    ("UTF-16 without its mark, little-endian, let through", "study/text_file.cpp",
+     "if (start.size() >= 2 && nul(0) != nul(1)) {", "if (start.size() >= 2 && nul(0)) {",
+     "study"),
+    ("a NUL kept in a message", "study/shown_text.cpp",
+     "bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }",
+     "bool IsControl(unsigned char c) { return (c > 0 && c < 0x20) || c == 0x7F; }", "study"),
+    ("a surrogate kept as UTF-8 in a message", "study/shown_text.cpp",
+     "    if (lead == 0xED) high = 0x9F;\n", "", "study"),
     # caldeor-cli's files and the explorer's readouts.
     ("a quote in a CSV field written once", "cli/csv_writer.cpp",
      "    if (c == '\"') out += '\"';\n", "", "cli"),
@@ -225,11 +242,16 @@ FAULTS = [
      "      set.parameters.b = 0;\n", "", "cli"),
     ("a preset taken with heat", "cli/calibrate_command.cpp",
      "if (o.preset && (refractivity || heat)) {", "if (o.preset && refractivity) {", "cli"),
-    ("fit without the wall of --params", "cli/fit_command.cpp",
-     "if (!wallText && start.inputs.count(\"wall\") > 0) wallText = start.inputs.at(\"wall\");",
-     "", "cli"),
-    ("fit without the height of --params", "cli/fit_command.cpp",
-     "fromFile(\"height\", \"1\")", "std::string(\"1\")", "cli"),
+    ("fit without the wall of --params", "study/measurements.cpp",
+     "    defaults.wall = ReadWallDistance(wall->second);\n", "", "cli"),
+    ("fit without the height of --params", "study/measurements.cpp",
+     "text(\"height\", kStartHeight.text)", "std::string(kStartHeight.text)", "cli"),
+    ("fit's --param one word at a time", "cli/fit_command.cpp",
+     "      ->type_name(\"NAME=VALUE...\");", "      ->type_name(\"NAME=VALUE\")->allow_extra_args(false);",
+     "cli"),
+    ("an unknown preset's names joined by line ends", "study/calibration_presets.cpp",
+     "names += (names.empty() ? \"\" : \"; \") + preset.name;",
+     "names += \"\\n  \" + preset.name;", "cli"),
     ("a file of exactly the size limit refused", "cli/input_files.cpp",
      "  if (text.size() > maxBytes) {", "  if (text.size() >= maxBytes) {", "cli"),
     ("a failed rename taken for success", "study/file_writer.cpp",
@@ -264,6 +286,22 @@ FAULTS = [
     ("kept cases named past Z without the carry", "explorer/pinned_cases.cpp",
      "for (size_t n = i + 1; n > 0; n = (n - 1) / 26) {", "for (size_t n = i + 1; n > 0; n /= 26) {",
      "explorer"),
+    ("a fit applied whole, over the edits made while it ran", "explorer/window_lab.cpp",
+     "SetParameters(WithFitted(parameters_, result));", "SetParameters(result.fitted);",
+     "explorer"),
+    ("a fit started from the set as the dialog opened", "explorer/fit_dialog.cpp",
+     "  const Start now = startSource_();", "  static const Start now = startSource_();",
+     "explorer"),
+    # The Python module.
+    ("a streamed chunk one row short", "python/caldeor/_study.py",
+     "end = min(table.size, begin + int(rows))", "end = min(table.size, begin + int(rows) - 1)",
+     "python"),
+    ("every streamed chunk studies the first rows", "python/caldeor/_study.py",
+     "table.rows(begin, end)", "table.rows(0, end - begin)", "python"),
+    ("a result shares the caller's set", "python/caldeor/_parameters.py",
+     "    result = Parameters()\n    if params is not None:\n        result._assign(params)\n"
+     "    return result", "    if params is not None:\n        return params\n    return Parameters()",
+     "python"),
     ("degrees Celsius from 273 K", "study/celsius.h",
      "kZeroCelsius = 273.15;", "kZeroCelsius = 273.0;", "explorer"),
     # The calibrations from the physics of air.
@@ -291,11 +329,15 @@ SUITES = {
     "study": (["caldeor_study_tests"], [["tests/caldeor_study_tests", "--gtest_brief=1"]]),
     "cli": (["caldeor-cli", "caldeor_cli_tests"], [["tests/cli/caldeor_cli_tests",
                                                    "--gtest_brief=1"]]),
+    "python": (["caldeor_python", "caldeor-cli"],
+               [["/usr/bin/python3", "-m", "pytest", "-q", "-p", "no:cacheprovider",
+                 "../tests/python"]]),
     "explorer": (["caldeor_explorer_faults_tests", "caldeor_explorer_kept_cases_tests",
-                  "caldeor_explorer_file_tests"],
+                  "caldeor_explorer_file_tests", "caldeor_explorer_lab_tests"],
                  [["tests/explorer/caldeor_explorer_faults_tests"],
                   ["tests/explorer/caldeor_explorer_kept_cases_tests"],
-                  ["tests/explorer/caldeor_explorer_file_tests"]]),
+                  ["tests/explorer/caldeor_explorer_file_tests"],
+                  ["tests/explorer/caldeor_explorer_lab_tests"]]),
 }
 
 
@@ -309,13 +351,15 @@ def Build(tree, targets):
 
 
 def Failed(output):
-    """The failing tests' names, from GoogleTest's or Qt Test's report."""
+    """The failing tests' names, from GoogleTest's, Qt Test's or pytest's report."""
     names = set()
     for line in output.splitlines():
         if line.startswith("[  FAILED  ]") and "(" in line:
             names.add(line.split()[3])
         elif line.startswith("FAIL!  : "):
             names.add(line.split()[2].split("(")[0])
+        elif line.startswith("FAILED ") and "::" in line:
+            names.add(line.split()[1].split("::", 1)[1])
     return sorted(names)
 
 
@@ -323,7 +367,7 @@ def main():
     wanted = sys.argv[1:] or list(SUITES)
     unknown = [suite for suite in wanted if suite not in SUITES]
     if unknown:
-        print("unknown suite:", ", ".join(unknown), "(core, functions, study, cli, explorer)")
+        print("unknown suite:", ", ".join(unknown), "(" + ", ".join(SUITES) + ")")
         return 2
     faults = [fault + ("core",) if len(fault) == 4 else fault for fault in FAULTS]
     faults = [fault for fault in faults if fault[4] in wanted]
@@ -335,9 +379,11 @@ def main():
         windows = "ON" if "explorer" in wanted else "OFF"
         configure = Run(["cmake", "-S", ".", "-B", "build", "-DCALDEOR_BUILD_UI=" + windows,
                          "-DCALDEOR_BUILD_EXPLORER=" + windows,
-                         "-DCALDEOR_BUILD_CLI=" + ("ON" if {"cli", "explorer"} & set(wanted)
+                         "-DCALDEOR_BUILD_CLI=" + ("ON" if {"cli", "explorer", "python"}
+                                                   & set(wanted)
                                                    else "OFF"),
-                         "-DCALDEOR_BUILD_PYTHON=OFF", "-DCALDEOR_BUILD_BENCHMARKS=OFF",
+                         "-DCALDEOR_BUILD_PYTHON=" + ("ON" if "python" in wanted else "OFF"),
+                         "-DCALDEOR_BUILD_BENCHMARKS=OFF",
                          "-DCALDEOR_CHECK_PACKAGE=OFF", "-DCALDEOR_DIFFERENTIAL=OFF",
                          "-DCALDEOR_WARNINGS_AS_ERRORS=ON"], tree)
         targets = sorted({target for suite in wanted for target in SUITES[suite][0]})
@@ -345,7 +391,9 @@ def main():
             print(configure.stdout[-2000:], configure.stderr[-2000:])
             return 2
         build = os.path.join(tree, "build")
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", PYTHONDONTWRITEBYTECODE="1",
+                   PYTHONPATH=os.path.join(build, "python"),
+                   CALDEOR_CLI=os.path.join(build, "cli", "caldeor-cli"))
         survivors = []
         for name, path, text, planted, suite in faults:
             file = os.path.join(tree, path)

@@ -457,16 +457,22 @@ val Study(const val& cases, const val& parameters, const val& wall) {
   return result;
 }
 
+// The boxes' units, the Run's own first for each quantity, by the symbols the page shows and
+// RunUnitValue takes: {quantity, name, decimals}.
 val Units() {
   val units = val::array();
   int i = 0;
-  for (const InputUnit& unit : InputUnits()) {
+  const auto add = [&](const char* quantity, std::string_view name, int decimals) {
     val entry = val::object();
-    entry.set("quantity", std::string(unit.quantity));
-    entry.set("name", std::string(unit.name));
-    entry.set("decimals", unit.decimals);
+    entry.set("quantity", std::string(quantity));
+    entry.set("name", std::string(name));
+    entry.set("decimals", decimals);
     units.set(i++, entry);
-  }
+  };
+  for (const InputUnit& unit : kAngleUnits) add("angle", unit.symbol, unit.decimals);
+  for (const InputUnit& unit : kPressureUnits) add("pressure", unit.symbol, unit.decimals);
+  add("temperature", "K", 6);
+  add("temperature", "\u00b0C", 6);
   return units;
 }
 
@@ -653,18 +659,18 @@ val Fit(const std::string& text, const val& parameters, const val& inputs, const
   } catch (const std::invalid_argument& error) {
     return Failed("the free parameters '" + free + "': " + error.what(), 0);
   }
-  const std::array<std::string, 4> defaults = {
-      inputs["flux"].as<std::string>(), inputs["height"].as<std::string>(),
-      inputs["pressure"].as<std::string>(), inputs["angle"].as<std::string>()};
+  MeasurementDefaults defaults;
+  defaults.inputs = {inputs["flux"].as<std::string>(), inputs["height"].as<std::string>(),
+                     inputs["pressure"].as<std::string>(), inputs["angle"].as<std::string>()};
   const std::string wallText = inputs["wall"].as<std::string>();
   FitResult result;
   try {
-    std::optional<double> wall;
-    if (!wallText.empty()) wall = ReadWallDistance(wallText);
-    const MeasurementSet measurements = ReadMeasurements(text, defaults, wall);
+    if (!wallText.empty()) defaults.wall = ReadWallDistance(wallText);
+    const ModelParameters start = ToParameters(parameters);
+    const MeasurementSet measurements = ReadMeasurements(text, defaults, start);
     FitOptions options;
     options.maxIterations = maxIterations;
-    result = FitMeasurements(measurements, ToParameters(parameters), freeParameters, options);
+    result = FitMeasurements(measurements, start, freeParameters, options);
   } catch (const MeasurementError& error) {
     return Failed(error.what(), error.Line());
   } catch (const std::exception& error) {
