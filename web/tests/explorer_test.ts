@@ -380,7 +380,7 @@ test("kept cases show in every chart and in the table of differences", async () 
       return [...found.querySelectorAll("td")].map((td) => td.textContent);
     }, column);
   assert.deepEqual(await row("flux"), ["700", "300", "-400"]);
-  assert.deepEqual(await row("outcome"), ["wall", "Floor", "≠"]);
+  assert.deepEqual(await row("outcome"), ["wall", "floor", "≠"]);
   const now = await Readouts(page);
   assert.deepEqual((await row("Ts"))[0], now[4]);
   await page.click("#keep");
