@@ -5,23 +5,17 @@
 
 #include <string>
 
-#include "commands/calibration_table.h"
 #include "commands/number_text.h"
 #include "study/beam_study.h"
+#include "study/calibration.h"
 #include "study/fit.h"
 
 namespace {
 
-ModelParameters Defaults() {
-  ModelParameters parameters;
-  LoadDefaults(parameters);
-  return parameters;
-}
-
 // The critical angles at 20 ... 1000 W/m^2 and 5 mm under alpha 6 and a 0.08, with 0.2 %
 // uncertainty.
 MeasurementSet Angles() {
-  ModelParameters truth = Defaults();
+  ModelParameters truth = DefaultParameters();
   truth.alpha = 6;
   truth.a = 0.08;
   MeasurementSet set;
@@ -39,7 +33,7 @@ MeasurementSet Angles() {
 
 void BM_FitTwoParametersToFiftyAngles(benchmark::State& state) {
   const MeasurementSet set = Angles();
-  const ModelParameters start = Defaults();
+  const ModelParameters start = DefaultParameters();
   const std::vector<FreeParameter> free = ParseFreeParameters("alpha,a");
   int iterations = 0;
   for (auto _ : state) {
@@ -55,7 +49,7 @@ BENCHMARK(BM_FitTwoParametersToFiftyAngles)->Unit(benchmark::kMillisecond);
 // The reference: the 50 rows studied once each, every value but the path.
 void BM_FiftyStudies(benchmark::State& state) {
   const MeasurementSet set = Angles();
-  const ModelParameters start = Defaults();
+  const ModelParameters start = DefaultParameters();
   for (auto _ : state) {
     for (const MeasuredRow& row : set.rows) {
       const BeamStudy study =

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "commands/calibration_table.h"
 #include "commands/run_command.h"
 #include "commands/text_boxes.h"
 #include "model/run_state.h"
 #include "study/beam_study.h"
+#include "study/calibration.h"
 
 namespace {
 
@@ -51,14 +51,8 @@ class BenchBoxes : public TextBoxes {
   std::array<std::string, 6> texts_;
 };
 
-ModelParameters Defaults() {
-  ModelParameters p;
-  LoadDefaults(p);
-  return p;
-}
-
 void BM_RunCommand(benchmark::State& state) {
-  const ModelParameters parameters = Defaults();
+  const ModelParameters parameters = DefaultParameters();
   const CaseTexts& c = kCases[static_cast<size_t>(state.range(0))];
   for (auto _ : state) {
     BenchBoxes boxes(c);
@@ -70,7 +64,7 @@ void BM_RunCommand(benchmark::State& state) {
 BENCHMARK(BM_RunCommand)->DenseRange(0, kCases.size() - 1)->Unit(benchmark::kMicrosecond);
 
 void BM_StudyCase(benchmark::State& state) {
-  const ModelParameters parameters = Defaults();
+  const ModelParameters parameters = DefaultParameters();
   const CaseTexts& c = kCases[static_cast<size_t>(state.range(0))];
   StudyCase(c.flux, c.height, c.pressure, c.angle, parameters);  // the angle grid, built once
   for (auto _ : state) {

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "commands/calibration_table.h"
 #include "study/beam_study.h"
+#include "study/calibration.h"
 #include "study/view_picture.h"
 #include "study/view_ray.h"
 
@@ -27,14 +27,8 @@ constexpr std::array<Scene, 2> kScenes = {{
     {"1000", "1.5", "0.011", 0.011, 200},
 }};
 
-ModelParameters Defaults() {
-  ModelParameters p;
-  LoadDefaults(p);
-  return p;
-}
-
 void BM_StudyCaseWithWall(benchmark::State& state) {
-  const ModelParameters p = Defaults();
+  const ModelParameters p = DefaultParameters();
   const Scene& s = kScenes[static_cast<size_t>(state.range(0))];
   for (auto _ : state)
     benchmark::DoNotOptimize(StudyCase(s.flux, s.height, "1", s.angle, p, s.wall));
@@ -42,7 +36,7 @@ void BM_StudyCaseWithWall(benchmark::State& state) {
 BENCHMARK(BM_StudyCaseWithWall)->DenseRange(0, 1);
 
 void BM_RayWithWall(benchmark::State& state) {
-  const ModelParameters p = Defaults();
+  const ModelParameters p = DefaultParameters();
   const Scene& s = kScenes[static_cast<size_t>(state.range(0))];
   for (auto _ : state) {
     const RayAir air = CaseAir(StudyConditions(s.flux, s.height, "1", p), p);
@@ -52,7 +46,7 @@ void BM_RayWithWall(benchmark::State& state) {
 BENCHMARK(BM_RayWithWall)->DenseRange(0, 1);
 
 void BM_RayOnReadConditions(benchmark::State& state) {
-  const ModelParameters p = Defaults();
+  const ModelParameters p = DefaultParameters();
   const Scene& s = kScenes[static_cast<size_t>(state.range(0))];
   const RayAir air = CaseAir(StudyConditions(s.flux, s.height, "1", p), p);
   for (auto _ : state) benchmark::DoNotOptimize(TraceRay(air, s.angleValue, s.wall));
@@ -60,7 +54,7 @@ void BM_RayOnReadConditions(benchmark::State& state) {
 BENCHMARK(BM_RayOnReadConditions)->DenseRange(0, 1);
 
 void BM_Picture1920x1080(benchmark::State& state) {
-  const ModelParameters p = Defaults();
+  const ModelParameters p = DefaultParameters();
   const RayAir air = CaseAir(StudyConditions("1000", "1.5", "1", p), p);
   ViewTarget stripes;
   stripes.height = 2.5;

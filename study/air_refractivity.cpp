@@ -2,24 +2,14 @@
 #include "study/air_refractivity.h"
 
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 
 #include "study/celsius.h"
+#include "study/printf_text.h"
 
 namespace {
 
 void Require(bool inside, const char* what) {
   if (!inside) throw AirConditionsError(what);
-}
-
-[[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...) {
-  char text[256];
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(text, sizeof text, format, arguments);
-  va_end(arguments);
-  return text;
 }
 
 // The enhancement factor of water vapour in air (CIPM-2007, A1.3), t in deg C.
@@ -50,11 +40,11 @@ double SaturationTemperature(const AirConditions& air) {
 }  // namespace
 
 std::string AirConditionsText(const AirConditions& air) {
-  const std::string vapour = air.dewPoint ? Format("a dew point of %g deg C", *air.dewPoint)
+  const std::string vapour = air.dewPoint ? PrintfText("a dew point of %g deg C", *air.dewPoint)
                              : air.frostPoint
-                                 ? Format("a frost point of %g deg C", *air.frostPoint)
-                                 : Format("%g %% relative humidity", air.humidity * 100);
-  return Format("%g deg C, %g Pa and ", air.temperature, air.pressure) + vapour;
+                                 ? PrintfText("a frost point of %g deg C", *air.frostPoint)
+                                 : PrintfText("%g %% relative humidity", air.humidity * 100);
+  return PrintfText("%g deg C, %g Pa and ", air.temperature, air.pressure) + vapour;
 }
 
 void CheckAirConditions(const AirConditions& air) {
@@ -83,15 +73,16 @@ void CheckAirConditions(const AirConditions& air) {
   if (xv > 1) {
     throw AirConditionsError(
         "no such air: at " + AirConditionsText(air) +
-        Format(" the water vapour's partial pressure %.6g Pa, with its enhancement factor, "
-               "would exceed the total: a mole fraction of %.3g",
-               VapourPressure(air), xv));
+        PrintfText(" the water vapour's partial pressure %.6g Pa, with its enhancement factor, "
+                   "would exceed the total: a mole fraction of %.3g",
+                   VapourPressure(air), xv));
   }
   if (xv > kMaxVapourMoleFraction) {
     throw AirConditionsError(
-        Format("the water vapour's mole fraction %.3g at ", xv) + AirConditionsText(air) +
-        Format(" lies above %g, where the equations no longer hold (as NIST's calculator warns)",
-               kMaxVapourMoleFraction));
+        PrintfText("the water vapour's mole fraction %.3g at ", xv) + AirConditionsText(air) +
+        PrintfText(
+            " lies above %g, where the equations no longer hold (as NIST's calculator warns)",
+            kMaxVapourMoleFraction));
   }
 }
 

@@ -1,25 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/calibration_presets.h"
 
-#include <cstdarg>
-#include <cstdio>
-
 #include "commands/calibration_table.h"
 #include "study/celsius.h"
+#include "study/printf_text.h"
 
 namespace {
 
 constexpr double kStandardAtmosphere = 101325;  // Pa
-
-// A source's sentence with its numbers, as printf writes them.
-[[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...) {
-  char text[512];
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(text, sizeof text, format, arguments);
-  va_end(arguments);
-  return text;
-}
 
 // Laboratory air for a helium-neon laser: 633 nm, 20 deg C, one standard atmosphere.
 AirConditions LaboratoryAir(double humidity) {
@@ -118,10 +106,10 @@ RefractivityCalibration CalibrateRefractivity(const AirConditions& air,
   const double T = KelvinFromCelsius(air.temperature);
   const double P = air.pressure / kStandardAtmosphere;
   result.a = result.refractivity * T / P;
-  const std::string humidity = air.dewPoint ? Format("dew point %g deg C", *air.dewPoint)
+  const std::string humidity = air.dewPoint ? PrintfText("dew point %g deg C", *air.dewPoint)
                                : air.frostPoint
-                                   ? Format("frost point %g deg C", *air.frostPoint)
-                                   : Format("%g %% relative humidity", air.humidity * 100);
+                                   ? PrintfText("frost point %g deg C", *air.frostPoint)
+                                   : PrintfText("%g %% relative humidity", air.humidity * 100);
   const bool ciddor = equation == RefractivityEquation::Ciddor;
   // NIST's modified Edlen equation is for 450 umol/mol alone; ours scales it as Ciddor's does.
   const std::string computed =
@@ -135,9 +123,9 @@ RefractivityCalibration CalibrateRefractivity(const AirConditions& air,
               : std::string("a from the modified Edlen equation (Birch and Downs, Metrologia 30, "
                             "155, 1993 and 31, 315, 1994)")) +
       ", " + computed +
-      Format(", at %g nm, %g deg C, %g Pa, ", air.wavelength, air.temperature, air.pressure) +
+      PrintfText(", at %g nm, %g deg C, %g Pa, ", air.wavelength, air.temperature, air.pressure) +
       humidity +
-      Format(
+      PrintfText(
           " and %g umol/mol CO2: n - 1 = %.6e, so a = (n - 1) T / P = %.6g K/atm "
           "with b = 0.",
           air.co2, result.refractivity, result.a);
@@ -145,12 +133,12 @@ RefractivityCalibration CalibrateRefractivity(const AirConditions& air,
 }
 
 std::string HeatTransferSource(const FloorHeating& floor, const HeatTransferCalibration& r) {
-  return Format(
+  return PrintfText(
              "alpha from free convection over a heated plate facing up (Nu = 0.54 Ra^1/4, "
              "Ra 1e4 ... 1e7; 0.15 Ra^1/3, Ra 1e7 ... 1e11; L = area / perimeter = %.4g m) and "
              "radiation at emissivity %g: at %g W/m^2 the surface reaches %.2f K, ",
              r.L, floor.emissivity, floor.flux, r.Ts) +
-         Format(
+         PrintfText(
              "so alpha = JQ / (Ts - T0) = %.4g W/(m^2 K) (convection %.3g W/(m^2 K), "
              "radiation %.3g W/m^2, Ra %.3g). The model's alpha is constant, so this "
              "calibration holds near %g W/m^2.",

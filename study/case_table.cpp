@@ -5,23 +5,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, kCaseColumnCount> kColumnNames = {"flux",
-                                                                         "height",
-                                                                         "pressure",
-                                                                         "angle",
-                                                                         "Ts",
-                                                                         "Th",
-                                                                         "nh",
-                                                                         "ns",
-                                                                         "outcome",
-                                                                         "critical_grid_angle",
-                                                                         "critical_angle",
-                                                                         "margin",
-                                                                         "turning_height",
-                                                                         "turning_distance",
-                                                                         "floor_distance",
-                                                                         "wall_height"};
-
 CaseField Number(double value) { return {{}, CaseField::Kind::Number, WrittenNumber(value)}; }
 CaseField Word(std::string_view word) { return {{}, CaseField::Kind::Word, std::string(word)}; }
 CaseField Number(const std::optional<double>& value) {
@@ -52,7 +35,7 @@ std::array<CaseField, kCaseColumnCount> CaseFields(const BeamStudy& study) {
       : study.wall->reachesFloorFirst ? Word("floor")
                                       : Number(study.wall->height),
   };
-  for (size_t i = 0; i < kCaseColumnCount; ++i) fields[i].column = kColumnNames[i];
+  for (size_t i = 0; i < kCaseColumnCount; ++i) fields[i].column = kCaseColumnNames[i];
   return fields;
 }
 

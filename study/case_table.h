@@ -19,6 +19,19 @@ inline constexpr std::string_view kCaseColumns =
 
 inline constexpr size_t kCaseColumnCount = 16;
 
+// kCaseColumns's names one by one, in its order: kCaseColumnNames[8] -> "outcome".
+inline constexpr std::array<std::string_view, kCaseColumnCount> kCaseColumnNames = [] {
+  std::array<std::string_view, kCaseColumnCount> names{};
+  std::string_view rest = kCaseColumns;
+  for (std::string_view& name : names) {
+    const size_t comma = rest.find(',');
+    name = rest.substr(0, comma);
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+  }
+  return names;
+}();
+static_assert(kCaseColumnNames.back() == "wall_height", "kCaseColumnCount counts kCaseColumns");
+
 // The outcome as data spells it, in lower case like the table's other words: "wall", "floor".
 // The window's sentence ("Light Beam hits the Floor") keeps its own spelling.
 constexpr std::string_view OutcomeWord(BeamOutcome outcome) {

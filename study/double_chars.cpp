@@ -220,28 +220,29 @@ std::to_chars_result FallbackDoubleToChars(char* first, char* last, double value
 
 }  // namespace detail
 
+namespace {
+
+// The library's own conversion where it has one for doubles, else the fallback: chosen here once
+// for every form, with and without a format and a precision.
+template <class... Options>
+std::to_chars_result Converted(char* first, char* last, double value, Options... options) {
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-std::to_chars_result DoubleToChars(char* first, char* last, double value) {
-  return std::to_chars(first, last, value);
-}
-std::to_chars_result DoubleToChars(char* first, char* last, double value,
-                                   std::chars_format format) {
-  return std::to_chars(first, last, value, format);
-}
-std::to_chars_result DoubleToChars(char* first, char* last, double value, std::chars_format format,
-                                   int precision) {
-  return std::to_chars(first, last, value, format, precision);
-}
+  return std::to_chars(first, last, value, options...);
 #else
+  return detail::FallbackDoubleToChars(first, last, value, options...);
+#endif
+}
+
+}  // namespace
+
 std::to_chars_result DoubleToChars(char* first, char* last, double value) {
-  return detail::FallbackDoubleToChars(first, last, value);
+  return Converted(first, last, value);
 }
 std::to_chars_result DoubleToChars(char* first, char* last, double value,
                                    std::chars_format format) {
-  return detail::FallbackDoubleToChars(first, last, value, format);
+  return Converted(first, last, value, format);
 }
 std::to_chars_result DoubleToChars(char* first, char* last, double value, std::chars_format format,
                                    int precision) {
-  return detail::FallbackDoubleToChars(first, last, value, format, precision);
+  return Converted(first, last, value, format, precision);
 }
-#endif

@@ -77,6 +77,17 @@ void ReleaseSignals() {
   }
 }
 
+// Windows has no SIGXFSZ: a write past a limit fails as any other.
+void ReleaseFileSizeSignal() {}
+
+// At most 1 GiB a call, as _write counts in an unsigned int.
+int WritePart(int fd, std::string_view bytes) {
+  return ::_write(fd, bytes.data(),
+                  static_cast<unsigned>(std::min<size_t>(bytes.size(), 1u << 30)));
+}
+int CloseFile(int fd) { return ::_close(fd); }
+void RemoveFile(const char* path) { std::remove(path); }
+
 #else
 
 struct sigaction previousActions[std::size(kCleanedSignals)];
@@ -139,6 +150,12 @@ void ReleaseFileSizeSignal() {
   fileSizeIgnoredHere = false;
 }
 
+ssize_t WritePart(int fd, std::string_view bytes) {
+  return ::write(fd, bytes.data(), bytes.size());
+}
+int CloseFile(int fd) { return ::close(fd); }
+void RemoveFile(const char* path) { ::unlink(path); }
+
 // The path with the symbolic links of its last part followed, so "link.csv" -> "data/real.csv"
 // gives "data/real.csv", even where that does not exist yet. The folders before the last part
 // may be links: a file made beside the target's name is in the target's folder all the same.
@@ -191,16 +208,6 @@ FileWriter::FileWriter(const std::string& path, SpecialTarget special) : target_
   }
 }
 
-void FileWriter::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const unsigned part = static_cast<unsigned>(std::min<size_t>(bytes.size(), 1u << 30));
-    const int wrote = ::_write(fd_, bytes.data(), part);
-    if (wrote < 0) Fail(errno);
-    if (wrote == 0) Fail(EIO);
-    bytes.remove_prefix(static_cast<size_t>(wrote));
-  }
-}
-
 void FileWriter::Commit() {
   if (!direct_ && ::_commit(fd_) != 0) Fail(errno);
   const int closed = ::_close(fd_);
@@ -213,21 +220,6 @@ void FileWriter::Commit() {
   }
   temporary_.clear();
   if (removesOnSignals_) pendingTemporary[0] = '\0';
-}
-
-void FileWriter::Discard() {
-  if (fd_ >= 0) ::_close(fd_);
-  fd_ = -1;
-  if (!temporary_.empty()) std::remove(temporary_.c_str());
-  temporary_.clear();
-}
-
-FileWriter::~FileWriter() {
-  Discard();
-  if (removesOnSignals_) {
-    pendingTemporary[0] = '\0';
-    ReleaseSignals();
-  }
 }
 
 #else
@@ -276,16 +268,6 @@ FileWriter::FileWriter(const std::string& path, SpecialTarget special)
   }
 }
 
-void FileWriter::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t wrote = ::write(fd_, bytes.data(), bytes.size());
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0) Fail(errno);
-    if (wrote == 0) Fail(EIO);
-    bytes.remove_prefix(static_cast<size_t>(wrote));
-  }
-}
-
 void FileWriter::Commit() {
   // A full disk or a failing device may show only when the data reach it.
   if (!direct_ && ::fsync(fd_) != 0) Fail(errno);
@@ -307,10 +289,22 @@ void FileWriter::Commit() {
   }
 }
 
+#endif
+
+void FileWriter::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const auto wrote = WritePart(fd_, bytes);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0) Fail(errno);
+    if (wrote == 0) Fail(EIO);
+    bytes.remove_prefix(static_cast<size_t>(wrote));
+  }
+}
+
 void FileWriter::Discard() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) CloseFile(fd_);
   fd_ = -1;
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (!temporary_.empty()) RemoveFile(temporary_.c_str());
   temporary_.clear();
 }
 
@@ -322,8 +316,6 @@ FileWriter::~FileWriter() {
   }
   ReleaseFileSizeSignal();
 }
-
-#endif
 
 void FileWriter::RemoveOnSignals() {
   // A target written directly has no temporary file to remove.

@@ -20,28 +20,23 @@ IndexProfile::IndexProfile(const ModelParameters& p, double P, double z0, Extend
       CMinusOne_(C - 1),
       scale_(Magnitude(hDa_) < Magnitude(hDb_) ? Magnitude(hDa_) : Magnitude(hDb_)) {}
 
+IndexProfile::IndexProfile(Form form, Extended first, Extended second, Extended scale, Extended C)
+    : form_(form),
+      first_(first),
+      second_(second),
+      C_(C),
+      CMinusOne_(C - 1),
+      scale_(Magnitude(scale)) {}
+
 IndexProfile IndexProfile::Exponential(Extended nAloft, Extended depth, Extended decay,
                                        Extended C) {
-  IndexProfile profile;
-  profile.form_ = Form::Exponential;
-  profile.first_ = nAloft;
-  profile.second_ = depth;
+  IndexProfile profile(Form::Exponential, nAloft, depth, decay, C);
   profile.hDa_ = decay;
-  profile.scale_ = Magnitude(decay);
-  profile.C_ = C;
-  profile.CMinusOne_ = C - 1;
   return profile;
 }
 
 IndexProfile IndexProfile::Linear(Extended nFloor, Extended gradient, Extended scale, Extended C) {
-  IndexProfile profile;
-  profile.form_ = Form::Linear;
-  profile.first_ = nFloor;
-  profile.second_ = gradient;
-  profile.scale_ = Magnitude(scale);
-  profile.C_ = C;
-  profile.CMinusOne_ = C - 1;
-  return profile;
+  return {Form::Linear, nFloor, gradient, scale, C};
 }
 
 Extended IndexProfile::Temperature(Extended z) const {

@@ -49,7 +49,8 @@ class IndexProfile {
 
  private:
   enum class Form { Air, Exponential, Linear };
-  IndexProfile() = default;
+  // A closed form's profile: its two coefficients and its length scale, in m.
+  IndexProfile(Form form, Extended first, Extended second, Extended scale, Extended C);
 
   Form form_ = Form::Air;
   Extended first_ = 0, second_ = 0;  // closed forms: (nAloft, depth) or (nFloor, gradient)

@@ -32,11 +32,7 @@ double FieldAngle(double from, double to, int rows, int i) {
   return std::round(exact * scale) / scale + 0.0;  // + 0.0: no -0 for a level ray
 }
 
-ViewField TraceField(const RayAir& air, double from, double to, int rows,
-                     std::optional<double> wallDistance,
-                     const std::function<void(int64_t)>& progress) {
-  if (rows < 2 || rows > kMaxFieldRows)
-    throw FieldError("a field takes 2 ... " + std::to_string(kMaxFieldRows) + " rays");
+void AcceptFieldAngles(double from, double to) {
   if (!(from != to)) throw FieldError("the field is empty: it must run from one angle to another");
   try {
     AcceptRayAngle(from);
@@ -44,6 +40,14 @@ ViewField TraceField(const RayAir& air, double from, double to, int rows,
   } catch (const RayAngleError&) {
     throw FieldError("the field's angles must lie between -pi/2 and pi/2 rad");
   }
+}
+
+ViewField TraceField(const RayAir& air, double from, double to, int rows,
+                     std::optional<double> wallDistance,
+                     const std::function<void(int64_t)>& progress) {
+  if (rows < 2 || rows > kMaxFieldRows)
+    throw FieldError("a field takes 2 ... " + std::to_string(kMaxFieldRows) + " rays");
+  AcceptFieldAngles(from, to);
   if (wallDistance) AcceptWallDistance(*wallDistance);
   ViewField field;
   field.rays.reserve(static_cast<size_t>(rows));

@@ -23,6 +23,10 @@ class FieldError : public Failure {
 // The angle of ray i of rows from `from` to `to`: the ends exactly, evenly between.
 double FieldAngle(double from, double to, int rows, int i);
 
+// FieldError for an empty field (from == to) or an angle outside (-pi/2, pi/2): the rule for the
+// field of every view of the eye's, its rays and its picture.
+void AcceptFieldAngles(double from, double to);
+
 // A run of neighbouring rays whose view is upside down (vertical scale below 0).
 struct InvertedBand {
   double fromAngle = 0, toAngle = 0;    // rad, the band's first and last ray

@@ -219,13 +219,7 @@ ViewPicture RenderView(const RayAir& air, double wallDistance, double from, doub
                        " in all");
   if (!(std::isfinite(widthField) && widthField >= 0 && widthField < std::numbers::pi))
     throw PictureError("the horizontal field must be 0 ... pi rad");
-  if (!(from != to)) throw FieldError("the field is empty: it must run from one angle to another");
-  try {
-    AcceptRayAngle(from);
-    AcceptRayAngle(to);
-  } catch (const RayAngleError&) {
-    throw FieldError("the field's angles must lie between -pi/2 and pi/2 rad");
-  }
+  AcceptFieldAngles(from, to);
   CheckTarget(target);
   const Bands bands(target);
 

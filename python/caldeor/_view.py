@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the eye sees: caldeor.view and caldeor.render_view."""
 
+from typing import Any, Dict, Iterable, Optional, Tuple, Union
+
 import numpy as np
 
 from . import _caldeor
@@ -17,26 +19,26 @@ class ViewResult:
     that does not apply (the CLI's empty field) is NaN.
     """
 
-    def __init__(self, columns):
+    def __init__(self, columns: Dict[str, np.ndarray]) -> None:
         self._columns = columns
 
-    def __getitem__(self, name):
+    def __getitem__(self, name: str) -> np.ndarray:
         return self._columns[name]
 
-    def __getattr__(self, name):
+    def __getattr__(self, name: str) -> np.ndarray:
         try:
             return self._columns[name]
         except KeyError:
             raise AttributeError(name) from None
 
-    def keys(self):
+    def keys(self) -> Iterable[str]:
         return self._columns.keys()
 
-    def __repr__(self):
+    def __repr__(self) -> str:
         return f"ViewResult(shape={self._columns['angle'].shape})"
 
 
-def _texts(name, value):
+def _texts(name: str, value: Any) -> np.ndarray:
     array = np.asarray(value)
     if array.dtype.kind in "US" or array.dtype == object:
         flat = [v if isinstance(v, str) else _number_text(name, v) for v in array.reshape(-1)]
@@ -47,19 +49,20 @@ def _texts(name, value):
     return np.array(flat, dtype=object).reshape(array.shape)
 
 
-def _number_text(name, value):
+def _number_text(name: str, value: Any) -> str:
     if isinstance(value, (bool, np.bool_)) or not isinstance(
             value, (int, float, np.integer, np.floating)):
         raise TypeError(f"{name} must be numbers or texts, not {type(value).__name__}")
     return _caldeor._round_trip_text(float(value))
 
 
-def _params(params):
+def _params(params: Optional[_caldeor._Parameters]) -> _caldeor._Parameters:
     from ._parameters import _parameters  # the package's own rule for params
     return _parameters(params)
 
 
-def view(flux, height, pressure, wall, angles, params=None):
+def view(flux: Any, height: Any, pressure: Any, wall: Any, angles: Any,
+         params: Optional[_caldeor._Parameters] = None) -> ViewResult:
     """The rays an eye at the beam's height sends through the air: ``caldeor-cli view``.
 
     flux      heat flux into the floor, W/m^2, read as the Run reads it
@@ -98,7 +101,7 @@ def view(flux, height, pressure, wall, angles, params=None):
         np.broadcast_to(walls, shape)).reshape(-1)
     lists = [list(t.reshape(-1)) if t.size == 1 else list(np.broadcast_to(t, shape).reshape(-1))
              for t in texts]
-    meets, *numbers = _caldeor._view(*lists, walls, angle, _params(params))
+    meets, *numbers = _caldeor._view(lists[0], lists[1], lists[2], walls, angle, _params(params))
     columns = {"angle": angle.reshape(shape),
                "meets": np.where(meets.reshape(shape) == 1, "wall", "floor").astype("<U5")}
     for name, values in zip(VIEW_COLUMNS[2:], numbers):
@@ -106,8 +109,11 @@ def view(flux, height, pressure, wall, angles, params=None):
     return ViewResult(columns)
 
 
-def render_view(flux, height, pressure, wall, field, size=(640, 480), target="stripes",
-                target_height=None, stripe=None, width_field=None, params=None):
+def render_view(flux: Any, height: Any, pressure: Any, wall: Optional[float],
+                field: Tuple[float, float], size: Tuple[int, int] = (640, 480),
+                target: Union[str, np.ndarray] = "stripes", target_height: Optional[float] = None,
+                stripe: Optional[float] = None, width_field: Optional[float] = None,
+                params: Optional[_caldeor._Parameters] = None) -> np.ndarray:
     """The picture of a target on the wall as the eye sees it: ``caldeor-cli view --image``.
 
     flux, height, pressure, params  as in view(), one case

@@ -130,4 +130,40 @@ TEST(ViewCommand, NamesTheBadOptionWithStatus2) {
   }
 }
 
+#ifndef _WIN32
+// Whether this build's view writes pictures (it needs libpng).
+bool ViewDrawsPictures() {
+  const CliRun probe = RunCli({"view", "--flux", "0", "--height", "1", "--wall", "1", "--field",
+                               "0:0.01", "--rows", "2", "--image", TestFolder() + "/probe.png",
+                               "--size", "2x2"});
+  return probe.status == 0;
+}
+
+// A large picture shows its progress on a terminal, in rows, and only there; --quiet hides it.
+TEST(ViewCommand, ShowsProgressOnATerminalForALargePicture) {
+  if (!CliRunsNatively()) GTEST_SKIP() << "script(1) cannot start an emulated program";
+  if (!ViewDrawsPictures()) GTEST_SKIP() << "this build writes no pictures";
+  const std::string folder = TestFolder();
+  // 8192 x 8192 pixels: over a second, so the line shows.
+  const std::vector<std::string> large = {"view", "--flux", "1000", "--height", "1.5", "--wall",
+                                          "200", "--field", "-0.004:0.028", "--rows", "2",
+                                          "--image", folder + "/large.png", "--size", "8192x8192"};
+  const CliRun shown = RunCliUnder("script -qec", large, {}, true);
+  ASSERT_EQ(shown.status, 0) << shown.out;
+  EXPECT_NE(shown.out.find("\rcaldeor-cli: "), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find(" of 16384 rows ("), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find(" rows/s"), std::string::npos) << shown.out;
+
+  auto quiet = large;
+  quiet.push_back("--quiet");
+  const CliRun quietRun = RunCliUnder("script -qec", quiet, {}, true);
+  EXPECT_EQ(quietRun.status, 0);
+  EXPECT_EQ(quietRun.out.find("rows/s"), std::string::npos) << quietRun.out;
+
+  const CliRun redirected = RunCli(large);
+  EXPECT_EQ(redirected.status, 0);
+  EXPECT_EQ(redirected.err, "");
+}
+#endif
+
 }  // namespace

@@ -3,7 +3,6 @@
 // line reads as well, files that cannot be written, names that are not UTF-8, a last state that
 // cannot come back, settings that cannot be written. Qt's offscreen platform, the real window.
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,22 +50,6 @@ bool Exists(const QByteArray& path) {
   struct stat status {};
   return ::lstat(path.constData(), &status) == 0;
 }
-
-// A limit on the size of any file this process writes, as a full disk would stop it. The window
-// itself keeps SIGXFSZ from ending the process, so writes beyond it fail with EFBIG.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &before_);
-    rlimit limit = before_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before_); }
-
- private:
-  rlimit before_{};
-};
 
 }  // namespace
 

@@ -11,6 +11,15 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+  ::getrlimit(RLIMIT_FSIZE, &before_);
+  rlimit limit = before_;
+  limit.rlim_cur = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+
 UnexpectedBoxCloser::UnexpectedBoxCloser() {
   timer_.setInterval(50);
   connect(&timer_, &QTimer::timeout, this, [this] {

@@ -3,6 +3,8 @@
 // the user's, a watch on message boxes nobody expected, and typing as a user types.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -25,6 +27,20 @@ class UnexpectedBoxCloser : public QObject {
  private:
   QTimer timer_;
   QMessageBox::StandardButton answer_ = QMessageBox::NoButton;
+};
+
+// A limit on the size of any file this process writes, as a full disk would stop it, for the
+// scope it lives in. The window keeps SIGXFSZ from ending the process, so writes beyond it fail
+// with EFBIG; should the signal be raised all the same, it ends the test.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit before_{};
 };
 
 // The window under test and its surroundings; a test class takes it beside QObject and calls

@@ -5,7 +5,6 @@
 // platform, the real window.
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,22 +69,6 @@ bool FileSizeSignalIsIgnored() {
   struct sigaction action {};
   return ::sigaction(SIGXFSZ, nullptr, &action) == 0 && action.sa_handler == SIG_IGN;
 }
-
-// A limit on the size of any file this process writes, as a full disk would stop it. SIGXFSZ is
-// left as the window sets it: should it be raised, it ends the test.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &before_);
-    rlimit limit = before_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before_); }
-
- private:
-  rlimit before_{};
-};
 
 // Answers the dialogs a user would meet: the next file dialog with a name typed into it and
 // accepted, every message box with Yes where it has one ("already exists. Do you want to replace

@@ -2,14 +2,13 @@
 #include "calibration_references.h"
 
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "study/air_refractivity.h"
 #include "study/plate_heat_transfer.h"
+#include "study/printf_text.h"
 
 namespace {
 
@@ -19,15 +18,6 @@ json Load() {
   std::ifstream file(CALDEOR_CALIBRATION_REFERENCES);
   if (!file) throw std::runtime_error("cannot read " CALDEOR_CALIBRATION_REFERENCES);
   return json::parse(file);
-}
-
-[[gnu::format(printf, 1, 2)]] std::string Text(const char* format, ...) {
-  char text[256];
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(text, sizeof text, format, arguments);
-  va_end(arguments);
-  return text;
 }
 
 ReferenceTable Refractivity(const json& data) {
@@ -40,8 +30,8 @@ ReferenceTable Refractivity(const json& data) {
     air.pressure = row["pressure"];
     air.wavelength = row["wavelength"];
     air.co2 = 450;
-    const std::string conditions = Text("%g nm, %g °C, %g Pa, %g %% RH", air.wavelength,
-                                        air.temperature, air.pressure, air.humidity * 100);
+    const std::string conditions = PrintfText("%g nm, %g °C, %g Pa, %g %% RH", air.wavelength,
+                                              air.temperature, air.pressure, air.humidity * 100);
     table.rows.push_back(
         {conditions, "n, Ciddor", row["ciddor"], 1 + CiddorRefractivity(air), tolerance, 9});
     table.rows.push_back(
@@ -56,7 +46,7 @@ ReferenceTable SaturationPressure(const json& data) {
   for (const json& row : data["rows"]) {
     const double T = row["temperature_K"];
     const double reference = row["pressure_MPa"];
-    table.rows.push_back({Text("%g K", T), "p_s, MPa", reference,
+    table.rows.push_back({PrintfText("%g K", T), "p_s, MPa", reference,
                           SaturationVapourPressure(T - 273.15) / 1e6, relative * reference, 9});
   }
   return table;
@@ -79,11 +69,11 @@ ReferenceTable HeatTransfer(const json& data) {
   const json& c = data["coefficient"];
   double Ra = 0;
   const double h = Coefficient(c, &Ra);
-  table.rows.push_back(
-      {Text("%g m × %g m, ΔT = %g K, the book's air at %g K", c["length"].get<double>(),
-            c["width"].get<double>(), c["dT"].get<double>(), c["film_temperature"].get<double>()),
-       Text("h, W/(m² K) (Ra = %.4g)", Ra), c["h"], h,
-       c["relative_tolerance"].get<double>() * c["h"].get<double>(), 3});
+  table.rows.push_back({PrintfText("%g m × %g m, ΔT = %g K, the book's air at %g K",
+                                   c["length"].get<double>(), c["width"].get<double>(),
+                                   c["dT"].get<double>(), c["film_temperature"].get<double>()),
+                        PrintfText("h, W/(m² K) (Ra = %.4g)", Ra), c["h"], h,
+                        c["relative_tolerance"].get<double>() * c["h"].get<double>(), 3});
   const json& s = data["surface_temperature"];
   FloorHeating floor;
   floor.length = s["length"];
@@ -92,8 +82,8 @@ ReferenceTable HeatTransfer(const json& data) {
   floor.airTemperature = s["air_temperature"];
   floor.flux = s["flux"];
   const HeatTransferCalibration result = CalibrateHeatTransfer(floor);
-  table.rows.push_back({Text("%.4g W/m², emissivity %g, air and surroundings at %g K", floor.flux,
-                             floor.emissivity, floor.airTemperature),
+  table.rows.push_back({PrintfText("%.4g W/m², emissivity %g, air and surroundings at %g K",
+                                   floor.flux, floor.emissivity, floor.airTemperature),
                         "Ts, K", s["Ts"], result.Ts, s["tolerance"], 2});
   return table;
 }
@@ -102,9 +92,9 @@ ReferenceTable TurbulentBranch(const json& data) {
   ReferenceTable table{"The correlation above Ra = 1e7", data["source"], "", {}};
   double Ra = 0;
   const double h = Coefficient(data, &Ra);
-  table.rows.push_back({Text("%g m × %g m, ΔT = %g K", data["length"].get<double>(),
-                             data["width"].get<double>(), data["dT"].get<double>()),
-                        Text("h, W/(m² K) (Ra = %.4g)", Ra), data["h"], h,
+  table.rows.push_back({PrintfText("%g m × %g m, ΔT = %g K", data["length"].get<double>(),
+                                   data["width"].get<double>(), data["dT"].get<double>()),
+                        PrintfText("h, W/(m² K) (Ra = %.4g)", Ra), data["h"], h,
                         data["relative_tolerance"].get<double>() * data["h"].get<double>(), 9});
   return table;
 }
@@ -125,17 +115,17 @@ ReferenceTable MoistAir(const json& data) {
     std::string vapour;
     if (row.contains("dew_point")) {
       air.dewPoint = row["dew_point"].get<double>();
-      vapour = Text("dew point %g °C", *air.dewPoint);
+      vapour = PrintfText("dew point %g °C", *air.dewPoint);
     } else if (row.contains("frost_point")) {
       air.frostPoint = row["frost_point"].get<double>();
-      vapour = Text("frost point %g °C", *air.frostPoint);
+      vapour = PrintfText("frost point %g °C", *air.frostPoint);
     } else {
       air.humidity = row["humidity"].get<double>() / 100;
-      vapour = Text("%g %% RH", air.humidity * 100);
+      vapour = PrintfText("%g %% RH", air.humidity * 100);
     }
     const std::string conditions =
-        Text("%g nm, %g °C, %g Pa, ", air.wavelength, air.temperature, air.pressure) + vapour +
-        Text(", %g µmol/mol CO2", air.co2);
+        PrintfText("%g nm, %g °C, %g Pa, ", air.wavelength, air.temperature, air.pressure) +
+        vapour + PrintfText(", %g µmol/mol CO2", air.co2);
     table.rows.push_back(
         {conditions, "n, Ciddor", row["ciddor"], 1 + CiddorRefractivity(air), tolerance, 12});
     table.rows.push_back(

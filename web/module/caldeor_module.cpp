@@ -357,22 +357,30 @@ std::vector<double> Numbers(const val& array) {
 
 bool SameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
-constexpr const char* kColumns[] = {"flux",
-                                    "height",
-                                    "pressure",
-                                    "angle",
-                                    "Ts",
-                                    "Th",
-                                    "nh",
-                                    "ns",
-                                    "criticalGridAngle",
-                                    "criticalAngle",
-                                    "margin",
-                                    "turningHeight",
-                                    "turningDistance",
-                                    "floorDistance",
-                                    "wallHeight"};
-constexpr size_t kColumnCount = sizeof kColumns / sizeof kColumns[0];
+// The study's case columns but outcome, as the page's keys: critical_grid_angle ->
+// criticalGridAngle.
+constexpr size_t kOutcomeColumn = 8;
+static_assert(kCaseColumnNames[kOutcomeColumn] == "outcome");
+constexpr size_t kColumnCount = kCaseColumnCount - 1;
+
+std::vector<std::string> ColumnKeys() {
+  std::vector<std::string> keys;
+  for (size_t k = 0; k < kCaseColumnCount; ++k) {
+    if (k == kOutcomeColumn) continue;
+    std::string key;
+    bool upper = false;
+    for (const char c : kCaseColumnNames[k]) {
+      if (c == '_') {
+        upper = true;
+      } else {
+        key += upper ? static_cast<char>(c - 'a' + 'A') : c;
+        upper = false;
+      }
+    }
+    keys.push_back(std::move(key));
+  }
+  return keys;
+}
 
 // Cases as columns: each of flux, height, pressure and angle a Float64Array (or array) of one
 // value or of the table's length, each case studied as a Run reads the same numbers. Gives a
@@ -421,6 +429,7 @@ val Study(const val& cases, const val& parameters, const val& wall) {
       const BeamStudy study = StudyAngle(*shared, RoundTripText(at(3, i)), set, wallDistance);
       const BeamConditions& c = study.conditions;
       const double nan = std::nan("");
+      // The study's column order, outcome apart.
       const double values[kColumnCount] = {
           c.JQ,
           c.h,
@@ -447,9 +456,10 @@ val Study(const val& cases, const val& parameters, const val& wall) {
     }
   }
   val result = val::object();
+  const std::vector<std::string> keys = ColumnKeys();
   for (size_t k = 0; k < kColumnCount; ++k) {
     const val view(emscripten::typed_memory_view(count, columns[k].data()));
-    result.set(kColumns[k], val::global("Float64Array").new_(view));
+    result.set(keys[k], val::global("Float64Array").new_(view));
   }
   const val outcomes(emscripten::typed_memory_view(count, outcome.data()));
   result.set("outcome", val::global("Uint8Array").new_(outcomes));
