@@ -22,6 +22,7 @@
 #include "study/calibration.h"
 #include "study/calibration_presets.h"
 #include "study/case_table.h"
+#include "study/celsius.h"
 #include "study/critical_angle_curve.h"
 #include "study/failure.h"
 #include "study/fit.h"
@@ -31,6 +32,7 @@
 #include "study/number_texts.h"
 #include "study/number_writing.h"
 #include "study/parameter_file.h"
+#include "study/plate_heat_transfer.h"
 #include "study/run_rules.h"
 #include "study/set_case.h"
 #include "study/text_reading.h"
@@ -735,6 +737,57 @@ val Fit(const std::string& text, const val& parameters, const val& inputs, const
   return report;
 }
 
+// The calibration's helpers, as caldeor-cli calibrate computes them. The air: {wavelength (nm),
+// temperature (deg C), pressure (Pa), humidity (0 ... 1), co2 (umol/mol)} and "ciddor" or
+// "edlen": {a, refractivity, source}, with b = 0 beside a. The floor: {length, width (m),
+// emissivity, temperature (deg C), pressure (Pa), flux (W/m^2)}: {T0, alpha, Ts, h, radiated,
+// Ra, L, source}. Or {failure: {message}} for conditions outside the equations' range.
+val CalibrateAir(const val& conditions, const std::string& equation) {
+  AirConditions air;
+  air.wavelength = conditions["wavelength"].as<double>();
+  air.temperature = conditions["temperature"].as<double>();
+  air.pressure = conditions["pressure"].as<double>();
+  air.humidity = conditions["humidity"].as<double>();
+  air.co2 = conditions["co2"].as<double>();
+  try {
+    const RefractivityCalibration r =
+        CalibrateRefractivity(air, equation == "edlen" ? RefractivityEquation::ModifiedEdlen
+                                                       : RefractivityEquation::Ciddor);
+    val result = val::object();
+    result.set("a", r.a);
+    result.set("refractivity", r.refractivity);
+    result.set("source", r.source);
+    return result;
+  } catch (const std::exception& error) {
+    return Failed(error.what(), 0);
+  }
+}
+
+val CalibrateFloor(const val& conditions) {
+  FloorHeating floor;
+  floor.length = conditions["length"].as<double>();
+  floor.width = conditions["width"].as<double>();
+  floor.emissivity = conditions["emissivity"].as<double>();
+  floor.airTemperature = KelvinFromCelsius(conditions["temperature"].as<double>());
+  floor.pressure = conditions["pressure"].as<double>();
+  floor.flux = conditions["flux"].as<double>();
+  try {
+    const HeatTransferCalibration r = CalibrateHeatTransfer(floor);
+    val result = val::object();
+    result.set("T0", floor.airTemperature);
+    result.set("alpha", r.alpha);
+    result.set("Ts", r.Ts);
+    result.set("h", r.convective);
+    result.set("radiated", r.radiatedFlux);
+    result.set("Ra", r.Ra);
+    result.set("L", r.L);
+    result.set("source", HeatTransferSource(floor, r));
+    return result;
+  } catch (const std::exception& error) {
+    return Failed(error.what(), 0);
+  }
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(caldeor_core) {
@@ -778,6 +831,8 @@ EMSCRIPTEN_BINDINGS(caldeor_core) {
   emscripten::function("criticalCurve", &CriticalCurve);
   emscripten::function("eyeView", &EyeView);
   emscripten::function("fit", &Fit);
+  emscripten::function("calibrateAir", &CalibrateAir);
+  emscripten::function("calibrateFloor", &CalibrateFloor);
   emscripten::function("fitAvailable", &FitAvailable);
   emscripten::function(
       "roundTripText", +[](double x) { return RoundTripText(x); });

@@ -574,3 +574,31 @@ test("a fit of measurements agrees with caldeor-cli fit's JSON, by the picker an
   }
   await context.close();
 });
+
+test("the air and floor helpers set the parameters as caldeor-cli calibrate computes them", async () => {
+  const { page, context } = await Open();
+  const calibrate = (args: string[]) => JSON.parse(execFileSync(kCli, ["calibrate", ...args, "--format", "json"], { encoding: "utf8" }));
+  const cases: { helper: "air" | "floor"; boxes: Record<string, string>; equation?: string; args: string[]; set: Record<string, string> }[] = [
+    { helper: "air", boxes: { temperature: "25", pressure: "100000", humidity: "50" }, args: ["refractivity", "--temperature", "25", "--pressure", "100000", "--humidity", "50"], set: { a: "a", b: "b" } },
+    { helper: "air", boxes: { wavelength: "550", temperature: "5", pressure: "101325", humidity: "0", co2: "800" }, equation: "edlen", args: ["refractivity", "--wavelength", "550", "--temperature", "5", "--co2", "800", "--equation", "edlen"], set: { a: "a", b: "b" } },
+    { helper: "floor", boxes: { length: "4", width: "3", emissivity: "0.9", temperature: "18", flux: "400" }, args: ["heat", "--length", "4", "--width", "3", "--emissivity", "0.9", "--temperature", "18", "--flux", "400"], set: { T0: "T0", alpha: "alpha" } },
+  ];
+  for (const c of cases) {
+    const json = calibrate(c.args);
+    await page.click(`#${c.helper}-helper summary`);
+    for (const [name, text] of Object.entries(c.boxes)) await Fill(page, `${c.helper}-${name}`, text);
+    if (c.equation !== undefined) await page.selectOption("#air-equation", c.equation);
+    await page.click(`#${c.helper}-apply`);
+    const first = Object.keys(c.set)[0]!;
+    await page.waitForFunction(([box, value]) => Number((document.getElementById(box!) as HTMLInputElement).value) === value, [first, json[first]] as const);
+    for (const name of Object.keys(c.set)) assert.equal(Number(await page.inputValue(`#${name}`)), json[name], `${c.args.join(" ")}: ${name}`);
+    assert.match((await page.textContent(`#${c.helper}-result`)) ?? "", new RegExp(json.source.slice(0, 30).replace(/[()^.]/g, "\\$&")));
+    await page.click(`#${c.helper}-helper summary`);
+  }
+  // Conditions outside the equations' range get the study's message.
+  await page.click("#air-helper summary");
+  await Fill(page, "air-wavelength", "100");
+  await page.click("#air-apply");
+  await page.waitForFunction(() => /wavelength/.test(document.getElementById("air-result")!.textContent ?? ""));
+  await context.close();
+});

@@ -5,7 +5,7 @@
 // first case is shown.
 import { DrawChart, XAt, type Frame } from "./charts.js";
 import { LinkFragment, SetTextOfFragment, kInputNames, kParameterNames } from "./link_state.js";
-import type { Box, BoxName, CaseAnswer, CaseCharts, EyeAnswer, FitAnswer, Request, SetAnswer, StartAnswer } from "./protocol.js";
+import type { Box, BoxName, CaseAnswer, CaseCharts, EyeAnswer, FitAnswer, HelperAnswer, Request, SetAnswer, StartAnswer } from "./protocol.js";
 
 const kColumns = [
   "flux", "height", "pressure", "angle", "Ts", "Th", "nh", "ns", "outcome", "critical_grid_angle",
@@ -304,6 +304,39 @@ async function UseFit(): Promise<void> {
   const texts = await TextsOf(kParameterNames.map((name) => lastFit!.set![name]!));
   kParameterNames.forEach((name, i) => (InputBox(name).value = texts[i]!));
   $<HTMLSelectElement>("T0-unit").selectedIndex = 0;
+  recordNext = true;
+  Study();
+}
+
+// --- the calibration's helpers ----------------------------------------------------------
+// The air's refractivity gives a (and b = 0), the floor's heat transfer T0 and alpha, as
+// caldeor-cli calibrate computes them; the values go into the calibration's boxes.
+const kHelperBoxes = {
+  air: ["wavelength", "temperature", "pressure", "humidity", "co2"],
+  floor: ["length", "width", "emissivity", "temperature", "pressure", "flux"],
+} as const;
+
+async function ApplyHelper(helper: "air" | "floor"): Promise<void> {
+  const boxes: Record<string, Box> = {};
+  for (const name of kHelperBoxes[helper]) boxes[name] = { text: InputBox(`${helper}-${name}`).value, unit: "" };
+  const equation = $<HTMLSelectElement>("air-equation").value;
+  const answer = await Ask<HelperAnswer>({ kind: "helper", helper, boxes, equation });
+  const result = $(`${helper}-result`);
+  if (answer.failure !== undefined) {
+    result.textContent = answer.failure.message;
+    result.classList.add("message");
+    return;
+  }
+  result.classList.remove("message");
+  const set: Record<string, number> = helper === "air" ? { a: answer.a!, b: 0 } : { T0: answer.T0!, alpha: answer.alpha! };
+  const names = Object.keys(set);
+  const texts = await TextsOf(names.map((name) => set[name]!));
+  names.forEach((name, i) => (InputBox(name).value = texts[i]!));
+  if (helper === "floor") $<HTMLSelectElement>("T0-unit").selectedIndex = 0;
+  result.textContent =
+    helper === "air"
+      ? `n − 1 = ${answer.refractivity}: a = ${answer.a} K/atm, b = 0. ${answer.source}`
+      : `Ts = ${answer.Ts} K: T0 = ${answer.T0} K, alpha = ${answer.alpha} W/(m² K). ${answer.source}`;
   recordNext = true;
   Study();
 }
@@ -689,6 +722,8 @@ async function Begin(): Promise<void> {
     });
   }
   $("keep").addEventListener("click", KeepCase);
+  $("air-apply").addEventListener("click", () => void ApplyHelper("air"));
+  $("floor-apply").addEventListener("click", () => void ApplyHelper("floor"));
   const fitPicker = $<HTMLInputElement>("fit-file");
   fitPicker.addEventListener("change", () => {
     const file = fitPicker.files?.[0];

@@ -61,6 +61,7 @@ export interface StartAnswer {
 export type Request =
   | CaseRequest
   | EyeRequest
+  | { kind: "helper"; helper: "air" | "floor"; boxes: Record<string, Box>; equation: string }
   | { kind: "fit"; text: string; boxes: Record<BoxName, Box>; parameters: Record<string, Box>; free: string; maxIterations: number }
   | { kind: "start" }
   | { kind: "readSet"; text: string }
@@ -88,4 +89,15 @@ export interface FitAnswer {
   correlation?: number[][] | null;
   residuals?: { line: number; quantity: string; measured: number; sigma: number; model: number | null; residual: number | null }[];
   set?: Record<string, number> | null;
+}
+
+// A calibration helper's values, as caldeor-cli calibrate --format json gives them, or why not.
+export interface HelperAnswer {
+  failure?: { message: string; line: number };
+  a?: number;
+  refractivity?: number;
+  T0?: number;
+  alpha?: number;
+  Ts?: number;
+  source?: string;
 }

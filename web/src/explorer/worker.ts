@@ -27,6 +27,8 @@ interface Module {
     top: number,
   ): { fields?: string[]; message?: string } & Partial<CaseCharts>;
   fit(text: string, parameters: Record<string, number>, inputs: Record<string, string>, free: string, maxIterations: number): object;
+  calibrateAir(air: Record<string, number>, equation: string): object;
+  calibrateFloor(floor: Record<string, number>): object;
   eyeView(inputs: Record<string, string>, parameters: Record<string, number>, from: number, to: number, width: number, height: number): EyeAnswer;
   criticalCurve(height: string, pressure: string, parameters: Record<string, number>, n: number): CaseCharts["curve"];
   presets(): StartAnswer["presets"];
@@ -102,6 +104,18 @@ function Answer(core: Module, request: Request): unknown {
       const first = Object.entries(errors)[0];
       if (first !== undefined) return { failure: { message: `${first[0]}: ${first[1]}`, line: 0 } };
       return core.fit(request.text, parameters, inputs, request.free, request.maxIterations);
+    }
+    case "helper": {
+      const values: Record<string, number> = {};
+      for (const [name, box] of Object.entries(request.boxes)) {
+        const reading = core.boxValue(box.text, box.unit);
+        if (reading.message !== undefined) return { failure: { message: `${name}: ${reading.message}`, line: 0 } };
+        values[name] = reading.value!;
+      }
+      if (request.helper === "floor") return core.calibrateFloor(values);
+      // The humidity is typed in percent, as caldeor-cli calibrate takes it.
+      values.humidity = values.humidity! / 100;
+      return core.calibrateAir(values, request.equation);
     }
     case "eye": {
       const { errors, inputs, parameters } = ReadBoxes(core, request);
