@@ -43,3 +43,24 @@ if(CALDEOR_CHECK_PACKAGE AND CALDEOR_BUILD_UI AND CALDEOR_BUILD_TESTS)
   list(JOIN caldeor_missing_tools ", " caldeor_missing_tools)
   caldeor_switch_off_without(CALDEOR_CHECK_PACKAGE "${caldeor_missing_tools}")
 endif()
+
+# The screen reader's view: a virtual display, a D-Bus session, the accessibility bus and its
+# Python bindings.
+if(CALDEOR_CHECK_ACCESSIBILITY AND CALDEOR_BUILD_UI AND CALDEOR_BUILD_EXPLORER AND
+   CALDEOR_BUILD_TESTS AND UNIX)
+  set(caldeor_missing_tools)
+  find_program(CALDEOR_XVFB Xvfb)
+  find_program(CALDEOR_DBUS_RUN_SESSION dbus-run-session)
+  find_program(CALDEOR_ATSPI_BUS_LAUNCHER at-spi-bus-launcher PATHS /usr/libexec /usr/lib/at-spi2-core)
+  foreach(tool XVFB DBUS_RUN_SESSION ATSPI_BUS_LAUNCHER)
+    if(NOT CALDEOR_${tool})
+      list(APPEND caldeor_missing_tools ${tool})
+    endif()
+  endforeach()
+  execute_process(COMMAND /usr/bin/python3 -c "import pyatspi" RESULT_VARIABLE caldeor_pyatspi
+    OUTPUT_QUIET ERROR_QUIET)
+  if(NOT caldeor_pyatspi EQUAL 0)
+    list(APPEND caldeor_missing_tools python3-pyatspi)
+  endif()
+  caldeor_switch_off_without(CALDEOR_CHECK_ACCESSIBILITY "${caldeor_missing_tools}")
+endif()

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/about_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QtGlobal>
 
 #include "caldeor_version.h"
 
 QString AboutText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "AboutBox",
              "<h3>Caldeor Explorer %1</h3>"
              "<p>The beam, the air above a heated floor and where the beam flips.</p>"
              "<p>Copyright © the Caldeor developers.<br>"
@@ -20,5 +22,6 @@ QString AboutText() {
 }
 
 void ShowAbout(QWidget* parent) {
-  QMessageBox::about(parent, QStringLiteral("About Caldeor Explorer"), AboutText());
+  QMessageBox::about(parent, QCoreApplication::translate("AboutBox", "About Caldeor Explorer"),
+                     AboutText());
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,47 +45,44 @@ void ShowSource(QLabel* label, const QString& text) {
   label->setMinimumHeight(label->heightForWidth(label->minimumWidth()));
 }
 
+// The caption a form made for a field.
+QLabel* Caption(QFormLayout* form, QWidget* field) {
+  return static_cast<QLabel*>(form->labelForField(field));
+}
+
 }  // namespace
 
 AirHelpersDialog::AirHelpersDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("air_helpers"));
-  setWindowTitle(QStringLiteral("Calibrations from the physics of air"));
-
-  auto* optics = new QGroupBox(QStringLiteral("Refractivity: a, with b = 0"), this);
+  auto* optics = new QGroupBox(this);
   auto* opticsForm = new QFormLayout(optics);
   equation_ = new QComboBox(optics);
   equation_->setObjectName(QStringLiteral("refractivity_equation"));
-  equation_->setAccessibleName(QStringLiteral("Equation"));
-  equation_->addItems({QStringLiteral("Ciddor"), QStringLiteral("Modified Edlén")});
+  equation_->addItems({QStringLiteral("Ciddor"), QString()});
   wavelength_ = Box(optics, "wavelength", 300, 1700, 2, 633, QStringLiteral(" nm"));
   temperature_ = Box(optics, "air_temperature", -40, 100, 2, 20, QStringLiteral(" °C"));
   pressure_ = Box(optics, "air_pressure", 10000, 140000, 0, 101325, QStringLiteral(" Pa"));
   humidity_ = Box(optics, "relative_humidity", 0, 100, 1, 50, QStringLiteral(" %"));
-  byDewPoint_ = new QCheckBox(QStringLiteral("By dew or frost point"), optics);
+  byDewPoint_ = new QCheckBox(optics);
   byDewPoint_->setObjectName(QStringLiteral("by_dew_point"));
   dewPoint_ = Box(optics, "dew_point", -40, 100, 2, 10, QStringLiteral(" °C"));
-  // Below 0 °C the vapour saturates over ice: the temperature is a frost point.
-  const QString saturation = QStringLiteral(
-      "Where the vapour saturates: over water from 0 °C (the dew point), over ice below (the "
-      "frost point)");
-  byDewPoint_->setToolTip(saturation);
-  dewPoint_->setToolTip(saturation);
+
   dewPoint_->setEnabled(false);
   co2_ = Box(optics, "co2", 0, 2000, 0, 450, QStringLiteral(" µmol/mol"));
-  opticsForm->addRow(QStringLiteral("Equation"), equation_);
-  opticsForm->addRow(QStringLiteral("Vacuum wavelength"), wavelength_);
-  opticsForm->addRow(QStringLiteral("Air temperature"), temperature_);
-  opticsForm->addRow(QStringLiteral("Pressure"), pressure_);
-  opticsForm->addRow(QStringLiteral("Relative humidity"), humidity_);
+  opticsForm->addRow(new QLabel(optics), equation_);
+  opticsForm->addRow(new QLabel(optics), wavelength_);
+  opticsForm->addRow(new QLabel(optics), temperature_);
+  opticsForm->addRow(new QLabel(optics), pressure_);
+  opticsForm->addRow(new QLabel(optics), humidity_);
   opticsForm->addRow(byDewPoint_, dewPoint_);
   opticsForm->addRow(QStringLiteral("CO₂"), co2_);
   refractivity_ = SourceLabel(optics, "refractivity_source");
   opticsForm->addRow(refractivity_);
-  applyRefractivity_ = new QPushButton(QStringLiteral("Apply a and b"), optics);
+  applyRefractivity_ = new QPushButton(optics);
   applyRefractivity_->setObjectName(QStringLiteral("apply_refractivity"));
   opticsForm->addRow(applyRefractivity_);
 
-  auto* heat = new QGroupBox(QStringLiteral("Heat transfer: T0 and alpha"), this);
+  auto* heat = new QGroupBox(this);
   auto* heatForm = new QFormLayout(heat);
   length_ = Box(heat, "floor_length", 0.001, 10000, 3, 0.3, QStringLiteral(" m"));
   width_ = Box(heat, "floor_width", 0.001, 10000, 3, 0.2, QStringLiteral(" m"));
@@ -92,15 +90,15 @@ AirHelpersDialog::AirHelpersDialog(QWidget* parent) : QDialog(parent) {
   air_ = Box(heat, "far_air", -70, 120, 2, 20, QStringLiteral(" °C"));
   floorPressure_ = Box(heat, "floor_pressure", 10000, 200000, 0, 101325, QStringLiteral(" Pa"));
   flux_ = Box(heat, "heat_flux", 0.01, 100000, 2, 500, QStringLiteral(" W/m²"));
-  heatForm->addRow(QStringLiteral("Floor length"), length_);
-  heatForm->addRow(QStringLiteral("Floor width"), width_);
-  heatForm->addRow(QStringLiteral("Emissivity"), emissivity_);
-  heatForm->addRow(QStringLiteral("Far air and surroundings"), air_);
-  heatForm->addRow(QStringLiteral("Pressure"), floorPressure_);
-  heatForm->addRow(QStringLiteral("Heat flux of interest"), flux_);
+  heatForm->addRow(new QLabel(heat), length_);
+  heatForm->addRow(new QLabel(heat), width_);
+  heatForm->addRow(new QLabel(heat), emissivity_);
+  heatForm->addRow(new QLabel(heat), air_);
+  heatForm->addRow(new QLabel(heat), floorPressure_);
+  heatForm->addRow(new QLabel(heat), flux_);
   heat_ = SourceLabel(heat, "heat_transfer_source");
   heatForm->addRow(heat_);
-  applyHeat_ = new QPushButton(QStringLiteral("Apply T0 and alpha"), heat);
+  applyHeat_ = new QPushButton(heat);
   applyHeat_->setObjectName(QStringLiteral("apply_heat_transfer"));
   heatForm->addRow(applyHeat_);
 
@@ -110,6 +108,33 @@ AirHelpersDialog::AirHelpersDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(heat);
   layout->addWidget(close);
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  texts_.Add([=, this] {
+    setWindowTitle(tr("Calibrations from the physics of air"));
+    optics->setTitle(tr("Refractivity: a, with b = 0"));
+    equation_->setAccessibleName(tr("Equation"));
+    equation_->setItemText(1, tr("Modified Edlén"));
+    byDewPoint_->setText(tr("By dew or frost point"));
+    // Below 0 °C the vapour saturates over ice: the temperature is a frost point.
+    const QString saturation =
+        tr("Where the vapour saturates: over water from 0 °C (the dew point), over ice below "
+           "(the frost point)");
+    byDewPoint_->setToolTip(saturation);
+    dewPoint_->setToolTip(saturation);
+    applyRefractivity_->setText(tr("Apply a and b"));
+    heat->setTitle(tr("Heat transfer: T0 and alpha"));
+    applyHeat_->setText(tr("Apply T0 and alpha"));
+    Caption(opticsForm, equation_)->setText(tr("Equation"));
+    Caption(opticsForm, wavelength_)->setText(tr("Vacuum wavelength"));
+    Caption(opticsForm, temperature_)->setText(tr("Air temperature"));
+    Caption(opticsForm, pressure_)->setText(tr("Pressure"));
+    Caption(opticsForm, humidity_)->setText(tr("Relative humidity"));
+    Caption(heatForm, length_)->setText(tr("Floor length"));
+    Caption(heatForm, width_)->setText(tr("Floor width"));
+    Caption(heatForm, emissivity_)->setText(tr("Emissivity"));
+    Caption(heatForm, air_)->setText(tr("Far air and surroundings"));
+    Caption(heatForm, floorPressure_)->setText(tr("Pressure"));
+    Caption(heatForm, flux_)->setText(tr("Heat flux of interest"));
+  });
 
   for (QDoubleSpinBox* box : {wavelength_, temperature_, pressure_, humidity_, dewPoint_, co2_}) {
     connect(box, &QDoubleSpinBox::valueChanged, this, &AirHelpersDialog::ShowRefractivity);
@@ -184,3 +209,9 @@ std::optional<CalibrationPreset> AirHelpersDialog::HeatTransfer() {
 
 void AirHelpersDialog::ShowRefractivity() { Refractivity(); }
 void AirHelpersDialog::ShowHeatTransfer() { HeatTransfer(); }
+
+// The dialog's texts; the sources it shows are the study's and stay as it wrote them.
+void AirHelpersDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) texts_.Apply();
+}

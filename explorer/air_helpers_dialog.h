@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include "explorer/retranslation.h"
 #include "study/calibration_presets.h"
 
 class QCheckBox;
@@ -28,7 +29,11 @@ class AirHelpersDialog : public QDialog {
  signals:
   void Chosen(const CalibrationPreset& values);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  Retranslation texts_;
   void ShowRefractivity();
   void ShowHeatTransfer();
 

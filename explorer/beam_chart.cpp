@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/beam_chart.h"
 
+#include <QEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -9,6 +10,7 @@
 #include <cmath>
 
 #include "explorer/nice_axis.h"
+#include "explorer/readouts.h"
 
 namespace {
 
@@ -25,26 +27,25 @@ QLineSeries* AddLine(QChart* chart, const QString& name) {
 
 BeamChart::BeamChart(QWidget* parent) : ThemedChartView(parent) {
   QChart* chart = this->chart();
-  chart->setTitle(QStringLiteral("Beam from its source"));
+
   // The plot is wide and low: its names go beside it, where they take no height.
   chart->legend()->setAlignment(Qt::AlignRight);
   setRenderHint(QPainter::Antialiasing);
-  setAccessibleName(QStringLiteral("Beam plot"));
+
   setMinimumSize(320, 220);
 
-  floor_ = AddLine(chart, QStringLiteral("Floor"));
-  wall_ = AddLine(chart, QStringLiteral("Wall"));
-  straight_ = AddLine(chart, QStringLiteral("Straight in uniform air"));
-  beam_ = AddLine(chart, QStringLiteral("Beam"));
+  floor_ = AddLine(chart, {});
+  wall_ = AddLine(chart, {});
+  straight_ = AddLine(chart, {});
+  beam_ = AddLine(chart, {});
   turning_ = new QScatterSeries(chart);
-  turning_->setName(QStringLiteral("Turning point"));
   turning_->setMarkerSize(10);
   chart->addSeries(turning_);
 
   distance_ = new QValueAxis(chart);
-  distance_->setTitleText(QStringLiteral("distance (m)"));
+
   height_ = new QValueAxis(chart);
-  height_->setTitleText(QStringLiteral("height (mm)"));
+
   chart->addAxis(distance_, Qt::AlignBottom);
   chart->addAxis(height_, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {
@@ -52,13 +53,29 @@ BeamChart::BeamChart(QWidget* parent) : ThemedChartView(parent) {
     series->attachAxis(height_);
   }
   FollowPalette();
+  Retranslate();
+}
+
+void BeamChart::Retranslate() {
+  if (!shown_) chart()->setTitle(tr("Beam from its source"));
+  setAccessibleName(tr("Beam plot"));
+  floor_->setName(tr("Floor"));
+  wall_->setName(tr("Wall"));
+  straight_->setName(tr("Straight in uniform air"));
+  beam_->setName(tr("Beam"));
+  turning_->setName(tr("Turning point"));
+  distance_->setTitleText(tr("distance (m)"));
+  height_->setTitleText(tr("height (mm)"));
 }
 
 void BeamChart::ApplyColours() {
-  floor_->setPen(QPen(Pick(0xb3260b, 0xff7043), 3));
-  wall_->setPen(QPen(Pick(0x5b6775, 0xa0aab5), 3));
+  // Told apart without colour too: the floor twice as wide as the beam, the wall dash-dotted,
+  // the straight line dashed, the turning point a mark; each colour 3:1 or more against the
+  // plot (WCAG 2.1 AA), so the light beam is a dark amber.
+  floor_->setPen(QPen(Pick(0xb3260b, 0xff7043), 5));
+  wall_->setPen(QPen(Pick(0x5b6775, 0xa0aab5), 3, Qt::DashDotLine));
   straight_->setPen(QPen(Pick(0x808080, 0xa0a0a0), 1.5, Qt::DashLine));
-  beam_->setPen(QPen(Pick(0xe09a00, 0xffc233), 2.5));
+  beam_->setPen(QPen(Pick(0xa86400, 0xffc233), 2.5));
   turning_->setColor(Pick(0x1f5fa8, 0x64a8ff));
   turning_->setBorderColor(Pick(0xffffff, 0x202020));
   for (size_t i = 0; i < fan_.size(); ++i) {
@@ -90,8 +107,7 @@ void BeamChart::ShowRayFan(const std::vector<FanRay>& rays) {
     series->attachAxis(distance_);
     series->attachAxis(height_);
     bool& named = ray.meetsFloor ? namedFloor : namedWall;
-    series->setName(ray.meetsFloor ? QStringLiteral("Eye's rays to the floor")
-                                   : QStringLiteral("Eye's rays to the wall"));
+    series->setName(ray.meetsFloor ? tr("Eye's rays to the floor") : tr("Eye's rays to the wall"));
     if (named) {
       for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
     }
@@ -151,8 +167,35 @@ void BeamChart::ShowBeam(const BeamStudy& study, const std::vector<PathPoint>& p
     turning_->clear();
   }
   wall_->setVisible(wallDistance.has_value());
-  const QString title = QString::fromStdString(OutcomeSentence(study.outcome));
+  const QString title = OutcomeText(study.outcome);
   if (chart()->title() != title) chart()->setTitle(title);
+  shown_ = true;
+
+  QString description;
+  const QString critical = Short(study.conditions.criticalAngle * 1000.0);
+  if (study.outcome == BeamOutcome::Wall && study.turningHeight && study.turningDistance) {
+    description = tr("Beam: bent back to the wall; turning point %1 mm at %2 m; critical angle "
+                     "%3 mrad")
+                      .arg(Short(*study.turningHeight * kMillimetresPerMetre),
+                           Short(*study.turningDistance), critical);
+  } else if (study.outcome == BeamOutcome::Wall) {
+    description = tr("Beam: bent back to the wall; critical angle %1 mrad").arg(critical);
+  } else if (study.floorDistance) {
+    description = tr("Beam: reaches the floor at %1 m; critical angle %2 mrad")
+                      .arg(Short(*study.floorDistance), critical);
+  } else {
+    description = tr("Beam: reaches the floor; critical angle %1 mrad").arg(critical);
+  }
+  if (study.wall && !study.wall->reachesFloorFirst && wallDistance) {
+    description = tr("%1; meets the wall at %2 m at the height %3 mm")
+                      .arg(description, Short(*wallDistance),
+                           Short(study.wall->height * kMillimetresPerMetre));
+  }
+  setAccessibleDescription(description);
+  QList<QList<double>> rows;
+  rows.reserve(beam.size());
+  for (const QPointF& point : std::as_const(beam)) rows.append({point.x(), point.y()});
+  ShowData({tr("distance (m)"), tr("height (mm)")}, rows);
 }
 
 void BeamChart::ShowFailure(const QString& message) {
@@ -160,4 +203,12 @@ void BeamChart::ShowFailure(const QString& message) {
     static_cast<QXYSeries*>(series)->clear();
   }
   chart()->setTitle(message);
+  shown_ = true;
+  setAccessibleDescription(tr("Beam: no case; %1").arg(message));
+  ClearData();
+}
+
+void BeamChart::changeEvent(QEvent* event) {
+  ThemedChartView::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
 }

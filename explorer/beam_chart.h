@@ -35,8 +35,11 @@ class BeamChart : public ThemedChartView {
 
  protected:
   void ApplyColours() override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void Retranslate();
+  bool shown_ = false;  // the title says how the case ends
   QValueAxis* distance_;
   QValueAxis* height_;
   QLineSeries* beam_;

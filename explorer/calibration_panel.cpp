@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/calibration_panel.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,34 +23,36 @@ namespace {
 
 // What each parameter means, in the order of the calibration table.
 constexpr const char* kMeanings[] = {
-    "air temperature far above the floor",
-    "heat-transfer coefficient between floor and air",
-    "decay height of the first profile term",
-    "amplitude of the first profile term",
-    "decay height of the second profile term",
-    "amplitude of the second profile term",
-    "linear pressure coefficient of the air's refractivity",
-    "quadratic pressure coefficient of the air's refractivity",
-    "lowest pressure a computation accepts",
-    "highest pressure a computation accepts",
+    QT_TRANSLATE_NOOP("CalibrationPanel", "air temperature far above the floor"),
+    QT_TRANSLATE_NOOP("CalibrationPanel", "heat-transfer coefficient between floor and air"),
+    QT_TRANSLATE_NOOP("CalibrationPanel", "decay height of the first profile term"),
+    QT_TRANSLATE_NOOP("CalibrationPanel", "amplitude of the first profile term"),
+    QT_TRANSLATE_NOOP("CalibrationPanel", "decay height of the second profile term"),
+    QT_TRANSLATE_NOOP("CalibrationPanel", "amplitude of the second profile term"),
+    QT_TRANSLATE_NOOP("CalibrationPanel", "linear pressure coefficient of the air's refractivity"),
+    QT_TRANSLATE_NOOP("CalibrationPanel",
+                      "quadratic pressure coefficient of the air's refractivity"),
+    QT_TRANSLATE_NOOP("CalibrationPanel", "lowest pressure a computation accepts"),
+    QT_TRANSLATE_NOOP("CalibrationPanel", "highest pressure a computation accepts"),
 };
 static_assert(std::size(kMeanings) == std::size(kCalibrationTable));
 
 }  // namespace
 
-CalibrationPanel::CalibrationPanel(QWidget* parent)
-    : QGroupBox(QStringLiteral("Calibration"), parent) {
+CalibrationPanel::CalibrationPanel(QWidget* parent) : QGroupBox(parent) {
   setObjectName(QStringLiteral("calibration"));
   grid_ = new QGridLayout;
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
     const CalibrationEntry& entry = kCalibrationTable[i];
-    const QString meaning =
-        QString::fromUtf8(kMeanings[i]) + QStringLiteral(", ") + QString::fromUtf8(entry.unit);
     auto* label = new QLabel(QString::fromLatin1(entry.caption), this);
     auto* box = new QLineEdit(this);
     box->setObjectName(QStringLiteral("parameter_") + QLatin1String(entry.name));
-    box->setAccessibleName(QLatin1String(entry.name) + QStringLiteral(": ") + meaning);
-    box->setToolTip(meaning);
+    texts_.Add([box, i] {
+      const CalibrationEntry& shown = kCalibrationTable[i];
+      const QString meaning = tr("%1, %2").arg(tr(kMeanings[i]), QString::fromUtf8(shown.unit));
+      box->setAccessibleName(tr("%1: %2").arg(QLatin1String(shown.name), meaning));
+      box->setToolTip(meaning);
+    });
     label->setBuddy(box);
     // Each box has the row under it for its message.
     const int row = 2 * static_cast<int>(i);
@@ -60,33 +63,31 @@ CalibrationPanel::CalibrationPanel(QWidget* parent)
   }
   grid_->setColumnStretch(1, 1);
 
-  auto* restore = new QPushButton(QStringLiteral("&Restore defaults"), this);
+  auto* restore = new QPushButton(this);
   restore->setObjectName(QStringLiteral("restore_defaults"));
-  restore->setToolTip(QStringLiteral("All ten parameters as the window starts with them"));
+
   connect(restore, &QPushButton::clicked, this, [this] {
     const ModelParameters defaults = DefaultParameters();
     ShowParameters(defaults);
     emit ParametersChanged(defaults);
   });
-  auto* windowPreset = new QPushButton(QStringLiteral("W&indow defaults"), this);
+  auto* windowPreset = new QPushButton(this);
   windowPreset->setObjectName(QStringLiteral("preset_window"));
-  windowPreset->setToolTip(
-      QStringLiteral("a = 0.1321 K/atm and b = 0.03283 K/atm², the window's own refractivity"));
+
   connect(windowPreset, &QPushButton::clicked, this, [this] {
     const ModelParameters defaults = DefaultParameters();
     ApplyRefractivity(defaults.a, defaults.b);
   });
-  auto* dryAir = new QPushButton(QStringLiteral("&Dry air"), this);
+  auto* dryAir = new QPushButton(this);
   dryAir->setObjectName(QStringLiteral("preset_dry_air"));
-  dryAir->setToolTip(QStringLiteral(
-      "a = 0.0800 K/atm, b = 0: dry air's refractivity, n − 1 ≈ 2.93·10⁻⁴ at 0 °C and 1 atm, "
-      "visible light"));
+
   connect(dryAir, &QPushButton::clicked, this, [this] {
     const CalibrationPreset& dry = *FindPreset(kDryAirPreset);
     ApplyRefractivity(dry.parameters.at("a"), dry.parameters.at("b"));
   });
   auto* presets = new QHBoxLayout;
-  presets->addWidget(new QLabel(QStringLiteral("a and b:"), this));
+  auto* presetsLabel = new QLabel(this);
+  presets->addWidget(presetsLabel);
   presets->addWidget(windowPreset);
   presets->addWidget(dryAir);
   presets->addStretch();
@@ -96,13 +97,13 @@ CalibrationPanel::CalibrationPanel(QWidget* parent)
 
   message_ = new ToneLabel(Tone::Error, this);
   message_->setObjectName(QStringLiteral("parameter_message"));
-  message_->setAccessibleName(QStringLiteral("Calibration message"));
+
   message_->hide();
   mark_ = new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), {}, this);
   mark_->setObjectName(QStringLiteral("parameter_rejected"));
   warnings_ = new ToneLabel(Tone::Warning, this);
   warnings_->setObjectName(QStringLiteral("parameter_warnings"));
-  warnings_->setAccessibleName(QStringLiteral("Calibration warnings"));
+
   warnings_->hide();
 
   // The buttons and the warnings right under the boxes, where they are seen with them.
@@ -111,6 +112,26 @@ CalibrationPanel::CalibrationPanel(QWidget* parent)
   layout->addLayout(buttons);
   layout->addWidget(warnings_);
   layout->addStretch();
+  texts_.Add([=, this] {
+    if (titled_) setTitle(tr("Calibration"));
+    restore->setText(tr("&Restore defaults"));
+    restore->setToolTip(tr("All ten parameters as the window starts with them"));
+    windowPreset->setText(tr("W&indow defaults"));
+    windowPreset->setToolTip(
+        tr("a = 0.1321 K/atm and b = 0.03283 K/atm², the window's own refractivity"));
+    dryAir->setText(tr("&Dry air"));
+    dryAir->setToolTip(
+        tr("a = 0.0800 K/atm, b = 0: dry air's refractivity, n − 1 ≈ 2.93·10⁻⁴ at 0 °C and "
+           "1 atm, visible light"));
+    presetsLabel->setText(tr("a and b:"));
+    message_->setAccessibleName(tr("Calibration message"));
+    warnings_->setAccessibleName(tr("Calibration warnings"));
+  });
+}
+
+void CalibrationPanel::changeEvent(QEvent* event) {
+  QGroupBox::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) texts_.Apply();
 }
 
 QLineEdit* CalibrationPanel::Box(double ModelParameters::*member) const {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 
+#include "explorer/retranslation.h"
 #include "model/parameters.h"
 
 class QAction;
@@ -29,6 +30,11 @@ class CalibrationPanel : public QGroupBox {
   bool ReadParameters(ModelParameters& parameters, QString& message,
                       QLineEdit** rejected = nullptr) const;
   void ShowWarnings(const QStringList& warnings);
+  // No title, in any language: a tab that names the panel stands in for it.
+  void HideTitle() {
+    titled_ = false;
+    setTitle({});
+  }
 
   QLineEdit* Box(double ModelParameters::*member) const;
 
@@ -50,4 +56,9 @@ class CalibrationPanel : public QGroupBox {
   std::array<QString, 10> shownTexts_{};  // and the texts they were given
   QLabel* message_;
   QLabel* warnings_;
+  Retranslation texts_;
+  bool titled_ = true;
+
+ protected:
+  void changeEvent(QEvent* event) override;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/chart_export.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QPainter>
 #include <QPixmap>
@@ -13,7 +14,9 @@ bool ExportPng(QWidget* plot, const QByteArray& path, QString* error) {
   const QPixmap pixels = plot->grab();
   if (pixels.isNull()) {
     if (error)
-      *error = QStringLiteral("Cannot write %1: the plot has no picture").arg(ShownName(path));
+      *error =
+          QCoreApplication::translate("ChartExport", "Cannot write %1: the plot has no picture")
+              .arg(ShownName(path));
     return false;
   }
   return WriteWholeFile(

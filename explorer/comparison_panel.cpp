@@ -2,6 +2,7 @@
 #include "explorer/comparison_panel.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,27 +23,34 @@ const QString kSettingsKey = QStringLiteral("pinned");
 
 ComparisonPanel::ComparisonPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("comparison"));
-  keep_ = new QPushButton(QStringLiteral("&Keep for comparison"), this);
+  keep_ = new QPushButton(this);
   keep_->setObjectName(QStringLiteral("keep_case"));
-  keep_->setToolTip(QStringLiteral("Keep this case: its inputs, parameters and results"));
-  remove_ = new QPushButton(QStringLiteral("Remo&ve"), this);
+  remove_ = new QPushButton(this);
   remove_->setObjectName(QStringLiteral("remove_kept"));
-  remove_->setToolTip(QStringLiteral("Remove the kept case whose column is selected"));
-  removeAll_ = new QPushButton(QStringLiteral("Remove all"), this);
+  removeAll_ = new QPushButton(this);
   removeAll_->setObjectName(QStringLiteral("remove_all_kept"));
-  export_ = new QPushButton(QStringLiteral("Export CSV…"), this);
+  export_ = new QPushButton(this);
   export_->setObjectName(QStringLiteral("export_kept"));
-  export_->setToolTip(QStringLiteral("The kept cases in caldeor-cli's columns"));
   model_ = new KeptCasesModel(pinned_, this);
   table_ = new QTableView(this);
   table_->setModel(model_);
   table_->setObjectName(QStringLiteral("comparison_table"));
-  table_->setAccessibleName(QStringLiteral("Kept cases beside this case"));
+
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // The table's corner button selects everything; it has no text of its own.
-  for (QAbstractButton* corner : table_->findChildren<QAbstractButton*>()) {
-    corner->setAccessibleName(QStringLiteral("Select the whole table"));
-  }
+  texts_.Add([this] {
+    keep_->setText(tr("&Keep for comparison"));
+    keep_->setToolTip(tr("Keep this case: its inputs, parameters and results"));
+    remove_->setText(tr("Remo&ve"));
+    remove_->setToolTip(tr("Remove the kept case whose column is selected"));
+    removeAll_->setText(tr("Remove all"));
+    export_->setText(tr("Export CSV…"));
+    export_->setToolTip(tr("The kept cases in caldeor-cli's columns"));
+    table_->setAccessibleName(tr("Kept cases beside this case"));
+    for (QAbstractButton* corner : table_->findChildren<QAbstractButton*>()) {
+      corner->setAccessibleName(tr("Select the whole table"));
+    }
+  });
   table_->setSelectionBehavior(QAbstractItemView::SelectColumns);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
@@ -76,9 +84,9 @@ ComparisonPanel::ComparisonPanel(QWidget* parent) : QWidget(parent) {
   });
   connect(removeAll_, &QPushButton::clicked, this, &ComparisonPanel::RemoveAll);
   connect(export_, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export the kept cases"),
-                                                      QStringLiteral("kept-cases.csv"),
-                                                      QStringLiteral("CSV files (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Export the kept cases"),
+                                     QStringLiteral("kept-cases.csv"), tr("CSV files (*.csv)"));
     QString error;
     if (!path.isEmpty() && !ExportCsv(path, &error)) {
       message_->setText(error);
@@ -99,7 +107,7 @@ void ComparisonPanel::ShowCurrent(const std::optional<BeamStudy>& study, const s
 
 bool ComparisonPanel::Keep(QString* error) {
   if (!current_) {
-    if (error) *error = QStringLiteral("This case failed: there is nothing to keep.");
+    if (error) *error = tr("This case failed: there is nothing to keep.");
     return false;
   }
   if (!pinned_.Add(currentSet_, error)) return false;
@@ -151,6 +159,14 @@ void ComparisonPanel::ShowCurrentColumns() {
   }
   table_->resizeColumnToContents(0);
   for (int c = 2; c < model_->columnCount(); c += 2) table_->resizeColumnToContents(c);
+}
+
+void ComparisonPanel::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) {
+    texts_.Apply();
+    FillTable();
+  }
 }
 
 void ComparisonPanel::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "explorer/pinned_cases.h"
+#include "explorer/retranslation.h"
 #include "study/beam_study.h"
 
 class KeptCasesModel;
@@ -39,6 +40,7 @@ class ComparisonPanel : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void Changed();
@@ -55,5 +57,6 @@ class ComparisonPanel : public QWidget {
   QPushButton* removeAll_;
   QPushButton* export_;
   QLabel* message_;
+  Retranslation texts_;
   bool widthsPending_ = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/explorer_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -26,6 +27,7 @@
 #include <exception>
 
 #include "explorer/about_box.h"
+#include "explorer/accessible_roles.h"
 #include "explorer/beam_chart.h"
 #include "explorer/calibration_panel.h"
 #include "explorer/chart_export.h"
@@ -35,6 +37,7 @@
 #include "explorer/fit_dialog.h"
 #include "explorer/guide_dialog.h"
 #include "explorer/inputs_panel.h"
+#include "explorer/language.h"
 #include "explorer/map_chart.h"
 #include "explorer/physics_presets.h"
 #include "explorer/profile_chart.h"
@@ -65,6 +68,11 @@ QScrollArea* Scrolled(QWidget* panel) {
   return scroll;
 }
 
+// An undo or redo action's text: "Undo Change JQ", or the prefix alone without a step.
+QString UndoText(const QString& prefix, const QString& step) {
+  return step.isEmpty() ? prefix.arg(QString()).trimmed() : prefix.arg(step);
+}
+
 // The window's first size where no earlier one is kept: as large as it was designed for, but
 // never beyond the screen's free area (1366 x 768 at scale 1, 2560 x 1440 at scale 2).
 QSize FirstSize(const QWidget* window) {
@@ -78,6 +86,7 @@ QSize FirstSize(const QWidget* window) {
 }  // namespace
 
 ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
+  InstallAccessibleRoles();
   // The window's files (sets, exports, its settings, the file dialogs' history) are written from
   // several places and threads: a write past the file size limit then fails with "File too
   // large", which is reported, instead of ending the window with its unsaved work.
@@ -101,7 +110,7 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
           loaded = LoadSet(path, error);
         }
         if (loaded) {
-          history_->Record(SetText(), QStringLiteral("Open %1").arg(QFileInfo(path).fileName()));
+          history_->Record(SetText(), tr("Open %1").arg(QFileInfo(path).fileName()));
         }
         return loaded;
       },
@@ -141,12 +150,13 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   calibration_->ShowParameters(session_.Parameters());
   connect(calibration_, &CalibrationPanel::ParametersChanged, this, &ExplorerWindow::SetParameters);
   // The tab names the panel: the panels' own titles would only repeat it.
-  readoutsPanel_->setTitle({});
-  calibration_->setTitle({});
+  readoutsPanel_->HideTitle();
+  calibration_->HideTitle();
   sideTabs_ = new QTabWidget(side);
   sideTabs_->setObjectName(QStringLiteral("side_tabs"));
   sideTabs_->setDocumentMode(true);
-  sideTabs_->addTab(Scrolled(readoutsPanel_), QStringLiteral("Read&outs"));
+  sideTabs_->addTab(Scrolled(readoutsPanel_), {});
+  sideTabs_->widget(0)->setObjectName(QStringLiteral("readouts_tab"));
   auto* presets = new PhysicsPresets;
   connect(presets, &PhysicsPresets::PresetChosen, this, [this](const QString& name) {
     QString error;
@@ -161,9 +171,15 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   calibrationLayout->setContentsMargins(0, 0, 0, 0);
   calibrationLayout->addWidget(calibration_);
   calibrationLayout->addWidget(presets);
-  sideTabs_->addTab(Scrolled(calibrationPage), QStringLiteral("&Calibration"));
+  sideTabs_->addTab(Scrolled(calibrationPage), {});
+  sideTabs_->widget(1)->setObjectName(QStringLiteral("calibration_tab"));
   comparison_ = new ComparisonPanel;
-  sideTabs_->addTab(comparison_, QStringLiteral("Compariso&n"));
+  sideTabs_->addTab(comparison_, {});
+  texts_.Add([this] {
+    sideTabs_->setTabText(0, tr("Read&outs"));
+    sideTabs_->setTabText(1, tr("&Calibration"));
+    sideTabs_->setTabText(2, tr("Compariso&n"));
+  });
   sideLayout->addWidget(sideTabs_, 1);
 
   auto* central = new QSplitter(Qt::Horizontal);
@@ -175,19 +191,8 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(central);
   CreateMenus();
 
-  // The side as wide as the readouts of a case with the longest texts ask for, whatever the
-  // font and scale; the plots take the rest.
-  readoutsPanel_->ShowLongestTexts();
-  inputs_->ShowLongestTexts();
-  // The side's own layout caches its hints until it is shown, so ask each panel.
-  int sideWidth = 0;
-  for (const QWidget* panel :
-       {static_cast<QWidget*>(inputs_), static_cast<QWidget*>(readoutsPanel_),
-        static_cast<QWidget*>(calibration_)}) {
-    sideWidth = std::max(sideWidth, panel->sizeHint().width());
-  }
-  sideWidth += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
-  side->setMinimumWidth(sideWidth);
+  side_ = side;
+  const int sideWidth = FitSide();
   resize(FirstSize(this));
   central->setSizes({sideWidth, width() - sideWidth});
   // The profile and the map share their row evenly: each has three axes' labels to fit.
@@ -201,37 +206,87 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
 
 ExplorerWindow::~ExplorerWindow() = default;
 
+// The side as wide as the readouts of a case with the longest texts ask for, whatever the
+// font, scale and language; the plots take the rest.
+int ExplorerWindow::FitSide() {
+  readoutsPanel_->ShowLongestTexts();
+  inputs_->ShowLongestTexts();
+  // The side's own layout caches its hints until it is shown, so ask each panel, and add the
+  // margins of the scrolled page it sits on (captions in French need all of it).
+  int sideWidth = 0;
+  for (const QWidget* panel :
+       {static_cast<QWidget*>(inputs_), static_cast<QWidget*>(readoutsPanel_),
+        static_cast<QWidget*>(calibration_)}) {
+    int width = panel->sizeHint().width();
+    for (const QWidget* page = panel->parentWidget(); page && page != side_;
+         page = page->parentWidget()) {
+      if (const QLayout* layout = page->layout()) {
+        const QMargins margins = layout->contentsMargins();
+        width += margins.left() + margins.right();
+      }
+      if (qobject_cast<const QScrollArea*>(page)) break;
+    }
+    sideWidth = std::max(sideWidth, width);
+  }
+  sideWidth += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+  side_->setMinimumWidth(sideWidth);
+  return sideWidth;
+}
+
 void ExplorerWindow::CreateMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = menuBar()->addMenu(QString());
+  texts_.Add([=, this] { file->setTitle(tr("&File")); });
   files_->AddActions(file);
   file->addSeparator();
   // Each plot's own menu: the picture, and the data where it has some to give.
-  QMenu* exports = file->addMenu(QStringLiteral("&Export"));
+  QMenu* exports = file->addMenu(QString());
+  texts_.Add([=, this] { exports->setTitle(tr("&Export")); });
   const struct {
     Plot plot;
     const char* name;
-  } plots[] = {{Plot::Beam, "&Beam plot"}, {Plot::Profile, "&Profile plot"}, {Plot::Map, "&Map"}};
+  } plots[] = {{Plot::Beam, QT_TR_NOOP("&Beam plot")},
+               {Plot::Profile, QT_TR_NOOP("&Profile plot")},
+               {Plot::Map, QT_TR_NOOP("&Map")}};
   for (const auto& entry : plots) {
-    QMenu* plot = exports->addMenu(QLatin1String(entry.name));
+    QMenu* plot = exports->addMenu(QString());
+    texts_.Add([=, name = entry.name] { plot->setTitle(tr(name)); });
     for (const char* format : {"PNG", "SVG"}) {
       const QString name = QLatin1String(format);
-      plot->addAction(QStringLiteral("As &") + name + QStringLiteral("…"), this,
-                      [this, which = entry.plot, name] { ExportWithDialog(which, name); });
+      QAction* action = plot->addAction(
+          {}, this, [this, which = entry.plot, name] { ExportWithDialog(which, name); });
+      texts_.Add([=, this] { action->setText(tr("As &%1…").arg(name)); });
     }
     if (entry.plot == Plot::Map) {
-      plot->addAction(QStringLiteral("As &CSV…"), this, [this] { SaveCsvWithDialog(true); });
+      QAction* csv = plot->addAction({}, this, [this] { SaveCsvWithDialog(true); });
+      texts_.Add([=, this] { csv->setText(tr("As &CSV…")); });
     } else if (entry.plot == Plot::Beam) {
-      plot->addAction(QStringLiteral("Its path as &CSV…"), this,
-                      [this] { SaveCsvWithDialog(false); });
+      QAction* csv = plot->addAction({}, this, [this] { SaveCsvWithDialog(false); });
+      texts_.Add([=, this] { csv->setText(tr("Its path as &CSV…")); });
     }
   }
   file->addSeparator();
-  file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+  QAction* quit = file->addAction({}, QKeySequence::Quit, this, &QWidget::close);
+  texts_.Add([=, this] { quit->setText(tr("&Quit")); });
 
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  QMenu* edit = menuBar()->addMenu(QString());
+  texts_.Add([=, this] { edit->setTitle(tr("&Edit")); });
   QAction* undo = history_->Stack()->createUndoAction(this);
   undo->setShortcut(QKeySequence::Undo);
   QAction* redo = history_->Stack()->createRedoAction(this);
+  // The stack's own actions name the step after a prefix they take once: it is given again
+  // in each language, and the step shown again with it.
+  texts_.Add([=, this] {
+    undo->setProperty("prefix", tr("Undo %1"));
+    redo->setProperty("prefix", tr("Redo %1"));
+    undo->setText(UndoText(tr("Undo %1"), history_->Stack()->undoText()));
+    redo->setText(UndoText(tr("Redo %1"), history_->Stack()->redoText()));
+  });
+  connect(history_->Stack(), &QUndoStack::undoTextChanged, undo, [=](const QString& step) {
+    undo->setText(UndoText(undo->property("prefix").toString(), step));
+  });
+  connect(history_->Stack(), &QUndoStack::redoTextChanged, redo, [=](const QString& step) {
+    redo->setText(UndoText(redo->property("prefix").toString(), step));
+  });
   // Ctrl+Shift+Z everywhere, and the platform's own (Ctrl+Y) where it has another.
   QList<QKeySequence> redoKeys{QKeySequence(QStringLiteral("Ctrl+Shift+Z"))};
   for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
@@ -241,21 +296,95 @@ void ExplorerWindow::CreateMenus() {
   edit->addAction(undo);
   edit->addAction(redo);
   edit->addSeparator();
-  edit->addAction(QStringLiteral("&Copy readouts"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
-                  this, &ExplorerWindow::CopyReadouts);
-  edit->addAction(QStringLiteral("Restore &default parameters"), this,
-                  [this] { SetParameters(DefaultParameters()); });
+  QAction* copy = edit->addAction({}, QKeySequence(QStringLiteral("Ctrl+Shift+C")), this,
+                                  &ExplorerWindow::CopyReadouts);
+  texts_.Add([=, this] { copy->setText(tr("&Copy readouts")); });
+  QAction* defaults = edit->addAction({}, this, [this] { SetParameters(DefaultParameters()); });
+  texts_.Add([=, this] { defaults->setText(tr("Restore &default parameters")); });
 
-  CreateLabTools(menuBar()->addMenu(QStringLiteral("Too&ls")));
+  QMenu* settings = menuBar()->addMenu(QString());
+  texts_.Add([=, this] { settings->setTitle(tr("&Settings")); });
+  CreateLanguageMenu(settings);
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->addAction(QStringLiteral("&Guide"), QKeySequence::HelpContents, this, [this] {
+  QMenu* tools = menuBar()->addMenu(QString());
+  texts_.Add([=, this] { tools->setTitle(tr("Too&ls")); });
+  CreateLabTools(tools);
+
+  QMenu* help = menuBar()->addMenu(QString());
+  texts_.Add([=, this] { help->setTitle(tr("&Help")); });
+  QAction* guide = help->addAction({}, QKeySequence::HelpContents, this, [this] {
     if (guide_ == nullptr) guide_ = new GuideDialog(this);
     guide_->show();
     guide_->raise();
     guide_->activateWindow();
   });
-  help->addAction(QStringLiteral("&About Caldeor Explorer"), this, [this] { ShowAbout(this); });
+  texts_.Add([=, this] { guide->setText(tr("&Guide")); });
+  QAction* about = help->addAction({}, this, [this] { ShowAbout(this); });
+  texts_.Add([=, this] { about->setText(tr("&About Caldeor Explorer")); });
+}
+
+// System first, then each language named in itself, as language choosers do.
+void ExplorerWindow::CreateLanguageMenu(QMenu* settings) {
+  QMenu* menu = settings->addMenu(QString());
+  menu->setObjectName(QStringLiteral("language_menu"));
+  texts_.Add([=, this] { menu->setTitle(tr("&Language")); });
+  auto* group = new QActionGroup(this);
+  const Language chosen = SavedLanguage();
+  for (Language language :
+       {Language::System, Language::English, Language::German, Language::French}) {
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(QStringLiteral("language_") + LanguageCode(language));
+    action->setCheckable(true);
+    action->setChecked(language == chosen);
+    group->addAction(action);
+    switch (language) {
+      case Language::System:
+        texts_.Add([=, this] { action->setText(tr("&System")); });
+        break;
+      case Language::English:
+        action->setText(QStringLiteral("&English"));
+        break;
+      case Language::German:
+        action->setText(QStringLiteral("&Deutsch"));
+        break;
+      case Language::French:
+        action->setText(QStringLiteral("&Français"));
+        break;
+    }
+    connect(action, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
+  }
+}
+
+void ExplorerWindow::ChooseLanguage(Language language) {
+  SaveLanguage(language);
+  ApplyLanguage(language);
+  for (QAction* action :
+       findChildren<QAction*>(QStringLiteral("language_") + LanguageCode(language))) {
+    action->setChecked(true);
+  }
+}
+
+// After the base class, which hands the change on to every panel: the side is then measured
+// with the panels' new texts.
+bool ExplorerWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  return handled;
+}
+
+// The panels set their own texts again on the same event; what the window composes from the
+// case (readouts, titles, failures, warnings) is shown again, and numbers take the language's
+// locale.
+void ExplorerWindow::Retranslate() {
+  setLocale(QLocale());
+  texts_.Apply();
+  files_->Retranslate();
+  FitSide();
+  // The same case shown again, nothing computed again: no step to undo.
+  const bool loading = loading_;
+  loading_ = true;
+  SessionChanged(session_, {true, true, true});
+  loading_ = loading;
 }
 
 // A unit is a way of showing: nothing is computed again, and there is nothing to undo.
@@ -293,9 +422,9 @@ void ExplorerWindow::dropEvent(QDropEvent* event) {
 
 void ExplorerWindow::ExportWithDialog(Plot plot, const QString& format) {
   const QString suffix = format.toLower();
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Export the plot"), QStringLiteral("plot.") + suffix,
-      format + QStringLiteral(" files (*.") + suffix + ')');
+  const QString path =
+      QFileDialog::getSaveFileName(this, tr("Export the plot"), QStringLiteral("plot.") + suffix,
+                                   tr("%1 files (*.%2)").arg(format, suffix));
   if (path.isEmpty()) return;
   QString error;
   if (!ExportPlot(plot, path, &error)) ShowFileError(error);
@@ -303,9 +432,8 @@ void ExplorerWindow::ExportWithDialog(Plot plot, const QString& format) {
 
 void ExplorerWindow::SaveCsvWithDialog(bool map) {
   const QString path = QFileDialog::getSaveFileName(
-      this, map ? QStringLiteral("Export the map") : QStringLiteral("Export the beam path"),
-      map ? QStringLiteral("map.csv") : QStringLiteral("beam-path.csv"),
-      QStringLiteral("CSV files (*.csv)"));
+      this, map ? tr("Export the map") : tr("Export the beam path"),
+      map ? QStringLiteral("map.csv") : QStringLiteral("beam-path.csv"), tr("CSV files (*.csv)"));
   if (path.isEmpty()) return;
   QString error;
   if (!(map ? ExportMapCsv(path, &error) : ExportPathCsv(path, &error))) ShowFileError(error);

@@ -12,6 +12,7 @@
 #include "explorer/file_access.h"
 #include "explorer/inputs_panel.h"
 #include "explorer/readouts.h"
+#include "explorer/retranslation.h"
 #include "model/parameters.h"
 #include "study/beam_study.h"
 #include "study/explorer_session.h"
@@ -26,6 +27,7 @@ struct CalibrationPreset;
 class FitDialog;
 class QMenu;
 class GuideDialog;
+class PlotDataDialog;
 class MapChart;
 class ProfileChart;
 class ReadoutsPanel;
@@ -34,6 +36,7 @@ class SetHistory;
 class QTabWidget;
 class QUndoStack;
 class QChartView;
+enum class Language;
 class QSplitter;
 
 // Caldeor Explorer: the four inputs, an optional wall, the study's readouts, the beam, the air
@@ -111,18 +114,25 @@ class ExplorerWindow : public QMainWindow, private ExplorerSession::Observer {
   // as one step to undo.
   ComparisonPanel* Comparison() const { return comparison_; }
   FitDialog* ShowFitDialog();
+  // The plots' points as tables (Tools > Plot data), made at its first showing.
+  PlotDataDialog* ShowPlotData();
   // "What the eye sees" (made at its first showing), kept up with every change of the case.
   EyeViewDialog* ShowEyeView();
   bool ApplyCalibrationPreset(const QString& name, QString* error);
   bool ApplyCalibration(const CalibrationPreset& values, QString* error);
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateMenus();
+  void CreateLanguageMenu(QMenu* settings);
+  void ChooseLanguage(Language language);
+  void Retranslate();
+  int FitSide();
   void RestoreState();
   void FitToScreen();
   void ShowNote(const QString& note);
@@ -154,6 +164,7 @@ class ExplorerWindow : public QMainWindow, private ExplorerSession::Observer {
   GuideDialog* guide_ = nullptr;
   ComparisonPanel* comparison_ = nullptr;
   FitDialog* fitDialog_ = nullptr;
+  PlotDataDialog* plotData_ = nullptr;
   EyeViewDialog* eyeView_ = nullptr;
   bool rayFan_ = false;    // the eye's ray fan asked for on the beam plot
   bool fanShown_ = false;  // the beam plot holds one
@@ -161,9 +172,11 @@ class ExplorerWindow : public QMainWindow, private ExplorerSession::Observer {
   bool loading_ = false;  // a file's set is going in: one step for it, not one for each value
   QSplitter* plots_ = nullptr;
   QSplitter* lowerPlots_ = nullptr;
+  QWidget* side_ = nullptr;
 
   QString failure_;  // the session's failure as the window shows it
   QList<Readout> readouts_;
   QString note_;
   bool settingsUnwritableSaid_ = false;
+  Retranslation texts_;
 };

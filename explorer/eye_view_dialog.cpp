@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -21,10 +22,11 @@
 #include <QVBoxLayout>
 #include <cstring>
 
+#include "explorer/failure_text.h"
 #include "explorer/file_access.h"
 #include "explorer/inputs_panel.h"
-#include "explorer/unit_spin_box.h"
 #include "explorer/transfer_chart.h"
+#include "explorer/unit_spin_box.h"
 #include "study/view_table.h"
 
 namespace {
@@ -49,7 +51,7 @@ class EyeViewChange : public QUndoCommand {
  public:
   EyeViewChange(EyeViewDialog* dialog, const EyeViewDialog::Settings& before,
                 const EyeViewDialog::Settings& after, int control)
-      : QUndoCommand(QStringLiteral("Change the eye's view")),
+      : QUndoCommand(EyeViewDialog::tr("Change the eye's view")),
         dialog_(dialog),
         before_(before),
         after_(after),
@@ -70,7 +72,6 @@ class EyeViewChange : public QUndoCommand {
 
 EyeViewDialog::EyeViewDialog(QWidget* parent) : QDialog(parent), undo_(new QUndoStack(this)) {
   setObjectName(QStringLiteral("eye_view"));
-  setWindowTitle(QStringLiteral("What the eye sees"));
   setAcceptDrops(true);
 
   // The field's angles in the explorer's units, the values in rad.
@@ -86,22 +87,28 @@ EyeViewDialog::EyeViewDialog(QWidget* parent) : QDialog(parent), undo_(new QUndo
   SetAngleUnit(1);
   kind_ = new QComboBox;
   kind_->setObjectName(QStringLiteral("view_target"));
-  kind_->addItems({QStringLiteral("Stripes"), QStringLiteral("Checkerboard"),
-                   QStringLiteral("Picture")});
+  kind_->addItems({QString(), QString(), QString()});
   targetHeight_ = SpinBox(0.001, 1000, 3, QStringLiteral(" m"), QStringLiteral("view_height"));
   stripe_ = SpinBox(0.0001, 100, 4, QStringLiteral(" m"), QStringLiteral("view_stripe"));
-  auto* open = new QPushButton(QStringLiteral("&Open picture…"));
+  auto* open = new QPushButton;
   open->setObjectName(QStringLiteral("view_open"));
-  auto* savePicture = new QPushButton(QStringLiteral("Export &PNG…"));
-  auto* saveRays = new QPushButton(QStringLiteral("Export rays as &CSV…"));
+  auto* savePicture = new QPushButton;
+  auto* saveRays = new QPushButton;
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Top row's angle:"), from_);
-  form->addRow(QStringLiteral("Bottom row's angle:"), to_);
-  form->addRow(QStringLiteral("Target:"), kind_);
+  QList<QLabel*> captions;
+  for (int i = 0; i < 5; ++i) captions << new QLabel;
+  form->addRow(captions[0], from_);
+  form->addRow(captions[1], to_);
+  form->addRow(captions[2], kind_);
   form->addRow(QString(), open);
-  form->addRow(QStringLiteral("Target height:"), targetHeight_);
-  form->addRow(QStringLiteral("Stripe:"), stripe_);
+  form->addRow(captions[3], targetHeight_);
+  form->addRow(captions[4], stripe_);
+  captions[0]->setBuddy(from_);
+  captions[1]->setBuddy(to_);
+  captions[2]->setBuddy(kind_);
+  captions[3]->setBuddy(targetHeight_);
+  captions[4]->setBuddy(stripe_);
   summary_ = new QLabel;
   summary_->setObjectName(QStringLiteral("view_summary"));
   summary_->setWordWrap(true);
@@ -115,7 +122,7 @@ EyeViewDialog::EyeViewDialog(QWidget* parent) : QDialog(parent), undo_(new QUndo
   image_->setObjectName(QStringLiteral("view_picture"));
   image_->setMinimumSize(kColumns, kRows);
   image_->setAlignment(Qt::AlignCenter);
-  image_->setAccessibleName(QStringLiteral("What the eye sees"));
+
   transfer_ = new TransferChart;
   transfer_->setObjectName(QStringLiteral("transfer_plot"));
 
@@ -125,6 +132,21 @@ EyeViewDialog::EyeViewDialog(QWidget* parent) : QDialog(parent), undo_(new QUndo
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(views, 1);
+  texts_.Add([=, this] {
+    setWindowTitle(tr("What the eye sees"));
+    kind_->setItemText(0, tr("Stripes"));
+    kind_->setItemText(1, tr("Checkerboard"));
+    kind_->setItemText(2, tr("Picture"));
+    open->setText(tr("&Open picture…"));
+    savePicture->setText(tr("Export &PNG…"));
+    saveRays->setText(tr("Export rays as &CSV…"));
+    captions[0]->setText(tr("Top row's angle:"));
+    captions[1]->setText(tr("Bottom row's angle:"));
+    captions[2]->setText(tr("Target:"));
+    captions[3]->setText(tr("Target height:"));
+    captions[4]->setText(tr("Stripe:"));
+    image_->setAccessibleName(tr("What the eye sees"));
+  });
 
   QAction* undo = undo_->createUndoAction(this);
   undo->setShortcut(QKeySequence::Undo);
@@ -144,33 +166,29 @@ EyeViewDialog::EyeViewDialog(QWidget* parent) : QDialog(parent), undo_(new QUndo
           [=](double v) { edited(1, [v](Settings& s) { s.from = v; }); });
   connect(to_, &QDoubleSpinBox::valueChanged, this,
           [=](double v) { edited(2, [v](Settings& s) { s.to = v; }); });
-  connect(kind_, &QComboBox::currentIndexChanged, this, [=](int i) {
-    edited(3, [i](Settings& s) { s.kind = static_cast<TargetKind>(i); });
-  });
+  connect(kind_, &QComboBox::currentIndexChanged, this,
+          [=](int i) { edited(3, [i](Settings& s) { s.kind = static_cast<TargetKind>(i); }); });
   connect(targetHeight_, &QDoubleSpinBox::valueChanged, this,
           [=](double v) { edited(4, [v](Settings& s) { s.targetHeight = v; }); });
   connect(stripe_, &QDoubleSpinBox::valueChanged, this,
           [=](double v) { edited(5, [v](Settings& s) { s.stripe = v; }); });
   connect(open, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Open a picture"), QString(),
-        QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open a picture"), QString(),
+                                                      tr("Pictures (*.png *.jpg *.jpeg *.bmp)"));
     QString error;
     if (!path.isEmpty() && !OpenTargetPicture(path, &error))
       QMessageBox::warning(this, windowTitle(), error);
   });
   connect(savePicture, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export the picture"),
-                                                      QStringLiteral("view.png"),
-                                                      QStringLiteral("PNG (*.png)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export the picture"), QStringLiteral("view.png"), QStringLiteral("PNG (*.png)"));
     QString error;
     if (!path.isEmpty() && !ExportPicture(NativePath(path), &error))
       QMessageBox::warning(this, windowTitle(), error);
   });
   connect(saveRays, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export the rays"),
-                                                      QStringLiteral("rays.csv"),
-                                                      QStringLiteral("CSV (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export the rays"), QStringLiteral("rays.csv"), QStringLiteral("CSV (*.csv)"));
     QString error;
     if (!path.isEmpty() && !ExportRaysCsv(NativePath(path), &error))
       QMessageBox::warning(this, windowTitle(), error);
@@ -179,8 +197,7 @@ EyeViewDialog::EyeViewDialog(QWidget* parent) : QDialog(parent), undo_(new QUndo
   Redraw();
 }
 
-void EyeViewDialog::ShowCase(const std::optional<RayAir>& air,
-                             std::optional<double> wallDistance) {
+void EyeViewDialog::ShowCase(const std::optional<RayAir>& air, std::optional<double> wallDistance) {
   air_ = air;
   wall_ = wallDistance;
   Redraw();
@@ -219,8 +236,8 @@ bool EyeViewDialog::OpenTargetPicture(const QString& path, QString* error) {
   if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
                          qint64{size.width()} * size.height() > kMaxPicturePixels)) {
     if (error)
-      *error = QStringLiteral("Cannot take %1: it has %2 x %3 pixels; a target has at most %4 a "
-                              "side")
+      *error = tr("Cannot take %1: it has %2 x %3 pixels; a target has at most %4 a "
+                  "side")
                    .arg(QFileInfo(path).fileName())
                    .arg(size.width())
                    .arg(size.height())
@@ -230,8 +247,7 @@ bool EyeViewDialog::OpenTargetPicture(const QString& path, QString* error) {
   const QImage image = reader.read().convertToFormat(QImage::Format_RGB888);
   if (image.isNull()) {
     if (error)
-      *error = QStringLiteral("Cannot read %1: %2")
-                   .arg(QFileInfo(path).fileName(), reader.errorString());
+      *error = tr("Cannot read %1: %2").arg(QFileInfo(path).fileName(), reader.errorString());
     return false;
   }
   ViewTarget target;
@@ -261,28 +277,27 @@ void EyeViewDialog::Redraw() {
   field_.reset();
   picture_ = QImage();
   if (!air_) {
-    message_ = QStringLiteral("No case to look through.");
+    message_ = tr("No case to look through.");
   } else if (!wall_) {
-    message_ = QStringLiteral("Set a wall to see a picture on it.");
+    message_ = tr("Set a wall to see a picture on it.");
   } else if (settings_.kind == TargetKind::Picture && picturedTarget_.rgb.empty()) {
-    message_ = QStringLiteral("Open or drop a picture for the target.");
+    message_ = tr("Open or drop a picture for the target.");
   }
   if (message_.isEmpty()) {
     try {
       field_ = TraceField(*air_, settings_.from, settings_.to, kRows, wall_);
-      ViewTarget target =
-          settings_.kind == TargetKind::Picture ? picturedTarget_ : ViewTarget{};
+      ViewTarget target = settings_.kind == TargetKind::Picture ? picturedTarget_ : ViewTarget{};
       target.kind = settings_.kind;
       target.height = settings_.targetHeight;
       target.stripe = settings_.stripe;
       const ViewPicture view =
           RenderView(*air_, *wall_, settings_.from, settings_.to, kColumns, kRows,
                      DefaultWidthField(settings_.from, settings_.to, kColumns, kRows), target);
-      picture_ = QImage(view.rgb.data(), view.width, view.height, view.width * 3,
-                        QImage::Format_RGB888)
-                     .copy();
+      picture_ =
+          QImage(view.rgb.data(), view.width, view.height, view.width * 3, QImage::Format_RGB888)
+              .copy();
     } catch (const Failure& failure) {
-      message_ = QString::fromStdString(failure.Message());
+      message_ = FailureText(failure.Message());
       field_.reset();
     }
   }
@@ -290,13 +305,13 @@ void EyeViewDialog::Redraw() {
     transfer_->ShowField(*field_);
     QString text;
     text += field_->vanishingLine
-                ? QStringLiteral("Vanishing line: %1 mrad.")
+                ? tr("Vanishing line: %1 mrad.")
                       .arg(locale().toString(*field_->vanishingLine * kMilli, 'g', 6))
-                : QStringLiteral("No ray meets the floor.");
+                : tr("No ray meets the floor.");
     if (field_->lowestHeight)
-      text += ' ' + QStringLiteral("Lowest wall height seen: %1 m.")
+      text += ' ' + tr("Lowest wall height seen: %1 m.")
                         .arg(locale().toString(*field_->lowestHeight, 'g', 6));
-    text += ' ' + QStringLiteral("Inverted bands: %1.").arg(field_->invertedBands.size());
+    text += ' ' + tr("Inverted bands: %1.").arg(field_->invertedBands.size());
     summary_->setText(text);
   } else {
     transfer_->ShowFailure(message_);
@@ -322,7 +337,7 @@ void EyeViewDialog::resizeEvent(QResizeEvent* event) {
 
 bool EyeViewDialog::ExportPicture(const QByteArray& path, QString* error) const {
   if (picture_.isNull()) {
-    if (error) *error = QStringLiteral("Cannot write %1: %2").arg(ShownName(path), message_);
+    if (error) *error = tr("Cannot write %1: %2").arg(ShownName(path), message_);
     return false;
   }
   return WriteWholeFile(
@@ -331,10 +346,18 @@ bool EyeViewDialog::ExportPicture(const QByteArray& path, QString* error) const 
 
 bool EyeViewDialog::ExportRaysCsv(const QByteArray& path, QString* error) const {
   if (!field_) {
-    if (error) *error = QStringLiteral("Cannot write %1: %2").arg(ShownName(path), message_);
+    if (error) *error = tr("Cannot write %1: %2").arg(ShownName(path), message_);
     return false;
   }
   return WriteWholeFile(path, QByteArray::fromStdString(ViewCsv(*field_)), error);
+}
+
+void EyeViewDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) {
+    texts_.Apply();
+    Redraw();
+  }
 }
 
 void EyeViewDialog::dragEnterEvent(QDragEnterEvent* event) {

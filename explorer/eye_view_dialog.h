@@ -5,6 +5,7 @@
 #include <QImage>
 #include <optional>
 
+#include "explorer/retranslation.h"
 #include "study/view_field.h"
 #include "study/view_picture.h"
 #include "study/view_ray.h"
@@ -57,11 +58,13 @@ class EyeViewDialog : public QDialog {
   bool ExportRaysCsv(const QByteArray& path, QString* error) const;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  Retranslation texts_;
   friend class EyeViewChange;
   void Apply(const Settings& settings);  // from the undo stack
   void ShowSettings();

@@ -9,6 +9,12 @@
 // shortened as ShortenedQuote does.
 QString FailureText(std::string_view message);
 
+// A message of the study in the language installed, by the patterns of its English messages;
+// the study itself speaks English, as caldeor-cli does, so scripts can match its messages:
+//   StudyMessageText("line 4, flux: 'hot' is not a valid floating point value") in German ->
+//   "Zeile 4, flux: „hot“ ist keine gültige Gleitkommazahl"
+QString StudyMessageText(const QString& message);
+
 // A message whose quoted text (between its first and its last "'") is longer than
 // kQuoteShownWhole characters keeps only the first and the last kQuoteKeptAtEachEnd, joined
 // by "…", and says on a line of its own how long the text is, as the window's error box does:

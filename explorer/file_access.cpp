@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -54,7 +55,10 @@ QByteArray NativePath(const QString& path) {
 bool ReadSmallFile(const QByteArray& path, const ReadLimit& limit, QByteArray* bytes,
                    QString* error) {
   const auto refuse = [&](const QString& reason) {
-    if (error) *error = QStringLiteral("Cannot read %1: %2").arg(ShownName(path), reason);
+    if (error) {
+      *error = QCoreApplication::translate("FileAccess", "Cannot read %1: %2")
+                   .arg(ShownName(path), reason);
+    }
     return false;
   };
   // Opened without waiting, so a FIFO cannot hold the program before it is seen to be one; the
@@ -68,14 +72,20 @@ bool ReadSmallFile(const QByteArray& path, const ReadLimit& limit, QByteArray* b
   }
   struct stat status {};
   if (::fstat(fd, &status) != 0) return refuse(Reason(errno));
-  if (!S_ISREG(status.st_mode)) return refuse(QStringLiteral("it is not a regular file"));
+  if (!S_ISREG(status.st_mode)) {
+    return refuse(QCoreApplication::translate("FileAccess", "it is not a regular file"));
+  }
   if (status.st_size > limit.bytes) {
-    return refuse(QString::fromUtf8(limit.tooLarge).arg(status.st_size).arg(limit.bytes));
+    return refuse(QCoreApplication::translate("FileAccess", limit.tooLarge)
+                      .arg(status.st_size)
+                      .arg(limit.bytes));
   }
   // The file may grow while it is read: no more than one byte past the limit is taken.
   const QByteArray read = file.read(limit.bytes + 1);
   if (file.error() != QFileDevice::NoError) return refuse(file.errorString());
-  if (read.size() > limit.bytes) return refuse(QString::fromUtf8(limit.grew).arg(limit.bytes));
+  if (read.size() > limit.bytes) {
+    return refuse(QCoreApplication::translate("FileAccess", limit.grew).arg(limit.bytes));
+  }
   *bytes = read;
   return true;
 }
@@ -88,7 +98,9 @@ bool WriteWholeFile(const QByteArray& path, const std::function<bool(QIODevice&)
   memory.open(QIODevice::WriteOnly);
   if (!write(memory)) {
     if (error) {
-      *error = QStringLiteral("Cannot write %1: the data could not be formed").arg(ShownName(path));
+      *error =
+          QCoreApplication::translate("FileAccess", "Cannot write %1: the data could not be formed")
+              .arg(ShownName(path));
     }
     return false;
   }
@@ -103,7 +115,7 @@ bool WriteWholeFile(const QByteArray& path, const QByteArray& bytes, QString* er
     return true;
   } catch (const caldeor::FileWriteError& refused) {
     if (error) {
-      *error = QStringLiteral("Cannot write %1: %2")
+      *error = QCoreApplication::translate("FileAccess", "Cannot write %1: %2")
                    .arg(ShownName(path), QString::fromLocal8Bit(refused.what()));
     }
     return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -23,11 +24,12 @@ struct ReadLimit {
 
 inline constexpr ReadLimit kSetFileLimit{
     static_cast<qint64>(kMaxParameterFileBytes),
-    "it holds %1 bytes; a parameter set holds at most %2",
-    "it holds more than %1 bytes, the most a parameter set holds"};
+    QT_TRANSLATE_NOOP("FileAccess", "it holds %1 bytes; a parameter set holds at most %2"),
+    QT_TRANSLATE_NOOP("FileAccess", "it holds more than %1 bytes, the most a parameter set holds")};
 inline constexpr ReadLimit kMeasurementFileLimit{
-    static_cast<qint64>(kMaxMeasurementFileBytes), "it holds %1 bytes; a fit takes at most %2",
-    "it holds more than %1 bytes, the most a fit takes"};
+    static_cast<qint64>(kMaxMeasurementFileBytes),
+    QT_TRANSLATE_NOOP("FileAccess", "it holds %1 bytes; a fit takes at most %2"),
+    QT_TRANSLATE_NOOP("FileAccess", "it holds more than %1 bytes, the most a fit takes")};
 
 // The whole of a regular file of at most limit.bytes. Anything else (a folder, a FIFO, a device
 // such as /dev/zero) and a larger file are refused without reading them or waiting on them, with

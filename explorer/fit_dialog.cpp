@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "explorer/failure_text.h"
 #include "explorer/file_access.h"
 #include "study/calibration.h"
 #include "study/file_limits.h"
@@ -43,17 +45,16 @@ FitDialog::FitDialog(QWidget* parent)
         return Start{set.parameters, DefaultsOf(set)};
       }) {
   setObjectName(QStringLiteral("fit_dialog"));
-  setWindowTitle(QStringLiteral("Fit to measurements"));
-  auto* open = new QPushButton(QStringLiteral("&Open measurements…"), this);
+  auto* open = new QPushButton(this);
   open->setObjectName(QStringLiteral("open_measurements"));
-  file_ = new QLabel(QStringLiteral("No measurements loaded"), this);
+  file_ = new QLabel(tr("No measurements loaded"), this);
   file_->setObjectName(QStringLiteral("measurements_file"));
   file_->setWordWrap(true);
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(open);
   fileRow->addWidget(file_, 1);
 
-  auto* freeBox = new QGroupBox(QStringLiteral("Free parameters"), this);
+  auto* freeBox = new QGroupBox(this);
   auto* freeGrid = new QGridLayout(freeBox);
   for (size_t i = 0; i < free_.size(); ++i) {
     const CalibrationEntry& entry = kCalibrationTable[i];
@@ -64,15 +65,15 @@ FitDialog::FitDialog(QWidget* parent)
     free_[i] = box;
   }
 
-  fit_ = new QPushButton(QStringLiteral("&Fit"), this);
+  fit_ = new QPushButton(this);
   fit_->setObjectName(QStringLiteral("start_fit"));
   fit_->setEnabled(false);
-  cancel_button_ = new QPushButton(QStringLiteral("&Cancel fit"), this);
+  cancel_button_ = new QPushButton(this);
   cancel_button_->setObjectName(QStringLiteral("cancel_fit"));
   cancel_button_->setEnabled(false);
-  apply_ = new QPushButton(QStringLiteral("&Apply"), this);
+  apply_ = new QPushButton(this);
   apply_->setObjectName(QStringLiteral("apply_fit"));
-  apply_->setToolTip(QStringLiteral("Take the fitted parameters: one step to undo"));
+
   apply_->setEnabled(false);
   progress_ = new QLabel(this);
   progress_->setObjectName(QStringLiteral("fit_progress"));
@@ -88,13 +89,10 @@ FitDialog::FitDialog(QWidget* parent)
   status_->setTextFormat(Qt::PlainText);
   table_ = new QTableWidget(0, 4, this);
   table_->setObjectName(QStringLiteral("fit_result"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("parameter"), QStringLiteral("start"),
-                                     QStringLiteral("fitted"), QStringLiteral("standard error")});
+
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // The table's corner button selects everything; it has no text of its own.
-  for (QAbstractButton* corner : table_->findChildren<QAbstractButton*>()) {
-    corner->setAccessibleName(QStringLiteral("Select the whole table"));
-  }
+
   table_->horizontalHeader()->setStretchLastSection(true);
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
 
@@ -106,11 +104,25 @@ FitDialog::FitDialog(QWidget* parent)
   layout->addWidget(table_, 1);
   layout->addWidget(close);
   resize(620, 480);
+  texts_.Add([=, this] {
+    setWindowTitle(tr("Fit to measurements"));
+    open->setText(tr("&Open measurements…"));
+    freeBox->setTitle(tr("Free parameters"));
+    fit_->setText(tr("&Fit"));
+    cancel_button_->setText(tr("&Cancel fit"));
+    apply_->setText(tr("&Apply"));
+    apply_->setToolTip(tr("Take the fitted parameters: one step to undo"));
+    table_->setHorizontalHeaderLabels(
+        {tr("parameter"), tr("start"), tr("fitted"), tr("standard error")});
+    // The table's corner button selects everything; it has no text of its own.
+    for (QAbstractButton* corner : table_->findChildren<QAbstractButton*>()) {
+      corner->setAccessibleName(tr("Select the whole table"));
+    }
+  });
 
   connect(open, &QPushButton::clicked, this, [this] {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open measurements"), {},
-                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open measurements"), {},
+                                                      tr("CSV files (*.csv);;All files (*)"));
     QString error;
     if (!path.isEmpty() && !LoadMeasurements(path, &error)) status_->setText(error);
   });
@@ -120,7 +132,7 @@ FitDialog::FitDialog(QWidget* parent)
     if (!result_ || result_->status != FitStatus::Converged) return;
     QStringList names;
     for (const FittedParameter& p : result_->parameters) names << QString::fromStdString(p.name);
-    emit ApplyRequested(*result_, QStringLiteral("Fit of %1").arg(names.join(", ")));
+    emit ApplyRequested(*result_, tr("Fit of %1").arg(names.join(", ")));
     apply_->setEnabled(false);
   });
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -135,14 +147,13 @@ FitDialog::~FitDialog() {
 
 bool FitDialog::ReadFor(const Start& start, QString* error) {
   try {
-    measurements_ = ReadMeasurements(
-        std::string_view(bytes_.constData(), static_cast<size_t>(bytes_.size())),
-        start.defaults, start.parameters);
+    measurements_ =
+        ReadMeasurements(std::string_view(bytes_.constData(), static_cast<size_t>(bytes_.size())),
+                         start.defaults, start.parameters);
     return true;
   } catch (const std::exception& refused) {
     if (error) {
-      *error = QStringLiteral("%1: %2").arg(QFileInfo(path_).fileName(),
-                                            QString::fromUtf8(refused.what()));
+      *error = tr("%1: %2").arg(QFileInfo(path_).fileName(), QString::fromUtf8(refused.what()));
     }
     return false;
   }
@@ -164,7 +175,7 @@ bool FitDialog::LoadMeasurements(const QString& path, QString* error) {
     return false;
   }
   result_.reset();
-  file_->setText(QStringLiteral("%1: %2 measured values in %3 rows")
+  file_->setText(tr("%1: %2 measured values in %3 rows")
                      .arg(QFileInfo(path).fileName())
                      .arg(measurements_->ValueCount())
                      .arg(measurements_->rows.size()));
@@ -192,7 +203,7 @@ void FitDialog::StartFit() {
   try {
     free = ParseFreeParameters(names.join(',').toStdString());
   } catch (const std::invalid_argument&) {
-    status_->setText(QStringLiteral("Choose at least one free parameter."));
+    status_->setText(tr("Choose at least one free parameter."));
     return;
   }
   // The set and the case as they are now, which may have changed since the file was loaded.
@@ -209,7 +220,7 @@ void FitDialog::StartFit() {
   const ModelParameters start = now.parameters;
   result_.reset();
   ShowRunning(true);
-  progress_->setText(QStringLiteral("Fitting…"));
+  progress_->setText(tr("Fitting…"));
   // The fit runs off the interface thread; its progress and result come back as queued calls.
   thread_ = QThread::create([this, cancel, measurements, start, free] {
     std::optional<FitResult> result;
@@ -219,7 +230,7 @@ void FitDialog::StartFit() {
         QMetaObject::invokeMethod(
             this,
             [this, i, chi2] {
-              progress_->setText(QStringLiteral("Iteration %1, χ² %2").arg(i).arg(chi2, 0, 'g', 6));
+              progress_->setText(tr("Iteration %1, χ² %2").arg(i).arg(chi2, 0, 'g', 6));
             },
             Qt::QueuedConnection);
         return !cancel->load();
@@ -261,13 +272,12 @@ void FitDialog::ShowRunning(bool running) {
 
 void FitDialog::ShowResult() {
   const FitResult& r = *result_;
-  progress_->setText(QStringLiteral("%1 iterations").arg(r.iterations));
+  progress_->setText(tr("%1 iterations").arg(r.iterations));
   QString status =
-      QString::fromStdString(r.reason) + QStringLiteral(".\nχ² = %1 with %2 degrees of freedom")
-                                             .arg(r.chi2, 0, 'g', 6)
-                                             .arg(r.degreesOfFreedom);
-  if (r.errorsScaled)
-    status += QStringLiteral("; no sigma given, so the errors are scaled by √(χ²/dof)");
+      tr("%1.\nχ² = %2 with %3 degrees of freedom")
+          .arg(StudyMessageText(QString::fromStdString(r.reason)),
+               locale().toString(r.chi2, 'g', 6), locale().toString(r.degreesOfFreedom));
+  if (r.errorsScaled) status += tr("; no sigma given, so the errors are scaled by √(χ²/dof)");
   for (const std::string& statement : r.undetermined) {
     status += QStringLiteral("\n") + QString::fromStdString(statement);
   }
@@ -283,8 +293,14 @@ void FitDialog::ShowResult() {
                     new QTableWidgetItem(converged ? Number(p.value) : QStringLiteral("–")));
     table_->setItem(row, 3,
                     new QTableWidgetItem(p.error ? QStringLiteral("± ") + Error(*p.error)
-                                                 : QStringLiteral("not available")));
+                                                 : tr("not available")));
   }
   table_->resizeColumnsToContents();
   apply_->setEnabled(converged);
+}
+
+// The dialog's own texts; what a fit said stays in the language it was said in until the next.
+void FitDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) texts_.Apply();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "explorer/retranslation.h"
 #include "model/parameters.h"
 #include "study/fit.h"
 #include "study/measurements.h"
@@ -51,7 +52,11 @@ class FitDialog : public QDialog {
   void ApplyRequested(const FitResult& result, const QString& name);
   void FitFinished();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  Retranslation texts_;
   void ShowResult();
   void ShowRunning(bool running);
   // The loaded file read for start; false with the message in error.

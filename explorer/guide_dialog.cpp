@@ -2,17 +2,19 @@
 #include "explorer/guide_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 GuideDialog::GuideDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("guide"));
-  setWindowTitle(QStringLiteral("Caldeor Explorer Guide"));
+
   auto* text = new QTextBrowser(this);
   text->setObjectName(QStringLiteral("guide_text"));
-  text->setAccessibleName(QStringLiteral("Guide"));
+
   text->setOpenExternalLinks(false);
-  text->setHtml(GuideHtml());
+  text_ = text;
+  Retranslate();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
@@ -22,8 +24,19 @@ GuideDialog::GuideDialog(QWidget* parent) : QDialog(parent) {
   resize(fontMetrics().averageCharWidth() * 80, fontMetrics().height() * 32);
 }
 
+void GuideDialog::Retranslate() {
+  setWindowTitle(tr("Caldeor Explorer Guide"));
+  text_->setAccessibleName(tr("Guide"));
+  text_->setHtml(GuideHtml());
+}
+
+void GuideDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+}
+
 QString GuideDialog::GuideHtml() {
-  return QStringLiteral(
+  return tr(
       "<h2>Caldeor Explorer</h2>"
       "<p>A light beam leaves its source at the height <i>h</i> above a heated floor, slanting "
       "down at the angle <i>Teta</i> below the horizontal. The warm air near the floor bends it: "

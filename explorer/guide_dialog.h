@@ -6,6 +6,8 @@
 // Help > Guide (F1): a short guide to the explorer in one scrolling page, what each plot shows,
 // the model in words and what the readouts mean. It does not block the window, so the guide can
 // stay open beside the plots it describes.
+class QTextBrowser;
+
 class GuideDialog : public QDialog {
   Q_OBJECT
 
@@ -14,4 +16,11 @@ class GuideDialog : public QDialog {
 
   // The guide's text, HTML.
   static QString GuideHtml();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void Retranslate();
+  QTextBrowser* text_ = nullptr;
 };

@@ -3,7 +3,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,7 +136,7 @@ std::pair<double, double> PressureRange(const ModelParameters& parameters) {
 }
 
 QString AngleUnitsText(double Teta, const QLocale& locale) {
-  return QStringLiteral("= %1 mrad = %2°")
+  return QCoreApplication::translate("InputsPanel", "= %1 mrad = %2°")
       .arg(ShortNumber(Teta * 1000.0, locale),
            ShortNumber(static_cast<double>(Teta * 180.0L / kPi), locale));
 }
@@ -143,38 +145,32 @@ QString AngleUnitsText(double Teta, const QLocale& locale) {
 
 const QList<UnitSpinBox::Unit>& AngleUnits() { return kAngleSpinUnits; }
 
-InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Inputs"), parent) {
+InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(parent) {
   setObjectName(QStringLiteral("inputs"));
   auto* form = new QFormLayout(this);
   // The Run does not quantise the flux: the box keeps every digit a set file holds, with as
   // many decimals as a spin box allows.
   constexpr int kEveryDecimal = DBL_MAX_10_EXP + DBL_DIG;
-  flux_ = NewSpinBox(this, QStringLiteral("flux"), QStringLiteral("Heat flux JQ, W/m²"), 0,
-                     kFluxMax, kEveryDecimal, 10, QStringLiteral(" W/m²"));
-  height_ = NewSpinBox(this, QStringLiteral("height"), QStringLiteral("Beam height h, m"),
-                       kHeightMin, kHeightMax, 3, 0.001, QStringLiteral(" m"));
+  flux_ = NewSpinBox(this, QStringLiteral("flux"), {}, 0, kFluxMax, kEveryDecimal, 10,
+                     QStringLiteral(" W/m²"));
+  height_ = NewSpinBox(this, QStringLiteral("height"), {}, kHeightMin, kHeightMax, 3, 0.001,
+                       QStringLiteral(" m"));
   pressure_ = SetUpSpinBox(new UnitSpinBox(kPressureSpinUnits, this), QStringLiteral("pressure"),
-                           QStringLiteral("Pressure P"), 0, 0, 2, kPressureStep, {});
+                           {}, 0, 0, 2, kPressureStep, {});
   FitPressureRange(DefaultParameters());
-  angle_ = SetUpSpinBox(new UnitSpinBox(kAngleSpinUnits, this), QStringLiteral("angle"),
-                        QStringLiteral("Beam angle Teta"), 0, kAngleMax, 5, 0.00001, {});
+  angle_ = SetUpSpinBox(new UnitSpinBox(kAngleSpinUnits, this), QStringLiteral("angle"), {}, 0,
+                        kAngleMax, 5, 0.00001, {});
   flux_->setValue(kStartFlux.value);
   height_->setValue(kStartHeight.value);
   pressure_->setValue(kStartPressure.value);
   angle_->setValue(kStartAngle.value);
-  flux_->setToolTip(QStringLiteral("0 … 1000 W/m², into the floor"));
-  height_->setToolTip(QStringLiteral("0.001 … 2 m above the floor, to the millimetre"));
-  pressure_->setToolTip(QStringLiteral("Pmin … Pmax, to 0.01 atm"));
-  angle_->setToolTip(QStringLiteral("0 … 0.05 rad below the horizontal, to 1E-5 rad"));
 
   angleUnits_ = new QLabel(this);
   angleUnits_->setObjectName(QStringLiteral("angle_units"));
-  angleUnits_->setAccessibleName(QStringLiteral("Beam angle in mrad and degrees"));
-  angleUnit_ = NewUnitChooser(static_cast<UnitSpinBox*>(angle_), QStringLiteral("angle_unit"),
-                              QStringLiteral("Unit of the beam angle"));
+
+  angleUnit_ = NewUnitChooser(static_cast<UnitSpinBox*>(angle_), QStringLiteral("angle_unit"), {});
   pressureUnit_ =
-      NewUnitChooser(static_cast<UnitSpinBox*>(pressure_), QStringLiteral("pressure_unit"),
-                     QStringLiteral("Unit of the pressure"));
+      NewUnitChooser(static_cast<UnitSpinBox*>(pressure_), QStringLiteral("pressure_unit"), {});
   auto* angleRow = new QHBoxLayout;
   angleRow->addWidget(angle_, 1);
   angleRow->addWidget(angleUnit_);
@@ -183,18 +179,39 @@ InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Inputs"), 
   pressureRow->addWidget(pressure_, 1);
   pressureRow->addWidget(pressureUnit_);
 
-  wallEnabled_ = new QCheckBox(QStringLiteral("&Wall at"), this);
+  wallEnabled_ = new QCheckBox(this);
   wallEnabled_->setObjectName(QStringLiteral("wall_enabled"));
-  wallEnabled_->setAccessibleName(QStringLiteral("Wall set"));
+
   // Any distance the wall's rule takes, with every digit a set gives it.
-  wall_ = NewSpinBox(this, QStringLiteral("wall"), QStringLiteral("Wall distance, m"), 0, DBL_MAX,
-                     kEveryDecimal, 0.1, QStringLiteral(" m"));
+  wall_ = NewSpinBox(this, QStringLiteral("wall"), {}, 0, DBL_MAX, kEveryDecimal, 0.1,
+                     QStringLiteral(" m"));
   wall_->setValue(kStartWall);
   wall_->setEnabled(false);
-  wall_->setToolTip(QStringLiteral("Distance from the beam's source to the wall"));
-
-  auto addRow = [&](const QString& caption, QWidget* box, QLayout* row = nullptr) {
-    auto* label = new QLabel(caption, this);
+  texts_.Add([this] {
+    setTitle(tr("Inputs"));
+    flux_->setAccessibleName(tr("Heat flux JQ, W/m²"));
+    height_->setAccessibleName(tr("Beam height h, m"));
+    pressure_->setAccessibleName(tr("Pressure P"));
+    angle_->setAccessibleName(tr("Beam angle Teta"));
+    flux_->setToolTip(tr("0 … 1000 W/m², into the floor"));
+    height_->setToolTip(tr("0.001 … 2 m above the floor, to the millimetre"));
+    pressure_->setToolTip(tr("Pmin … Pmax, to 0.01 atm"));
+    angle_->setToolTip(tr("0 … 0.05 rad below the horizontal, to 1E-5 rad"));
+    angleUnits_->setAccessibleName(tr("Beam angle in mrad and degrees"));
+    // A chooser is named by its choice on Linux's accessibility bus: the description says
+    // what it chooses.
+    angleUnit_->setAccessibleName(tr("Unit of the beam angle"));
+    angleUnit_->setAccessibleDescription(tr("Unit of the beam angle"));
+    pressureUnit_->setAccessibleName(tr("Unit of the pressure"));
+    pressureUnit_->setAccessibleDescription(tr("Unit of the pressure"));
+    wallEnabled_->setText(tr("&Wall at"));
+    wallEnabled_->setAccessibleName(tr("Wall set"));
+    wall_->setAccessibleName(tr("Wall distance, m"));
+    wall_->setToolTip(tr("Distance from the beam's source to the wall"));
+  });
+  auto addRow = [&](const char* caption, QWidget* box, QLayout* row = nullptr) {
+    auto* label = new QLabel(this);
+    texts_.Add([=] { label->setText(tr(caption)); });
     label->setBuddy(box);
     if (row) {
       form->addRow(label, row);
@@ -202,10 +219,10 @@ InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Inputs"), 
       form->addRow(label, box);
     }
   };
-  addRow(QStringLiteral("Heat flu&x JQ"), flux_);
-  addRow(QStringLiteral("Hei&ght h"), height_);
-  addRow(QStringLiteral("&Pressure P"), pressure_, pressureRow);
-  addRow(QStringLiteral("&Angle Teta"), angle_, angleRow);
+  addRow(QT_TR_NOOP("Heat flu&x JQ"), flux_);
+  addRow(QT_TR_NOOP("Hei&ght h"), height_);
+  addRow(QT_TR_NOOP("&Pressure P"), pressure_, pressureRow);
+  addRow(QT_TR_NOOP("&Angle Teta"), angle_, angleRow);
   form->addRow(wallEnabled_, wall_);
 
   for (QDoubleSpinBox* box : {flux_, height_, pressure_, angle_, wall_}) {
@@ -310,6 +327,13 @@ void InputsPanel::FitPressureRange(const ModelParameters& parameters) {
   const QSignalBlocker blocker(pressure_);
   pressure_->setRange(range.first, range.second);
 }
+
+void InputsPanel::changeEvent(QEvent* event) {
+  QGroupBox::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+}
+
+void InputsPanel::Retranslate() { texts_.Apply(); }
 
 void InputsPanel::ShowLongestTexts() { angleUnits_->setText(AngleUnitsText(kAngleMax, locale())); }
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "explorer/unit_spin_box.h"
-
 #include <QGroupBox>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "explorer/retranslation.h"
+#include "explorer/unit_spin_box.h"
 #include "model/parameters.h"
 
 class QCheckBox;
@@ -67,9 +67,14 @@ class InputsPanel : public QGroupBox {
   int PressureUnit() const;
   void SetAngleUnit(int index);
   void SetPressureUnit(int index);
+  // The captions, tooltips and names in the language now installed.
+  void Retranslate();
 
  signals:
   void Edited();
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   QDoubleSpinBox* flux_ = nullptr;
@@ -82,4 +87,5 @@ class InputsPanel : public QGroupBox {
   QCheckBox* wallEnabled_ = nullptr;
   QDoubleSpinBox* wall_ = nullptr;
   std::optional<std::pair<double, double>> pressureRange_;  // atm, as last fitted
+  Retranslation texts_;
 };

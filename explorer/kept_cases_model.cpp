@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/kept_cases_model.h"
 
+#include <QCoreApplication>
+
 #include "study/number_texts.h"
 
 namespace {
@@ -60,7 +62,7 @@ void KeptCasesModel::FillDifferences() {
         // Ten digits: the difference of two 15-digit texts has no more that mean anything.
         difference = QString::number(*a - *b, 'g', 10);
       } else if (theirs.text != ours.text) {
-        difference = QStringLiteral("differs");
+        difference = QCoreApplication::translate("ComparisonPanel", "differs");
       }
     }
   }
@@ -90,13 +92,19 @@ QVariant KeptCasesModel::headerData(int section, Qt::Orientation orientation, in
     return rowNames_[section];
   }
   const std::optional<int> kept = KeptCaseOf(section);
-  if (!kept) return role == Qt::DisplayRole ? QVariant(QStringLiteral("This case")) : QVariant();
+  if (!kept) {
+    return role == Qt::DisplayRole
+               ? QVariant(QCoreApplication::translate("ComparisonPanel", "This case"))
+               : QVariant();
+  }
   if (static_cast<size_t>(*kept) >= pinned_.Cases().size()) return {};
   const PinnedCase& pinned = pinned_.Cases()[static_cast<size_t>(*kept)];
   const bool difference = section % 2 == 0;
   switch (role) {
     case Qt::DisplayRole:
-      return difference ? pinned.label + QStringLiteral(" − this") : pinned.label;
+      return difference
+                 ? QCoreApplication::translate("ComparisonPanel", "%1 − this").arg(pinned.label)
+                 : pinned.label;
     case Qt::ToolTipRole:
       return difference ? QVariant() : QVariant(pinned.caption);
     default:

@@ -11,9 +11,10 @@
 #include <optional>
 
 #include "caldeor_version.h"
+#include "display/display.h"
 #include "explorer/explorer_window.h"
 #include "explorer/file_access.h"
-#include "display/display.h"
+#include "explorer/language.h"
 
 namespace {
 
@@ -82,6 +83,9 @@ int main(int argc, char* argv[]) {
   QCommandLineParser options;
   DescribeOptions(options);
   options.process(*application);
+  // The language chosen in Settings > Language, or the system's; --help stays English, as the
+  // manual page is.
+  ApplyLanguage(SavedLanguage());
 
   ExplorerWindow window;
   window.show();

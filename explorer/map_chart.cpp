@@ -2,6 +2,7 @@
 #include "explorer/map_chart.h"
 
 #include <QAreaSeries>
+#include <QEvent>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -27,12 +28,10 @@ constexpr std::size_t kDenseBelow = 50;  // points of the curve drawn one by one
 
 MapChart::MapChart(QWidget* parent) : ThemedChartView(parent) {
   QChart* chart = this->chart();
-  chart->setTitle(QStringLiteral("Critical angle against the flux"));
+
   chart->legend()->setAlignment(Qt::AlignBottom);
   setRenderHint(QPainter::Antialiasing);
-  setAccessibleName(QStringLiteral("Map of the critical angle"));
-  setAccessibleDescription(QStringLiteral("A click or the arrow keys set the flux and the angle"));
-  setToolTip(QStringLiteral("Click, or use the arrow keys, to set the flux and the angle"));
+
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::CrossCursor);
   setMinimumSize(280, 220);
@@ -41,11 +40,11 @@ MapChart::MapChart(QWidget* parent) : ThemedChartView(parent) {
   top_ = new QLineSeries(chart);
   zero_ = new QLineSeries(chart);
   floorRegion_ = new QAreaSeries(top_, curve_);
-  floorRegion_->setName(QStringLiteral("Above: reaches the floor"));
+
   wallRegion_ = new QAreaSeries(curve_, zero_);
-  wallRegion_->setName(QStringLiteral("Below: bent back to the wall"));
+
   case_ = new QScatterSeries(chart);
-  case_->setName(QStringLiteral("This case"));
+
   case_->setMarkerSize(11);
   chart->addSeries(floorRegion_);
   chart->addSeries(wallRegion_);
@@ -55,19 +54,19 @@ MapChart::MapChart(QWidget* parent) : ThemedChartView(parent) {
        {static_cast<QAbstractSeries*>(floorRegion_), static_cast<QAbstractSeries*>(wallRegion_)}) {
     for (QLegendMarker* marker : chart->legend()->markers(region)) marker->setVisible(false);
   }
-  floorLabel_ = new QGraphicsSimpleTextItem(QStringLiteral("reaches the floor"), chart);
-  wallLabel_ = new QGraphicsSimpleTextItem(QStringLiteral("bent back to the wall"), chart);
+  floorLabel_ = new QGraphicsSimpleTextItem(chart);
+  wallLabel_ = new QGraphicsSimpleTextItem(chart);
   for (QGraphicsSimpleTextItem* label : {floorLabel_, wallLabel_}) {
     label->setZValue(10);
   }
   connect(chart, &QChart::plotAreaChanged, this, &MapChart::PlaceLabels);
 
   flux_ = new QValueAxis(chart);
-  flux_->setTitleText(QStringLiteral("heat flux (W/m²)"));
+
   flux_->setRange(0, kFluxMax);
   flux_->setLabelFormat(QStringLiteral("%.0f"));
   angle_ = new QValueAxis(chart);
-  angle_->setTitleText(QStringLiteral("angle (mrad)"));
+
   chart->addAxis(flux_, Qt::AlignBottom);
   chart->addAxis(angle_, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {
@@ -75,6 +74,48 @@ MapChart::MapChart(QWidget* parent) : ThemedChartView(parent) {
     series->attachAxis(angle_);
   }
   FollowPalette();
+  Retranslate();
+}
+
+void MapChart::Retranslate() {
+  if (!failed_) chart()->setTitle(tr("Critical angle against the flux"));
+  setAccessibleName(tr("Map of the critical angle"));
+  setToolTip(tr("Click, or use the arrow keys, to set the flux and the angle"));
+  floorRegion_->setName(tr("Above: reaches the floor"));
+  wallRegion_->setName(tr("Below: bent back to the wall"));
+  case_->setName(tr("This case"));
+  floorLabel_->setText(tr("reaches the floor"));
+  wallLabel_->setText(tr("bent back to the wall"));
+  flux_->setTitleText(tr("heat flux (W/m²)"));
+  angle_->setTitleText(tr("angle (mrad)"));
+  Describe();
+  PlaceLabels();
+}
+
+// The curve's ends and the case, and that a click or the arrow keys set the case.
+void MapChart::Describe() {
+  QString description;
+  if (failed_) {
+    description = tr("Critical angle against the flux: no curve; %1").arg(chart()->title());
+  } else if (curve_->count() == 0) {
+    description = tr("Critical angle against the flux: not computed yet");
+  } else {
+    const QPointF first = curve_->at(0), last = curve_->at(curve_->count() - 1);
+    description = tr("Critical angle against the flux: %1 mrad at %2 W/m² rising to %3 mrad at "
+                     "%4 W/m²")
+                      .arg(Short(first.y()), Short(first.x()), Short(last.y()), Short(last.x()));
+    if (case_->count() > 0) {
+      description = tr("%1; this case at %2 W/m² and %3 mrad")
+                        .arg(description, Short(caseFlux_), Short(caseAngle_));
+    }
+  }
+  setAccessibleDescription(
+      tr("%1. A click or the arrow keys set the flux and the angle.").arg(description));
+}
+
+void MapChart::changeEvent(QEvent* event) {
+  ThemedChartView::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
 }
 
 // Each item of the plot drawn once into a pixmap of its own and then copied: a new flux or
@@ -140,7 +181,8 @@ void MapChart::ApplyColours() {
   wall.setAlpha(0xd0);
   wallRegion_->setColor(wall);
   wallRegion_->setBorderColor(Pick(0x1f5fa8, 0x64a8ff));
-  case_->setColor(Pick(0xd02020, 0xff5252));
+  // 3:1 or more against either region (WCAG 2.1 AA), light or dark.
+  case_->setColor(Pick(0xd02020, 0xff8a80));
   // The regions' names in the axes' label colour, which the theme chose for its background.
   for (QGraphicsSimpleTextItem* label : {floorLabel_, wallLabel_}) {
     label->setBrush(flux_->labelsBrush());
@@ -166,9 +208,15 @@ void MapChart::ShowCurve(const std::vector<BeamConditions>& curve) {
   FitAngleAxis();
   curve_->replace(points);
   if (zero_->count() == 0) zero_->replace(QList<QPointF>{{0, 0}, {kFluxMax, 0}});
-  const QString title = QStringLiteral("Critical angle against the flux");
+  const QString title = tr("Critical angle against the flux");
   if (chart()->title() != title) chart()->setTitle(title);
+  failed_ = false;
   PlaceLabels();
+  QList<QList<double>> rows;
+  rows.reserve(points.size());
+  for (const QPointF& point : std::as_const(points)) rows.append({point.x(), point.y()});
+  ShowData({tr("heat flux (W/m²)"), tr("critical angle (mrad)")}, rows);
+  Describe();
 }
 
 void MapChart::ShowFailure(const QString& message) {
@@ -177,13 +225,17 @@ void MapChart::ShowFailure(const QString& message) {
   zero_->clear();
   case_->clear();
   chart()->setTitle(message);
+  failed_ = true;
   PlaceLabels();
+  ClearData();
+  Describe();
 }
 
 void MapChart::ShowCase(double JQ, double Teta) {
   caseFlux_ = JQ;
   caseAngle_ = Teta * kMilliradiansPerRadian;
   case_->replace(QList<QPointF>{{JQ, caseAngle_}});
+  Describe();
   FitAngleAxis();
   if (newCurve_) {
     newCurve_ = false;

@@ -39,6 +39,7 @@ class MapChart : public ThemedChartView {
 
  protected:
   void ApplyColours() override;
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   // The arrow keys move the point as a click would: left and right by 10 W/m^2, up and down
@@ -47,6 +48,9 @@ class MapChart : public ThemedChartView {
 
  private:
   void FitAngleAxis();
+  void Retranslate();
+  void Describe();
+  bool failed_ = false;  // the title says why there is no curve
   void CacheItems();
   void UncacheItems();
   void CacheMarkers();

@@ -2,6 +2,8 @@
 #include "explorer/physics_presets.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,18 +12,39 @@
 #include "explorer/air_helpers_dialog.h"
 #include "study/calibration_presets.h"
 
-PhysicsPresets::PhysicsPresets(QWidget* parent)
-    : QGroupBox(QStringLiteral("From the physics of air"), parent) {
+namespace {
+
+// The study's presets by name; a preset the study adds later is shown by its own name until
+// it is translated here.
+const char* const kPresetNames[] = {
+    QT_TRANSLATE_NOOP("PhysicsPresets", "Window defaults"),
+    QT_TRANSLATE_NOOP("PhysicsPresets", "Dry air, 633 nm"),
+    QT_TRANSLATE_NOOP("PhysicsPresets", "Laboratory air, 633 nm, 50 % RH"),
+    QT_TRANSLATE_NOOP("PhysicsPresets", "Laser over a hot plate, wall at 10 m"),
+    QT_TRANSLATE_NOOP("PhysicsPresets", "Road in summer sun"),
+};
+
+QString PresetName(const QString& name) {
+  for (const char* known : kPresetNames) {
+    if (name == QLatin1String(known)) return QCoreApplication::translate("PhysicsPresets", known);
+  }
+  return name;
+}
+
+}  // namespace
+
+PhysicsPresets::PhysicsPresets(QWidget* parent) : QGroupBox(parent) {
   setObjectName(QStringLiteral("physics_presets"));
   presets_ = new QComboBox(this);
   presets_->setObjectName(QStringLiteral("physics_preset"));
-  presets_->setAccessibleName(QStringLiteral("Preset from the physics of air"));
+
+  // Each preset shown by its name in the language, and chosen by the study's own name.
   for (const CalibrationPreset& preset : CalibrationPresets()) {
-    presets_->addItem(QString::fromStdString(preset.name));
+    presets_->addItem(QString(), QString::fromStdString(preset.name));
   }
-  auto* apply = new QPushButton(QStringLiteral("Appl&y preset"), this);
+  auto* apply = new QPushButton(this);
   apply->setObjectName(QStringLiteral("apply_physics_preset"));
-  apply->setToolTip(QStringLiteral("Its parameters, and a scene's inputs, as if typed"));
+
   source_ = new QLabel(this);
   source_->setObjectName(QStringLiteral("physics_preset_source"));
   source_->setWordWrap(true);
@@ -31,11 +54,21 @@ PhysicsPresets::PhysicsPresets(QWidget* parent)
   source_->setMinimumWidth(1);
   source_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-  auto* helpers = new QPushButton(QStringLiteral("Helpers…"), this);
+  auto* helpers = new QPushButton(this);
   helpers->setObjectName(QStringLiteral("air_helpers_button"));
-  helpers->setToolTip(
-      QStringLiteral("a from the air's refractivity, T0 and alpha from the "
-                     "floor's heat transfer, at conditions you choose"));
+  texts_.Add([=, this] {
+    setTitle(tr("From the physics of air"));
+    presets_->setAccessibleName(tr("Preset from the physics of air"));
+    for (int i = 0; i < presets_->count(); ++i) {
+      presets_->setItemText(i, PresetName(presets_->itemData(i).toString()));
+    }
+    apply->setText(tr("Appl&y preset"));
+    apply->setToolTip(tr("Its parameters, and a scene's inputs, as if typed"));
+    helpers->setText(tr("Helpers…"));
+    helpers->setToolTip(
+        tr("a from the air's refractivity, T0 and alpha from the "
+           "floor's heat transfer, at conditions you choose"));
+  });
   connect(helpers, &QPushButton::clicked, this, [this] {
     Helpers()->show();
     Helpers()->raise();
@@ -49,7 +82,7 @@ PhysicsPresets::PhysicsPresets(QWidget* parent)
   layout->addWidget(source_);
   connect(presets_, &QComboBox::currentIndexChanged, this, &PhysicsPresets::ShowSource);
   connect(apply, &QPushButton::clicked, this,
-          [this] { emit PresetChosen(presets_->currentText()); });
+          [this] { emit PresetChosen(presets_->currentData().toString()); });
   ShowSource();
 }
 
@@ -62,7 +95,12 @@ AirHelpersDialog* PhysicsPresets::Helpers() {
 }
 
 void PhysicsPresets::ShowSource() {
-  const CalibrationPreset* preset = FindPreset(presets_->currentText().toStdString());
+  const CalibrationPreset* preset = FindPreset(presets_->currentData().toString().toStdString());
   source_->setText(preset ? QString::fromStdString(preset->source) : QString());
   presets_->setToolTip(source_->text());
+}
+
+void PhysicsPresets::changeEvent(QEvent* event) {
+  QGroupBox::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) texts_.Apply();
 }

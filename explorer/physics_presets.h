@@ -3,6 +3,7 @@
 
 #include <QGroupBox>
 
+#include "explorer/retranslation.h"
 #include "study/calibration_presets.h"
 
 class AirHelpersDialog;
@@ -25,7 +26,11 @@ class PhysicsPresets : public QGroupBox {
  public:
   AirHelpersDialog* Helpers();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  Retranslation texts_;
   void ShowSource();
 
   QComboBox* presets_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/pinned_cases.h"
 
+#include <QCoreApplication>
+
 #include "explorer/failure_text.h"
 #include "study/case_table.h"
 
@@ -8,7 +10,7 @@ namespace {
 
 QString Caption(const QString& label, const BeamStudy& s) {
   const BeamConditions& c = s.conditions;
-  return QStringLiteral("%1: %2 W/m², %3 mm, %4 atm, %5 mrad")
+  return QCoreApplication::translate("PinnedCases", "%1: %2 W/m², %3 mm, %4 atm, %5 mrad")
       .arg(label)
       .arg(c.JQ)
       .arg(c.h * 1000)

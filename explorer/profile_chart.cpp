@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/profile_chart.h"
 
+#include <QEvent>
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -36,16 +37,16 @@ void SetPaddedRange(QValueAxis* axis, double low, double high, double minimumSpa
 
 ProfileChart::ProfileChart(QWidget* parent) : ThemedChartView(parent) {
   QChart* chart = this->chart();
-  chart->setTitle(QStringLiteral("Air above the floor"));
+
   chart->legend()->setAlignment(Qt::AlignBottom);
   setRenderHint(QPainter::Antialiasing);
-  setAccessibleName(QStringLiteral("Profile plot"));
+
   setMinimumSize(280, 220);
 
   height_ = new QValueAxis(chart);
-  height_->setTitleText(QStringLiteral("height (mm)"));
+
   temperature_ = new QValueAxis(chart);
-  temperature_->setTitleText(QStringLiteral("air temperature (K)"));
+
   refractivity_ = new QValueAxis(chart);
   refractivity_->setTitleText(QStringLiteral("(n − 1) × 10⁶"));
   chart->addAxis(height_, Qt::AlignLeft);
@@ -62,16 +63,34 @@ ProfileChart::ProfileChart(QWidget* parent) : ThemedChartView(parent) {
   };
   temperatureLine_ = add(QStringLiteral("T"), temperature_);
   refractivityLine_ = add(QStringLiteral("n − 1"), refractivity_);
-  beamHeight_ = add(QStringLiteral("beam"), temperature_);
-  turningHeight_ = add(QStringLiteral("turning"), temperature_);
+  beamHeight_ = add({}, temperature_);
+  turningHeight_ = add({}, temperature_);
   for (QLineSeries* line : {beamHeight_, turningHeight_}) {
     for (QLegendMarker* marker : chart->legend()->markers(line)) marker->setVisible(false);
   }
-  beamLabel_ = new QGraphicsSimpleTextItem(QStringLiteral("beam"), chart);
-  turningLabel_ = new QGraphicsSimpleTextItem(QStringLiteral("turning"), chart);
+  beamLabel_ = new QGraphicsSimpleTextItem(chart);
+  turningLabel_ = new QGraphicsSimpleTextItem(chart);
   for (QGraphicsSimpleTextItem* label : {beamLabel_, turningLabel_}) label->setZValue(10);
   connect(chart, &QChart::plotAreaChanged, this, &ProfileChart::PlaceLabels);
   FollowPalette();
+  Retranslate();
+}
+
+void ProfileChart::Retranslate() {
+  if (!failed_) chart()->setTitle(tr("Air above the floor"));
+  setAccessibleName(tr("Profile plot"));
+  height_->setTitleText(tr("height (mm)"));
+  ShowTemperatureTitle(power_);
+  beamHeight_->setName(tr("beam"));
+  turningHeight_->setName(tr("turning"));
+  beamLabel_->setText(tr("beam"));
+  turningLabel_->setText(tr("turning"));
+  PlaceLabels();
+}
+
+void ProfileChart::changeEvent(QEvent* event) {
+  ThemedChartView::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
 }
 
 // Each name just above its line, at the plot's right edge.
@@ -92,8 +111,9 @@ void ProfileChart::PlaceLabels() {
 
 void ProfileChart::ApplyColours() {
   temperatureLine_->setPen(QPen(Pick(0xd04510, 0xff8a50), 2.5));
-  refractivityLine_->setPen(QPen(Pick(0x1f5fa8, 0x64a8ff), 2.5));
-  beamHeight_->setPen(QPen(Pick(0xe09a00, 0xffc233), 1.5, Qt::DashLine));
+  // The two curves told apart without colour: n - 1 dash-dotted.
+  refractivityLine_->setPen(QPen(Pick(0x1f5fa8, 0x64a8ff), 2.5, Qt::DashDotLine));
+  beamHeight_->setPen(QPen(Pick(0xa86400, 0xffc233), 1.5, Qt::DashLine));
   turningHeight_->setPen(QPen(Pick(0x404040, 0xc8c8c8), 1.5, Qt::DotLine));
   // Each value axis in the colour of its curve, so the eye finds which scale is whose.
   temperature_->setLinePenColor(temperatureLine_->pen().color());
@@ -153,9 +173,31 @@ void ProfileChart::ShowProfile(const BeamStudy& study, const ModelParameters& pa
   } else {
     turningHeight_->clear();
   }
-  const QString title = QStringLiteral("Air above the floor");
+  const QString title = tr("Air above the floor");
   if (chart()->title() != title) chart()->setTitle(title);
+  failed_ = false;
   PlaceLabels();
+
+  const QString unit = celsius_ ? QStringLiteral("°C") : QStringLiteral("K");
+  const double floorT = c.Ts - shown, beamT = c.Th - shown;
+  const QString description =
+      study.turningHeight
+          ? tr("Air above the floor: %1 %2 at the floor, %3 %2 at the beam's height %4 mm; "
+               "turning height %5 mm; n − 1 from %6 to %7 millionths")
+                .arg(Short(floorT), unit, Short(beamT), Short(hmm),
+                     Short(*study.turningHeight * kMillimetresPerMetre),
+                     Short(nLow * kRefractivityScale), Short(nHigh * kRefractivityScale))
+          : tr("Air above the floor: %1 %2 at the floor, %3 %2 at the beam's height %4 mm; "
+               "n − 1 from %5 to %6 millionths")
+                .arg(Short(floorT), unit, Short(beamT), Short(hmm),
+                     Short(nLow * kRefractivityScale), Short(nHigh * kRefractivityScale));
+  setAccessibleDescription(description);
+  QList<QList<double>> rows;
+  rows.reserve(temperatures.size());
+  for (qsizetype i = 0; i < temperatures.size(); ++i) {
+    rows.append({temperatures[i].y(), temperatures[i].x(), refractivities[i].x()});
+  }
+  ShowData({tr("height (mm)"), temperature_->titleText(), QStringLiteral("(n − 1) × 10⁶")}, rows);
 }
 
 void ProfileChart::ShowFailure(const QString& message) {
@@ -163,7 +205,10 @@ void ProfileChart::ShowFailure(const QString& message) {
     static_cast<QXYSeries*>(series)->clear();
   }
   chart()->setTitle(message);
+  failed_ = true;
   PlaceLabels();
+  setAccessibleDescription(tr("Air above the floor: no case; %1").arg(message));
+  ClearData();
 }
 
 void ProfileChart::SetCelsius(bool celsius) {
@@ -173,6 +218,7 @@ void ProfileChart::SetCelsius(bool celsius) {
 
 // "air temperature (K)", or with a power of ten: "air temperature (10⁹ K)".
 void ProfileChart::ShowTemperatureTitle(int power) {
+  power_ = power;
   QString unit = celsius_ ? QStringLiteral("°C") : QStringLiteral("K");
   if (power != 0) {
     static const QString kSuperscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
@@ -182,6 +228,6 @@ void ProfileChart::ShowTemperatureTitle(int power) {
     }
     unit = QStringLiteral("10") + exponent + ' ' + unit;
   }
-  const QString title = QStringLiteral("air temperature (%1)").arg(unit);
+  const QString title = tr("air temperature (%1)").arg(unit);
   if (temperature_->titleText() != title) temperature_->setTitleText(title);
 }

@@ -28,6 +28,7 @@ class ProfileChart : public ThemedChartView {
 
  protected:
   void ApplyColours() override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void PlaceLabels();
@@ -45,4 +46,7 @@ class ProfileChart : public ThemedChartView {
   QGraphicsSimpleTextItem* beamLabel_;
   QGraphicsSimpleTextItem* turningLabel_;
   bool celsius_ = false;
+  bool failed_ = false;  // the title says why there is no profile
+  int power_ = 0;        // of ten, of the temperatures' unit
+  void Retranslate();
 };

@@ -27,4 +27,7 @@ QList<Readout> StudyReadouts(const BeamStudy& study, const QLocale& locale,
 // The readouts as tab-separated lines, caption, value and the other units, for the clipboard.
 QString ReadoutsText(const QList<Readout>& readouts);
 
+// The outcome's sentence in the language installed: "Light Beam hits the wall" in English.
+QString OutcomeText(BeamOutcome outcome);
+
 inline const QString kNotApplicable = QStringLiteral("–");

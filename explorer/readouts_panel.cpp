@@ -2,41 +2,39 @@
 #include "explorer/readouts_panel.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHash>
 #include <QLabel>
 
 #include "explorer/tone_label.h"
 
-ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Readouts"), parent) {
+ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QGroupBox(parent) {
   setObjectName(QStringLiteral("readouts"));
   auto* grid = new QGridLayout(this);
   temperatures_ = new QComboBox(this);
   temperatures_->setObjectName(QStringLiteral("temperature_unit"));
-  temperatures_->setAccessibleName(QStringLiteral("Unit of the temperatures"));
+
   temperatures_->addItem(QStringLiteral("K"));
   temperatures_->addItem(QStringLiteral("°C"));
   connect(temperatures_, &QComboBox::currentIndexChanged, this,
           &ReadoutsPanel::TemperaturesChanged);
-  auto* unitLabel = new QLabel(QStringLiteral("&Temperatures in"), this);
+  auto* unitLabel = new QLabel(this);
   unitLabel->setBuddy(temperatures_);
   grid->addWidget(unitLabel, 0, 0);
   grid->addWidget(temperatures_, 0, 1, Qt::AlignLeft);
-  // The captions come from the readouts of any case; a study of the start values gives them.
-  const BeamStudy sample;
-  const QList<Readout> rows = StudyReadouts(sample, locale());
+  const QList<Readout> rows = SampleReadouts();
   int row = 1;
   for (const Readout& readout : rows) {
-    auto* caption = new QLabel(readout.caption, this);
+    auto* caption = new QLabel(this);
     auto* value = new QLabel(kNotApplicable, this);
     value->setObjectName(QStringLiteral("readout_") + readout.key);
-    value->setAccessibleName(readout.caption);
     // Plain, unselectable text: a selectable label keeps a whole text document to lay out
     // again at every change. Edit > Copy readouts gives them all as text.
     value->setTextFormat(Qt::PlainText);
     auto* extra = new QLabel(this);
     extra->setObjectName(QStringLiteral("readout_") + readout.key + QStringLiteral("_units"));
-    extra->setAccessibleName(readout.caption + QStringLiteral(", other units"));
+
     extra->setTextFormat(Qt::PlainText);
     extra->setForegroundRole(QPalette::PlaceholderText);
     caption->setBuddy(value);
@@ -44,14 +42,39 @@ ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Readou
     grid->addWidget(value, row, 1);
     grid->addWidget(extra, row, 2);
     labels_.insert(readout.key, {value, extra});
+    captions_.insert(readout.key, caption);
     ++row;
   }
   grid->setColumnStretch(1, 1);
   failure_ = new ToneLabel(Tone::Error, this);
   failure_->setObjectName(QStringLiteral("failure"));
-  failure_->setAccessibleName(QStringLiteral("Failure"));
+
   failure_->hide();
   grid->addWidget(failure_, row, 0, 1, 3);
+  texts_.Add([this, unitLabel] {
+    if (titled_) setTitle(tr("Readouts"));
+    temperatures_->setAccessibleName(tr("Unit of the temperatures"));
+    temperatures_->setAccessibleDescription(tr("Unit of the temperatures"));
+    unitLabel->setText(tr("&Temperatures in"));
+    failure_->setAccessibleName(tr("Failure"));
+    for (const Readout& readout : SampleReadouts()) {
+      captions_.value(readout.key)->setText(readout.caption);
+      auto [value, extra] = labels_.value(readout.key);
+      value->setAccessibleName(readout.caption);
+      extra->setAccessibleName(tr("%1, other units").arg(readout.caption));
+    }
+  });
+}
+
+// The captions come from the readouts of any case; a study of the start values gives them.
+QList<Readout> ReadoutsPanel::SampleReadouts() const {
+  const BeamStudy sample;
+  return StudyReadouts(sample, locale());
+}
+
+void ReadoutsPanel::changeEvent(QEvent* event) {
+  QGroupBox::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) texts_.Apply();
 }
 
 void ReadoutsPanel::Show(const QList<Readout>& readouts, const QString& failure) {
@@ -62,6 +85,12 @@ void ReadoutsPanel::Show(const QList<Readout>& readouts, const QString& failure)
     const Readout* readout = shown.value(it.key());
     it->first->setText(readout ? readout->value : kNotApplicable);
     it->second->setText(readout ? readout->extra : QString());
+    // Read out with the caption as its name: the value, and the other units after it.
+    const QString reading = !readout ? kNotApplicable
+                            : readout->extra.isEmpty()
+                                ? readout->value
+                                : tr("%1, %2").arg(readout->value, readout->extra);
+    if (it->first->accessibleDescription() != reading) it->first->setAccessibleDescription(reading);
   }
   failure_->setText(failure);
   failure_->setVisible(!failure.isEmpty());

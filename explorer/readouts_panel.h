@@ -7,6 +7,7 @@
 #include <QPair>
 
 #include "explorer/readouts.h"
+#include "explorer/retranslation.h"
 
 class QComboBox;
 class QLabel;
@@ -29,12 +30,24 @@ class ReadoutsPanel : public QGroupBox {
   // The unit the temperatures are shown in, from the chooser above the readouts.
   TemperatureUnit Temperatures() const;
   void SetTemperatures(TemperatureUnit unit);
+  // No title, in any language: a tab that names the panel stands in for it.
+  void HideTitle() {
+    titled_ = false;
+    setTitle({});
+  }
 
  signals:
   void TemperaturesChanged();
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   QMap<QString, QPair<QLabel*, QLabel*>> labels_;  // key -> value, other units
   QLabel* failure_ = nullptr;
   QComboBox* temperatures_ = nullptr;
+  QMap<QString, QLabel*> captions_;
+  Retranslation texts_;
+  bool titled_ = true;
+  QList<Readout> SampleReadouts() const;
 };

@@ -37,23 +37,28 @@ SetFiles::SetFiles(QMainWindow* window, SetHistory* history, FileJob load, FileJ
 }
 
 QString SetFiles::Filters() {
-  return QStringLiteral("Caldeor sets (*.caldeor);;Parameter sets (*.params *.txt);;All files (*)");
+  return tr("Caldeor sets (*.caldeor);;Parameter sets (*.params *.txt);;All files (*)");
 }
 
 void SetFiles::AddActions(QMenu* file) {
-  file->addAction(QStringLiteral("&Open set…"), QKeySequence::Open, this, [this] {
-    const QString path = QFileDialog::getOpenFileName(window_, QStringLiteral("Open a set"),
-                                                      QFileInfo(path_).path(), Filters());
+  QAction* open = file->addAction({}, QKeySequence::Open, this, [this] {
+    const QString path =
+        QFileDialog::getOpenFileName(window_, tr("Open a set"), QFileInfo(path_).path(), Filters());
     QString error;
     if (!path.isEmpty() && !Open(path, &error)) ShowError(error);
   });
-  recentMenu_ = file->addMenu(QStringLiteral("Open &recent"));
+  recentMenu_ = file->addMenu(QString());
   recentMenu_->setObjectName(QStringLiteral("recent_sets"));
   connect(recentMenu_, &QMenu::aboutToShow, this, &SetFiles::FillRecentMenu);
   FillRecentMenu();
-  file->addAction(QStringLiteral("&Save set"), QKeySequence::Save, this, [this] { Save(); });
-  file->addAction(QStringLiteral("Save set &as…"), QKeySequence::SaveAs, this,
-                  [this] { SaveAs(); });
+  QAction* save = file->addAction({}, QKeySequence::Save, this, [this] { Save(); });
+  QAction* saveAs = file->addAction({}, QKeySequence::SaveAs, this, [this] { SaveAs(); });
+  texts_.Add([=, this] {
+    open->setText(tr("&Open set…"));
+    recentMenu_->setTitle(tr("Open &recent"));
+    save->setText(tr("&Save set"));
+    saveAs->setText(tr("Save set &as…"));
+  });
 }
 
 bool SetFiles::Open(const QString& path, QString* error) {
@@ -83,7 +88,7 @@ bool SetFiles::Save() {
 bool SetFiles::SaveAs() {
   const QString start =
       path_.isEmpty() ? QDir::home().filePath(QStringLiteral("untitled.") + kSuffix) : path_;
-  QFileDialog dialog(window_, QStringLiteral("Save the set"), start, Filters());
+  QFileDialog dialog(window_, tr("Save the set"), start, Filters());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QLatin1String(kSuffix));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
@@ -96,12 +101,13 @@ bool SetFiles::SaveAs() {
 bool SetFiles::MayClose(bool* discarded) {
   *discarded = false;
   if (history_->Stack()->isClean()) return true;
-  const QString name = path_.isEmpty() ? QStringLiteral("the set") : QFileInfo(path_).fileName();
+  const QString name = path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
   QMessageBox box(QMessageBox::Warning, window_->windowTitle().remove(QStringLiteral("[*]")),
-                  QStringLiteral("Save the changes to %1 before closing?").arg(name),
+                  name.isEmpty() ? tr("Save the changes to the set before closing?")
+                                 : tr("Save the changes to %1 before closing?").arg(name),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window_);
   box.setObjectName(QStringLiteral("unsaved_changes"));
-  box.setInformativeText(QStringLiteral("Changes not saved are lost."));
+  box.setInformativeText(tr("Changes not saved are lost."));
   box.setDefaultButton(QMessageBox::Save);
   switch (box.exec()) {
     case QMessageBox::Save:
@@ -132,8 +138,8 @@ QString SetFiles::DroppedSet(const QMimeData* data) {
 void SetFiles::SetPath(const QString& path) {
   path_ = path;
   window_->setWindowFilePath(path);
-  const QString name = path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName();
-  window_->setWindowTitle(name + QStringLiteral("[*] — Caldeor Explorer"));
+  const QString name = path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName();
+  window_->setWindowTitle(tr("%1[*] — Caldeor Explorer").arg(name));
   window_->setWindowModified(!history_->Stack()->isClean());
   emit PathChanged(path);
 }
@@ -183,7 +189,7 @@ void SetFiles::FillRecentMenu() {
   recentMenu_->setEnabled(!recent.isEmpty());
   if (!recent.isEmpty()) {
     recentMenu_->addSeparator();
-    recentMenu_->addAction(QStringLiteral("&Clear the list"), this, [this] {
+    recentMenu_->addAction(tr("&Clear the list"), this, [this] {
       ChangeRecent([](QStringList& list) { list.clear(); });
       FillRecentMenu();
     });
@@ -191,5 +197,11 @@ void SetFiles::FillRecentMenu() {
 }
 
 void SetFiles::ShowError(const QString& error) {
-  QMessageBox::warning(window_, QStringLiteral("Caldeor Explorer"), error);
+  QMessageBox::warning(window_, tr("Caldeor Explorer"), error);
+}
+
+void SetFiles::Retranslate() {
+  texts_.Apply();
+  SetPath(path_);
+  FillRecentMenu();
 }

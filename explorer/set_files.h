@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "explorer/retranslation.h"
+
 class QMainWindow;
 class QMenu;
 class QMimeData;
@@ -26,6 +28,8 @@ class SetFiles : public QObject {
 
   // Open, Open Recent, Save and Save As, at the top of the File menu.
   void AddActions(QMenu* file);
+  // The menus' texts and the window's title in the language now installed.
+  void Retranslate();
 
   // The set that Save writes to, empty for a set never saved.
   QString Path() const { return path_; }
@@ -67,5 +71,6 @@ class SetFiles : public QObject {
   FileJob save_;
   QString path_;
   QMenu* recentMenu_ = nullptr;
+  Retranslation texts_;
   QThreadPool* settingsWriter_;
 };

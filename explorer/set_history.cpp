@@ -104,7 +104,7 @@ QString SetHistory::ChangeName(const std::string& before, const std::string& aft
   for (const auto& [name, value] : old) {
     if (find(now, name) == nullptr) changed << QString::fromStdString(name);
   }
-  if (changed.size() == 1) return QStringLiteral("Change %1").arg(changed[0]);
-  if (changed.size() == 2) return QStringLiteral("Change %1 and %2").arg(changed[0], changed[1]);
-  return QStringLiteral("Change the set");
+  if (changed.size() == 1) return tr("Change %1").arg(changed[0]);
+  if (changed.size() == 2) return tr("Change %1 and %2").arg(changed[0], changed[1]);
+  return tr("Change the set");
 }

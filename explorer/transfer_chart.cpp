@@ -17,25 +17,24 @@ constexpr double kMilli = 1000;
 
 TransferChart::TransferChart(QWidget* parent) : ThemedChartView(parent) {
   QChart* chart = this->chart();
-  chart->setTitle(QStringLiteral("Wall height against the ray's angle"));
   chart->legend()->setAlignment(Qt::AlignBottom);
   setRenderHint(QPainter::Antialiasing);
-  setAccessibleName(QStringLiteral("Transfer curve"));
+
   setMinimumSize(320, 240);
   curve_ = new QLineSeries(chart);
-  curve_->setName(QStringLiteral("Wall height"));
+
   inverted_ = new QScatterSeries(chart);
-  inverted_->setName(QStringLiteral("Upside down"));
+
   inverted_->setMarkerSize(6);
   vanishing_ = new QLineSeries(chart);
-  vanishing_->setName(QStringLiteral("Vanishing line"));
+
   chart->addSeries(curve_);
   chart->addSeries(inverted_);
   chart->addSeries(vanishing_);
   angle_ = new QValueAxis(chart);
-  angle_->setTitleText(QStringLiteral("angle below the horizontal (mrad)"));
+
   height_ = new QValueAxis(chart);
-  height_->setTitleText(QStringLiteral("wall height (m)"));
+
   chart->addAxis(angle_, Qt::AlignBottom);
   chart->addAxis(height_, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {
@@ -43,10 +42,28 @@ TransferChart::TransferChart(QWidget* parent) : ThemedChartView(parent) {
     series->attachAxis(height_);
   }
   FollowPalette();
+  Retranslate();
+}
+
+void TransferChart::Retranslate() {
+  if (!failed_) chart()->setTitle(tr("Wall height against the ray's angle"));
+  setAccessibleName(tr("Transfer curve"));
+  curve_->setName(tr("Wall height"));
+  inverted_->setName(tr("Upside down"));
+  vanishing_->setName(tr("Vanishing line"));
+  angle_->setTitleText(tr("angle below the horizontal (mrad)"));
+  height_->setTitleText(tr("wall height (m)"));
+}
+
+void TransferChart::changeEvent(QEvent* event) {
+  ThemedChartView::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
 }
 
 void TransferChart::ApplyColours() {
-  curve_->setPen(QPen(Pick(0xe09a00, 0xffc233), 2.5));
+  // 3:1 or more against the plot (WCAG 2.1 AA); the inverted bands are marks, the vanishing
+  // line dashed, so no colour is needed to tell them.
+  curve_->setPen(QPen(Pick(0xa86400, 0xffc233), 2.5));
   inverted_->setColor(Pick(0x1f5fa8, 0x64a8ff));
   inverted_->setBorderColor(Pick(0x1f5fa8, 0x64a8ff));
   vanishing_->setPen(QPen(Pick(0xb3260b, 0xff7043), 2, Qt::DashLine));
@@ -84,7 +101,25 @@ void TransferChart::ShowField(const ViewField& field) {
   } else {
     vanishing_->clear();
   }
-  chart()->setTitle(QStringLiteral("Wall height against the ray's angle"));
+  chart()->setTitle(tr("Wall height against the ray's angle"));
+  failed_ = false;
+  setAccessibleDescription(
+      field.vanishingLine
+          ? tr("Wall height against the ray's angle: %1 rays from %2 to %3 mrad; %4 meet the "
+               "wall; vanishing line at %5 mrad")
+                .arg(field.rays.size())
+                .arg(Short(minAngle * kMilli), Short(maxAngle * kMilli))
+                .arg(curve.size())
+                .arg(Short(*field.vanishingLine * kMilli))
+          : tr("Wall height against the ray's angle: %1 rays from %2 to %3 mrad; %4 meet the "
+               "wall")
+                .arg(field.rays.size())
+                .arg(Short(minAngle * kMilli), Short(maxAngle * kMilli))
+                .arg(curve.size()));
+  QList<QList<double>> rows;
+  rows.reserve(curve.size());
+  for (const QPointF& point : std::as_const(curve)) rows.append({point.x(), point.y()});
+  ShowData({tr("angle below the horizontal (mrad)"), tr("wall height (m)")}, rows);
 }
 
 void TransferChart::ShowFailure(const QString& message) {
@@ -92,4 +127,7 @@ void TransferChart::ShowFailure(const QString& message) {
   inverted_->clear();
   vanishing_->clear();
   chart()->setTitle(message);
+  failed_ = true;
+  setAccessibleDescription(tr("Wall height against the ray's angle: no rays; %1").arg(message));
+  ClearData();
 }

@@ -21,8 +21,11 @@ class TransferChart : public ThemedChartView {
 
  protected:
   void ApplyColours() override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void Retranslate();
+  bool failed_ = false;  // the title says why there are no rays
   QValueAxis* angle_;
   QValueAxis* height_;
   QLineSeries* curve_;

@@ -48,13 +48,13 @@ bool ExplorerWindow::ApplySetText(const std::string& text, QString* error) {
     session_.SetParametersAndInputs(set.parameters, c);
     return true;
   } catch (const ParameterFileError& refused) {
-    if (error) *error = ShortenedQuote(QString::fromUtf8(refused.what()));
+    if (error) *error = ShortenedQuote(StudyMessageText(QString::fromUtf8(refused.what())));
   } catch (const Failure& failure) {
     if (error) *error = FailureText(failure.Message());
   } catch (const std::bad_alloc&) {
-    if (error) *error = QStringLiteral("Not enough memory");
+    if (error) *error = tr("Not enough memory");
   } catch (const std::exception& failure) {
-    if (error) *error = ShortenedQuote(QString::fromUtf8(failure.what()));
+    if (error) *error = ShortenedQuote(StudyMessageText(QString::fromUtf8(failure.what())));
   }
   return false;
 }
@@ -71,7 +71,7 @@ bool ExplorerWindow::LoadSet(const QByteArray& path, QString* error) {
                    &refused)) {
     return true;
   }
-  if (error) *error = FileName(path) + QStringLiteral(": ") + refused;
+  if (error) *error = tr("%1: %2").arg(FileName(path), refused);
   return false;
 }
 

@@ -12,10 +12,9 @@
 #include "explorer/comparison_panel.h"
 #include "explorer/explorer_window.h"
 #include "explorer/eye_view_dialog.h"
-#include "study/view_field.h"
-#include "study/view_ray.h"
 #include "explorer/fit_dialog.h"
 #include "explorer/map_chart.h"
+#include "explorer/plot_data_dialog.h"
 #include "explorer/profile_chart.h"
 #include "explorer/readouts_panel.h"
 #include "explorer/set_history.h"
@@ -23,6 +22,8 @@
 #include "study/celsius.h"
 #include "study/fit.h"
 #include "study/parameter_file.h"
+#include "study/view_field.h"
+#include "study/view_ray.h"
 
 namespace {
 
@@ -35,28 +36,44 @@ void ExplorerWindow::CreateLabTools(QMenu* tools) {
   profileOverlay_ = std::make_unique<ChartOverlay>(profileChart_->chart());
   mapOverlay_ = std::make_unique<ChartOverlay>(mapChart_->chart());
   connect(comparison_, &ComparisonPanel::PinnedChanged, this, &ExplorerWindow::ShowOverlays);
-  QAction* keep = tools->addAction(QStringLiteral("&Keep for comparison"), this, [this] {
+  QAction* keep = tools->addAction(QString(), this, [this] {
     QString error;
     if (!comparison_->Keep(&error)) ShowFileError(error);
   });
   keep->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
-  tools->addAction(QStringLiteral("&Remove all kept cases"), comparison_,
-                   &ComparisonPanel::RemoveAll);
+  QAction* removeAll = tools->addAction(QString(), comparison_, &ComparisonPanel::RemoveAll);
   tools->addSeparator();
-  QAction* fit =
-      tools->addAction(QStringLiteral("&Fit to measurements…"), this, [this] { ShowFitDialog(); });
-  if (!FitAvailable()) {
-    fit->setEnabled(false);
-    fit->setStatusTip(QStringLiteral("Not in this build: the fit needs GSL"));
-  }
-  tools->addAction(QStringLiteral("&What the eye sees…"), this, [this] { ShowEyeView(); });
-  QAction* fan = tools->addAction(QStringLiteral("Show the e&ye's ray fan"));
+  QAction* fit = tools->addAction(QString(), this, [this] { ShowFitDialog(); });
+  if (!FitAvailable()) fit->setEnabled(false);
+  QAction* eyeView = tools->addAction(QString(), this, [this] { ShowEyeView(); });
+  QAction* fan = tools->addAction(QString());
   fan->setObjectName(QStringLiteral("ray_fan"));
   fan->setCheckable(true);
   connect(fan, &QAction::toggled, this, [this](bool on) {
     rayFan_ = on;
     ShowEyeViewCase();
   });
+  QAction* plotData = tools->addAction(QString(), this, [this] { ShowPlotData(); });
+  plotData->setObjectName(QStringLiteral("show_plot_data"));
+  texts_.Add([=, this] {
+    keep->setText(tr("&Keep for comparison"));
+    removeAll->setText(tr("&Remove all kept cases"));
+    fit->setText(tr("&Fit to measurements…"));
+    if (!FitAvailable()) fit->setStatusTip(tr("Not in this build: the fit needs GSL"));
+    eyeView->setText(tr("&What the eye sees…"));
+    fan->setText(tr("Show the e&ye's ray fan"));
+    plotData->setText(tr("Plot &data…"));
+  });
+}
+
+PlotDataDialog* ExplorerWindow::ShowPlotData() {
+  if (plotData_ == nullptr) {
+    plotData_ = new PlotDataDialog({beamChart_, profileChart_, mapChart_}, this);
+  }
+  plotData_->show();
+  plotData_->raise();
+  plotData_->activateWindow();
+  return plotData_;
 }
 
 EyeViewDialog* ExplorerWindow::ShowEyeView() {
@@ -91,12 +108,12 @@ void ExplorerWindow::ShowEyeViewCase() {
   if (rayFan_ && air) {
     constexpr int kFanRays = 13;
     constexpr int kPointsPerRay = 48;
-    const EyeViewDialog::Settings s = eyeView_ ? eyeView_->CurrentSettings()
-                                               : EyeViewDialog::Settings{};
+    const EyeViewDialog::Settings s =
+        eyeView_ ? eyeView_->CurrentSettings() : EyeViewDialog::Settings{};
     const std::optional<double> wall = session_.Inputs().wall;
     const std::vector<PathPoint>& path = session_.Path();
-    const double reach = wall && *wall > 0 ? *wall : std::max(1.0, path.empty() ? 1.0
-                                                                               : path.back().x);
+    const double reach =
+        wall && *wall > 0 ? *wall : std::max(1.0, path.empty() ? 1.0 : path.back().x);
     try {
       for (int i = 0; i < kFanRays; ++i) {
         const double angle = FieldAngle(s.from, s.to, kFanRays, i);
@@ -141,7 +158,7 @@ FitDialog* ExplorerWindow::ShowFitDialog() {
 bool ExplorerWindow::ApplyCalibrationPreset(const QString& name, QString* error) {
   const CalibrationPreset* preset = FindPreset(name.toStdString());
   if (preset == nullptr) {
-    if (error) *error = QStringLiteral("No preset %1").arg(name);
+    if (error) *error = tr("No preset %1").arg(name);
     return false;
   }
   CalibrationPreset named = *preset;
@@ -214,7 +231,7 @@ void ExplorerWindow::ShowOverlays() {
       }
     }
   }
-  const QString measured = QStringLiteral("Measured");
+  const QString measured = tr("Measured");
   mapOverlay_->Show(QStringLiteral("measured"),
                     angles.isEmpty() ? QList<ChartOverlay::Series>{}
                                      : QList<ChartOverlay::Series>{{measured, angles, true}});

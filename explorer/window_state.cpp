@@ -47,9 +47,8 @@ void ExplorerWindow::RestoreState() {
   QString error;
   if (text.empty() || !ApplySetText(text, &error)) {
     if (!text.empty()) {
-      notes << QStringLiteral(
-                   "The last state could not be restored (%1); the window starts "
-                   "from the defaults.")
+      notes << tr("The last state could not be restored (%1); the window starts "
+                  "from the defaults.")
                    .arg(error);
     }
     SetParameters(session_.Parameters());
@@ -65,9 +64,8 @@ void ExplorerWindow::RestoreState() {
 }
 
 QString ExplorerWindow::SettingsUnwritable(const QString& file) {
-  return QStringLiteral(
-             "The settings cannot be written to %1: the window's state will not be "
-             "kept at quit.")
+  return tr("The settings cannot be written to %1: the window's state will not be "
+            "kept at quit.")
       .arg(file);
 }
 

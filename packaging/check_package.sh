@@ -67,6 +67,11 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-wine
 done
 # Nothing from the build or test tool chain.
 if grep -qE 'gtest|benchmark|-dev' <<<"$depends"; then echo "Depends names build packages"; exit 1; fi
+# Recommends: Qt's translations, for the explorer's standard dialogs in German and French.
+if grep -q '\./usr/bin/caldeor-explorer$' <<<"$contents"; then
+  recommends=$(dpkg-deb -f "$deb" Recommends)
+  [ "$recommends" = qt6-translations-l10n ] || { echo "Recommends: $recommends"; exit 1; }
+fi
 # Built-Using: GSL's source package and version, where the programs carry GSL's archives; the
 # field's line leaves the section as it was.
 built_using=$(dpkg-deb -f "$deb" Built-Using)
@@ -106,6 +111,7 @@ for package in python3 python3-numpy libc6 libstdc++6; do
   grep -qE "(^|, )${package//+/\\+}( |,|\$)" <<<"$depends" || { echo "Depends lacks $package"; exit 1; }
 done
 if grep -qE 'qt6|fonts-wine|-dev' <<<"$depends"; then echo "Depends names Qt or build packages"; exit 1; fi
+[ -z "$(dpkg-deb -f "$deb" Recommends)" ] || { echo "python3-caldeor recommends Qt's translations"; exit 1; }
 # The module as installed: unpacked, it imports and computes with nothing from the build.
 dpkg-deb -x "$deb" "$out/root"
 (cd "$out" && PYTHONPATH="$out/root$site" PYTHONNOUSERSITE=1 "$python" -c "

@@ -18,4 +18,5 @@ ensure_packages() {
 
 # The packages every build of the program and its tests needs.
 CALDEOR_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev libgl-dev fonts-wine
-  fonts-dejavu-core qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libcli11-dev nlohmann-json3-dev libmpfr-dev libgsl-dev libpng-dev)
+  fonts-dejavu-core qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libcli11-dev nlohmann-json3-dev libmpfr-dev libgsl-dev libpng-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)

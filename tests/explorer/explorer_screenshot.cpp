@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "explorer/explorer_window.h"
+#include "explorer/language.h"
 
 namespace {
 
@@ -63,6 +64,10 @@ int main(int argc, char* argv[]) {
   if (QString::fromLocal8Bit(argv[3]) == QLatin1String("dark")) {
     QApplication::setPalette(DarkPalette());
   }
+  // CALDEOR_LANGUAGE=de or fr: the window in German or French, as Settings > Language gives it.
+  const QByteArray language = qgetenv("CALDEOR_LANGUAGE");
+  if (language == "de") ApplyLanguage(Language::German);
+  if (language == "fr") ApplyLanguage(Language::French);
   ExplorerWindow window;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;

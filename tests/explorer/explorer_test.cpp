@@ -283,8 +283,15 @@ void ExplorerTest::SetCase(const QString& flux, const QString& height, const QSt
 void ExplorerTest::ShowTab(const QString& title) {
   auto* tabs = Find<QTabWidget>("side_tabs");
   QVERIFY(tabs);
+  // Each tab's page by its name, so the tests that run in German and French find it too.
+  const QMap<QString, QString> pages{{"Readouts", "readouts_tab"},
+                                     {"Calibration", "calibration_tab"},
+                                     {"Comparison", "comparison"}};
   for (int i = 0; i < tabs->count(); ++i) {
-    if (QString(tabs->tabText(i)).remove('&') != title) continue;
+    if (QString(tabs->tabText(i)).remove('&') != title &&
+        tabs->widget(i)->objectName() != pages.value(title)) {
+      continue;
+    }
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
     QCOMPARE(tabs->currentIndex(), i);
     return;

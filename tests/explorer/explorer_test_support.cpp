@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "explorer/language.h"
+
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
   ::getrlimit(RLIMIT_FSIZE, &before_);
   rlimit limit = before_;
@@ -50,6 +52,10 @@ void ExplorerFixture::StartTests(const QString& applicationName) {
 void ExplorerFixture::OpenWindow() {
   QSettings().clear();
   QLocale::setDefault(QLocale::c());
+  // The layout tests run again in German and French (CALDEOR_TEST_LANGUAGE=de or fr).
+  const QByteArray language = qgetenv("CALDEOR_TEST_LANGUAGE");
+  if (language == "de") ApplyLanguage(Language::German);
+  if (language == "fr") ApplyLanguage(Language::French);
   window_ = std::make_unique<ExplorerWindow>();
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));

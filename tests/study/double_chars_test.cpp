@@ -225,6 +225,13 @@ std::vector<double> Values() {
 }
 
 TEST(DoubleToCharsFallback, WritesTheStandardLibrarysShortestTexts) {
+#ifdef _WIN32
+  // The fallback's shortest digits need a C library whose printf and strtod round correctly;
+  // Windows' runtime does not (its strtod reads 3.839223843572815e-239 as 0x1p-792, which needs
+  // 17 digits), and the program there always has the standard library's to_chars, so the
+  // fallback is never used.
+  GTEST_SKIP() << "the C runtime's printf and strtod do not round correctly";
+#endif
   int mismatches = 0;
   for (const double value : Values()) {
     for (const Format format : {Format::scientific, Format::fixed, Format::general}) {

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "explorer/accessible_roles.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace {
+
+QAccessibleInterface* ExplorerRoles(const QString& className, QObject* object) {
+  if (!object || !object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (className == QLatin1String("ThemedChartView")) {
+    return new QAccessibleWidget(widget, QAccessible::Chart);
+  }
+  if (className == QLatin1String("QSplitterHandle")) {
+    return new QAccessibleWidget(widget, QAccessible::Separator);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleRoles() {
+  static const bool installed = [] {
+    QAccessible::installFactory(ExplorerRoles);
+    return true;
+  }();
+  (void)installed;
+}
