@@ -31,8 +31,12 @@ list(JOIN caldeor_wasm_pkgconfig ":" caldeor_wasm_pkgconfig)
 set(ENV{PKG_CONFIG_LIBDIR} "${caldeor_wasm_pkgconfig}")
 set(ENV{PKG_CONFIG_PATH} "")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
-# No GSL for wasm32: the programs are built without their fit.
-set(CMAKE_DISABLE_FIND_PACKAGE_GSL ON)
+# GSL for wasm32 only where its prefix is given (GSL_ROOT_DIR, also in CALDEOR_WASM_PREFIX; the
+# web's core has it from scripts/cross-gsl wasm); otherwise the programs are built without their
+# fit.
+if(NOT GSL_ROOT_DIR)
+  set(CMAKE_DISABLE_FIND_PACKAGE_GSL ON)
+endif()
 
 # No threads: emscripten 3.1.6 loses wasm exceptions thrown on a thread, and with threads would
 # need JavaScript's exceptions, which are slower. std::thread then fails to start, and the study

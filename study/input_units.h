@@ -31,3 +31,14 @@ inline double FromUnit(long double value, long double perValue) {
 inline double FromUnit(long double value, const InputUnit& unit) {
   return FromUnit(value, unit.perValue);
 }
+
+// The same conversions on every platform, in the study's extended type rather than the long
+// double (which is binary128 in WebAssembly, where the web's core runs): a number in a unit,
+// by its name or its symbol, as a value in the Run's unit, and back. Where long double is the
+// x87 type they equal FromUnit bit for bit. Temperatures too: "K" and "°C" (study/celsius.h).
+//   RunUnitValue(2, "mrad") -> 0.002;  RunUnitValue(20, "°C") -> 293.15;
+//   UnitValue(0.002, "deg") -> 0.11459155902616465.
+// std::invalid_argument for a unit not above, the arithmetic's failures for a number beyond
+// the doubles.
+double RunUnitValue(double number, std::string_view unit);
+double UnitValue(double value, std::string_view unit);

@@ -21,7 +21,7 @@ unsigned QuotaProcessors(long quota, long period) {
   return static_cast<unsigned>((quota + period - 1) / period);
 }
 
-unsigned AffinityProcessors() {
+[[maybe_unused]] unsigned AffinityProcessors() {
 #if defined(__linux__)
   cpu_set_t set;
   CPU_ZERO(&set);
@@ -37,14 +37,14 @@ std::string FileText(const char* path) {
   return in ? text.str() : std::string();
 }
 
-long FileNumber(const char* path) {
+[[maybe_unused]] long FileNumber(const char* path) {
   const std::string text = FileText(path);
   return text.empty() ? -1 : std::strtol(text.c_str(), nullptr, 10);
 }
 
 // cgroup v2's cpu.max of the process's own group (named in /proc/self/cgroup as "0::/path"),
 // else of the root that a container shows; empty where there is none.
-std::string CpuMaxText() {
+[[maybe_unused]] std::string CpuMaxText() {
   std::istringstream groups(FileText("/proc/self/cgroup"));
   for (std::string line; std::getline(groups, line);) {
     if (line.rfind("0::", 0) != 0) continue;
@@ -72,8 +72,14 @@ unsigned AvailableProcessorsFrom(unsigned affinity, const char* cpuMax, long v1Q
 }
 
 unsigned AvailableProcessors() {
+#if defined(__EMSCRIPTEN__)
+  // A web page has no files to read (its core is built without a file system), and its core
+  // has no threads: the processors are the hardware's count, which the study cannot use anyway.
+  return std::max(1u, std::thread::hardware_concurrency());
+#else
   const std::string cpuMax = CpuMaxText();
   return AvailableProcessorsFrom(
       AffinityProcessors(), cpuMax.c_str(), FileNumber("/sys/fs/cgroup/cpu/cpu.cfs_quota_us"),
       FileNumber("/sys/fs/cgroup/cpu/cpu.cfs_period_us"), std::thread::hardware_concurrency());
+#endif
 }

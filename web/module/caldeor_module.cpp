@@ -17,16 +17,28 @@
 #include <vector>
 
 #include "model/parameters.h"
+#include "study/air_profile.h"
 #include "study/beam_study.h"
 #include "study/calibration.h"
 #include "study/calibration_presets.h"
 #include "study/case_table.h"
+#include "study/celsius.h"
+#include "study/critical_angle_curve.h"
 #include "study/failure.h"
+#include "study/fit.h"
+#include "study/free_parameters.h"
+#include "study/input_units.h"
+#include "study/measurements.h"
 #include "study/number_texts.h"
+#include "study/number_writing.h"
 #include "study/parameter_file.h"
+#include "study/plate_heat_transfer.h"
 #include "study/run_rules.h"
 #include "study/set_case.h"
 #include "study/text_reading.h"
+#include "study/view_field.h"
+#include "study/view_picture.h"
+#include "study/view_ray.h"
 #include "study/wall_distance.h"
 #include "study/window_commands.h"
 
@@ -457,6 +469,325 @@ val Study(const val& cases, const val& parameters, const val& wall) {
   return result;
 }
 
+// The boxes' units, the Run's own first for each quantity, by the symbols the page shows and
+// RunUnitValue takes: {quantity, name, decimals}.
+val Units() {
+  val units = val::array();
+  int i = 0;
+  const auto add = [&](const char* quantity, std::string_view name, int decimals) {
+    val entry = val::object();
+    entry.set("quantity", std::string(quantity));
+    entry.set("name", std::string(name));
+    entry.set("decimals", decimals);
+    units.set(i++, entry);
+  };
+  for (const InputUnit& unit : kAngleUnits) add("angle", unit.symbol, unit.decimals);
+  for (const InputUnit& unit : kPressureUnits) add("pressure", unit.symbol, unit.decimals);
+  add("temperature", "K", 6);
+  add("temperature", "\u00b0C", 6);
+  return units;
+}
+
+val Doubles(const std::vector<double>& values) {
+  const val view(emscripten::typed_memory_view(values.size(), values.data()));
+  return val::global("Float64Array").new_(view);
+}
+
+// One box of the explorer: its text read as a box is read, in its unit, then written as the
+// text that reads back as the value in the Run's unit. {text} or {message}.
+val BoxValue(const std::string& text, const std::string& unit) {
+  val result = val::object();
+  try {
+    const double number = ReadText(text);
+    const double value = unit.empty() ? number : RunUnitValue(number, unit);
+    if (!std::isfinite(value)) throw std::range_error("the value is beyond the doubles");
+    result.set("value", value);
+    result.set("text", RoundTripText(value));
+  } catch (const std::exception& failure) {
+    result.set("message", FailureMessage(failure));
+  }
+  return result;
+}
+
+val UnitValueOf(double value, const std::string& unit) {
+  try {
+    return val(UnitValue(value, unit));
+  } catch (const std::exception&) {
+    return val::null();
+  }
+}
+
+// The explorer's case: inputs {flux, height, pressure, angle, wall} as texts in the Run's units
+// (the wall "" for none), studied as caldeor-cli studies them. {fields: [16 texts in the CLI's
+// columns], values: {...}, path: {x, z}, profile: {z, T, n}} or {message} of the failure.
+val ExplorerCase(const val& inputs, const val& parameters, double profileTop) {
+  val result = val::object();
+  try {
+    const ModelParameters set = ToParameters(parameters);
+    const std::string wallText = inputs["wall"].as<std::string>();
+    std::optional<double> wall;
+    if (!wallText.empty()) wall = ReadWallDistance(wallText);
+    const BeamStudy study = StudyCase(
+        inputs["flux"].as<std::string>(), inputs["height"].as<std::string>(),
+        inputs["pressure"].as<std::string>(), inputs["angle"].as<std::string>(), set, wall);
+    val fields = val::array();
+    int i = 0;
+    for (const CaseField& field : CaseFields(study)) fields.set(i++, field.text);
+    result.set("fields", fields);
+    val values = val::object();
+    const BeamConditions& c = study.conditions;
+    values.set("h", c.h);
+    values.set("JQ", c.JQ);
+    values.set("Teta", study.Teta);
+    values.set("criticalAngle", c.criticalAngle);
+    values.set("Ts", c.Ts);
+    values.set("Th", c.Th);
+    values.set("wall", wall ? val(*wall) : val::null());
+    values.set("floor", study.outcome == BeamOutcome::Floor);
+    result.set("values", values);
+    std::vector<double> x, z;
+    for (const PathPoint& point : BeamPath(study, set)) {
+      x.push_back(point.x);
+      z.push_back(point.z);
+    }
+    val path = val::object();
+    path.set("x", Doubles(x));
+    path.set("z", Doubles(z));
+    result.set("path", path);
+    std::vector<double> pz, pT, pn;
+    const double top = std::isfinite(profileTop) && profileTop > 0 ? profileTop : c.h * 1.25;
+    for (const AirSample& sample : AirProfile(study, set, top, 200)) {
+      pz.push_back(sample.z);
+      pT.push_back(sample.T);
+      pn.push_back(sample.n);
+    }
+    val profile = val::object();
+    profile.set("z", Doubles(pz));
+    profile.set("T", Doubles(pT));
+    profile.set("n", Doubles(pn));
+    result.set("profile", profile);
+  } catch (const std::exception& failure) {
+    result.set("message", FailureMessage(failure));
+  }
+  return result;
+}
+
+// The critical angle against the flux at the case's height and pressure texts: {flux,
+// critical} over 0 ... 1000 W/m^2, and the failure's message that stopped it, "" when none.
+val CriticalCurve(const std::string& height, const std::string& pressure, const val& parameters,
+                  int intervals) {
+  const CriticalAngleCurve curve =
+      StudyCriticalAngleCurve(height, pressure, ToParameters(parameters), intervals);
+  std::vector<double> flux, critical;
+  for (const BeamConditions& c : curve.points) {
+    flux.push_back(c.JQ);
+    critical.push_back(c.criticalAngle);
+  }
+  val result = val::object();
+  result.set("flux", Doubles(flux));
+  result.set("critical", Doubles(critical));
+  result.set("failure", curve.failure);
+  return result;
+}
+
+// What the eye at the beam's height sees of a striped target on the wall, as the desktop
+// explorer's eye view draws it: {width, height, rgb (Uint8Array, the top row first), angle and
+// wallHeight (Float64Array, NaN where a ray meets the floor), vanishingLine, lowestHeight (null
+// when none; the texts caldeor-cli view writes), bands} or {message}.
+val EyeView(const val& inputs, const val& parameters, double from, double to, int width,
+            int height) {
+  val result = val::object();
+  try {
+    const ModelParameters set = ToParameters(parameters);
+    const std::string wallText = inputs["wall"].as<std::string>();
+    if (wallText.empty()) {
+      result.set("message", std::string("Set a wall to see a picture on it."));
+      return result;
+    }
+    const double wall = ReadWallDistance(wallText);
+    const BeamConditions conditions =
+        StudyConditions(inputs["flux"].as<std::string>(), inputs["height"].as<std::string>(),
+                        inputs["pressure"].as<std::string>(), set);
+    const RayAir air = CaseAir(conditions, set);
+    const ViewField field = TraceField(air, from, to, height, wall);
+    ViewTarget target;
+    target.kind = TargetKind::Stripes;
+    target.height = DefaultTargetHeight(conditions.h);
+    target.stripe = DefaultStripe(target.height);
+    const ViewPicture picture = RenderView(air, wall, from, to, width, height,
+                                           DefaultWidthField(from, to, width, height), target);
+    result.set("width", picture.width);
+    result.set("height", picture.height);
+    const val pixels(emscripten::typed_memory_view(picture.rgb.size(), picture.rgb.data()));
+    result.set("rgb", val::global("Uint8Array").new_(pixels));
+    std::vector<double> angle, wallHeight;
+    for (const ViewRay& ray : field.rays) {
+      angle.push_back(ray.angle);
+      wallHeight.push_back(ray.wallHeight.value_or(std::nan("")));
+    }
+    result.set("angle", Doubles(angle));
+    result.set("wallHeight", Doubles(wallHeight));
+    // As caldeor-cli view writes them.
+    result.set("vanishingLine",
+               field.vanishingLine ? val(WrittenNumber(*field.vanishingLine)) : val::null());
+    result.set("lowestHeight",
+               field.lowestHeight ? val(WrittenNumber(*field.lowestHeight)) : val::null());
+    result.set("bands", static_cast<int>(field.invertedBands.size()));
+  } catch (const std::exception& failure) {
+    result.set("message", FailureMessage(failure));
+  }
+  return result;
+}
+
+val OptionalNumber(const std::optional<double>& x) { return x ? val(*x) : val::null(); }
+
+const char* StatusWord(FitStatus status) {
+  switch (status) {
+    case FitStatus::Converged:
+      return "converged";
+    case FitStatus::NotConverged:
+      return "not converged";
+    case FitStatus::Undetermined:
+      return "undetermined";
+    case FitStatus::Cancelled:
+      return "cancelled";
+  }
+  return "";
+}
+
+// The fit of a measurement file's text, as caldeor-cli fit gives it: the file's missing inputs
+// take the set's (inputs: {flux, height, pressure, angle} texts), a missing wall column the wall
+// (a text, "" for none); free is --free's list ("alpha,a"). The result has the fields of
+// caldeor-cli fit --format json, as numbers: {status, reason, iterations, chi2,
+// degrees_of_freedom, errors_scaled, undetermined, parameters: [{name, start, value, error}],
+// correlation, residuals: [{line, quantity, measured, sigma, model, residual}], set}; or
+// {failure: {message, line}} for a file, a list or a start the fit refuses.
+val Fit(const std::string& text, const val& parameters, const val& inputs, const std::string& free,
+        int maxIterations) {
+  if (!FitAvailable()) return Failed("this build has no fit: it needs GSL", 0);
+  std::vector<FreeParameter> freeParameters;
+  try {
+    freeParameters = ParseFreeParameters(free);
+  } catch (const std::invalid_argument& error) {
+    return Failed("the free parameters '" + free + "': " + error.what(), 0);
+  }
+  MeasurementDefaults defaults;
+  defaults.inputs = {inputs["flux"].as<std::string>(), inputs["height"].as<std::string>(),
+                     inputs["pressure"].as<std::string>(), inputs["angle"].as<std::string>()};
+  const std::string wallText = inputs["wall"].as<std::string>();
+  FitResult result;
+  try {
+    if (!wallText.empty()) defaults.wall = ReadWallDistance(wallText);
+    const ModelParameters start = ToParameters(parameters);
+    const MeasurementSet measurements = ReadMeasurements(text, defaults, start);
+    FitOptions options;
+    options.maxIterations = maxIterations;
+    result = FitMeasurements(measurements, start, freeParameters, options);
+  } catch (const MeasurementError& error) {
+    return Failed(error.what(), error.Line());
+  } catch (const std::exception& error) {
+    return Failed(FailureMessage(error), 0);
+  }
+  const bool shown = result.status == FitStatus::Converged;
+  val report = val::object();
+  report.set("status", std::string(StatusWord(result.status)));
+  report.set("reason", result.reason);
+  report.set("iterations", result.iterations);
+  report.set("chi2", result.chi2);
+  report.set("degrees_of_freedom", result.degreesOfFreedom);
+  report.set("errors_scaled", result.errorsScaled);
+  val undetermined = val::array();
+  for (size_t i = 0; i < result.undetermined.size(); ++i) {
+    undetermined.set(i, result.undetermined[i]);
+  }
+  report.set("undetermined", undetermined);
+  val fitted = val::array();
+  for (size_t i = 0; i < result.parameters.size(); ++i) {
+    const FittedParameter& p = result.parameters[i];
+    val entry = val::object();
+    entry.set("name", p.name);
+    entry.set("start", p.start);
+    entry.set("value", shown ? val(p.value) : val::null());
+    entry.set("error", OptionalNumber(p.error));
+    fitted.set(i, entry);
+  }
+  report.set("parameters", fitted);
+  if (result.correlation.empty()) {
+    report.set("correlation", val::null());
+  } else {
+    val rows = val::array();
+    for (size_t i = 0; i < result.correlation.size(); ++i)
+      rows.set(i, Doubles(result.correlation[i]));
+    report.set("correlation", rows);
+  }
+  val residuals = val::array();
+  for (size_t i = 0; i < result.residuals.size(); ++i) {
+    const FitResidual& r = result.residuals[i];
+    val entry = val::object();
+    entry.set("line", r.line);
+    entry.set("quantity", std::string(ColumnOf(r.quantity)));
+    entry.set("measured", r.measured);
+    entry.set("sigma", r.sigma);
+    entry.set("model", OptionalNumber(r.model));
+    entry.set("residual", OptionalNumber(r.residual));
+    residuals.set(i, entry);
+  }
+  report.set("residuals", residuals);
+  report.set("set", shown ? FromParameters(result.fitted) : val::null());
+  return report;
+}
+
+// The calibration's helpers, as caldeor-cli calibrate computes them. The air: {wavelength (nm),
+// temperature (deg C), pressure (Pa), humidity (0 ... 1), co2 (umol/mol)} and "ciddor" or
+// "edlen": {a, refractivity, source}, with b = 0 beside a. The floor: {length, width (m),
+// emissivity, temperature (deg C), pressure (Pa), flux (W/m^2)}: {T0, alpha, Ts, h, radiated,
+// Ra, L, source}. Or {failure: {message}} for conditions outside the equations' range.
+val CalibrateAir(const val& conditions, const std::string& equation) {
+  AirConditions air;
+  air.wavelength = conditions["wavelength"].as<double>();
+  air.temperature = conditions["temperature"].as<double>();
+  air.pressure = conditions["pressure"].as<double>();
+  air.humidity = conditions["humidity"].as<double>();
+  air.co2 = conditions["co2"].as<double>();
+  try {
+    const RefractivityCalibration r =
+        CalibrateRefractivity(air, equation == "edlen" ? RefractivityEquation::ModifiedEdlen
+                                                       : RefractivityEquation::Ciddor);
+    val result = val::object();
+    result.set("a", r.a);
+    result.set("refractivity", r.refractivity);
+    result.set("source", r.source);
+    return result;
+  } catch (const std::exception& error) {
+    return Failed(error.what(), 0);
+  }
+}
+
+val CalibrateFloor(const val& conditions) {
+  FloorHeating floor;
+  floor.length = conditions["length"].as<double>();
+  floor.width = conditions["width"].as<double>();
+  floor.emissivity = conditions["emissivity"].as<double>();
+  floor.airTemperature = KelvinFromCelsius(conditions["temperature"].as<double>());
+  floor.pressure = conditions["pressure"].as<double>();
+  floor.flux = conditions["flux"].as<double>();
+  try {
+    const HeatTransferCalibration r = CalibrateHeatTransfer(floor);
+    val result = val::object();
+    result.set("T0", floor.airTemperature);
+    result.set("alpha", r.alpha);
+    result.set("Ts", r.Ts);
+    result.set("h", r.convective);
+    result.set("radiated", r.radiatedFlux);
+    result.set("Ra", r.Ra);
+    result.set("L", r.L);
+    result.set("source", HeatTransferSource(floor, r));
+    return result;
+  } catch (const std::exception& error) {
+    return Failed(error.what(), 0);
+  }
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(caldeor_core) {
@@ -493,4 +824,16 @@ EMSCRIPTEN_BINDINGS(caldeor_core) {
   emscripten::function("readSetCase", &ReadSetCaseText);
   emscripten::function("writeSet", &WriteSet);
   emscripten::function("study", &Study);
+  emscripten::function("units", &Units);
+  emscripten::function("boxValue", &BoxValue);
+  emscripten::function("unitValue", &UnitValueOf);
+  emscripten::function("explorerCase", &ExplorerCase);
+  emscripten::function("criticalCurve", &CriticalCurve);
+  emscripten::function("eyeView", &EyeView);
+  emscripten::function("fit", &Fit);
+  emscripten::function("calibrateAir", &CalibrateAir);
+  emscripten::function("calibrateFloor", &CalibrateFloor);
+  emscripten::function("fitAvailable", &FitAvailable);
+  emscripten::function(
+      "roundTripText", +[](double x) { return RoundTripText(x); });
 }

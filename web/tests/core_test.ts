@@ -124,7 +124,7 @@ describe("the module's study against caldeor-cli", () => {
       const written = Array.from(study[ours as (typeof kStudyColumns)[number]], (x) => (Number.isNaN(x) ? "" : core.NumberText(x, ".")));
       assert.deepEqual(written, column(theirs), ours);
     }
-    assert.deepEqual(Array.from(study.outcome, (o) => (o === 1 ? "wall" : "Floor")), column("outcome"));
+    assert.deepEqual(Array.from(study.outcome, (o) => (o === 1 ? "wall" : "floor")), column("outcome"));
   });
 
   test("a failed case and a bad wall", () => {

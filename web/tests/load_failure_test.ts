@@ -86,14 +86,18 @@ test("the site works from its index and from a subfolder of the server", async (
   const server = await Serve(kSite, 0, "/tools/caldeor/");
   const base = `http://127.0.0.1:${(server.address() as AddressInfo).port}/`;
   const context = await session.browser.newContext({ locale: "en-US" });
+  // The index is the explorer (index.html); the window is caldeor.html beside it.
   for (const address of [session.base, `${base}tools/caldeor/`]) {
-    const page = await context.newPage();
-    const requests: string[] = [];
-    page.on("request", (request) => requests.push(request.url()));
-    await page.goto(address);
-    await page.waitForSelector("html[data-ready]");
-    assert.equal(page.url(), `${address}caldeor.html`);
-    for (const url of requests) assert.ok(url.startsWith(address), url);
+    for (const page of ["", "caldeor.html"]) {
+      const tab = await context.newPage();
+      const requests: string[] = [];
+      tab.on("request", (request) => requests.push(request.url()));
+      await tab.goto(address + page);
+      await tab.waitForSelector("html[data-ready]");
+      assert.equal(tab.url().split("#")[0], address + page);
+      for (const url of requests) assert.ok(url.startsWith(address), url);
+      await tab.close();
+    }
   }
   await context.close();
   await new Promise((done) => server.close(done));

@@ -18,6 +18,7 @@ const kTypes: Record<string, string> = {
   ".txt": "text/plain; charset=utf-8",
   ".json": "application/json",
   ".map": "application/json",
+  ".webmanifest": "application/manifest+json",
 };
 
 // mount: the address's folder the site stands in, "/" or one such as "/tools/caldeor/"; other
@@ -83,7 +84,10 @@ if (process.argv[1] !== undefined && /serve\.m?js$/.test(process.argv[1])) {
     process.exit(2);
   }
   Serve(folder, port).then(
-    (server) => process.stdout.write(`Serving ${folder} at ${AddressOf(server)}caldeor.html\n`),
+    (server) =>
+      process.stdout.write(
+        `Serving ${folder}: Caldeor Explorer at ${AddressOf(server)}, the window at ${AddressOf(server)}caldeor.html\n`,
+      ),
     (error: Error) => {
       process.stderr.write(`serve: cannot listen on 127.0.0.1:${port}: ${error.message}\n`);
       process.exit(1);

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the explorer's page and its worker say to each other. The page asks; the worker answers
+// each request with the same id. Boxes travel as the texts typed and their units; the worker
+// reads them with the study's reading.
+import type { Preset } from "../core.js";
+
+export type BoxName = "flux" | "height" | "pressure" | "angle" | "wall";
+export interface Box {
+  text: string;
+  unit: string; // "" for the box's one unit, else a unit of study/input_units.h
+}
+
+export interface CaseRequest {
+  kind: "case";
+  boxes: Record<BoxName, Box>; // the wall's text "" when there is none
+  parameters: Record<string, Box>; // the ten, by the set file's names
+}
+// The eye's view through the case's air of a striped target on the wall.
+export interface EyeRequest {
+  kind: "eye";
+  boxes: Record<BoxName, Box>;
+  parameters: Record<string, Box>;
+  from: Box; // the top row's angle below the horizontal
+  to: Box; // the bottom row's
+  width: number;
+  height: number;
+}
+export interface EyeAnswer {
+  message?: string; // why there is no picture
+  width?: number;
+  height?: number;
+  rgb?: Uint8Array;
+  angle?: Float64Array;
+  wallHeight?: Float64Array;
+  vanishingLine?: string | null; // rad, caldeor-cli view's text
+  lowestHeight?: string | null; // m, caldeor-cli view's text
+  bands?: number;
+}
+
+export interface CaseCharts {
+  path: { x: Float64Array; z: Float64Array };
+  profile: { z: Float64Array; T: Float64Array; n: Float64Array };
+  curve: { flux: Float64Array; critical: Float64Array; failure: string };
+  values: { h: number; JQ: number; Teta: number; criticalAngle: number; wall: number | null; floor: boolean };
+}
+export interface CaseAnswer {
+  errors: Record<string, string>; // a box's message, by box or parameter name
+  texts: Record<string, string>; // each box's value in the Run's unit as its round-trip text
+  fields: string[] | null; // the CLI's 16 fields
+  message: string | null; // the case's failure
+  charts: CaseCharts | null;
+}
+
+export interface StartAnswer {
+  presets: Preset[];
+  units: { quantity: string; name: string; decimals: number }[];
+  parameters: Record<string, number>; // the defaults
+  starts: Record<string, string>; // the Run's start texts
+}
+
+export type Request =
+  | CaseRequest
+  | EyeRequest
+  | { kind: "helper"; helper: "air" | "floor"; boxes: Record<string, Box>; equation: string }
+  | { kind: "fit"; text: string; boxes: Record<BoxName, Box>; parameters: Record<string, Box>; free: string; maxIterations: number }
+  | { kind: "start" }
+  | { kind: "readSet"; text: string }
+  | { kind: "writeSet"; parameters: Record<string, number>; inputs: Record<string, string> }
+  | { kind: "inUnit"; value: number; unit: string }
+  | { kind: "texts"; values: number[] };
+
+export interface SetAnswer {
+  failure?: { message: string; line: number };
+  parameters?: Record<string, number>;
+  inputs?: Record<string, string>;
+}
+
+// caldeor-cli fit --format json's fields, or the failure that stopped the fit from starting.
+export interface FitAnswer {
+  failure?: { message: string; line: number };
+  status?: string;
+  reason?: string;
+  iterations?: number;
+  chi2?: number;
+  degrees_of_freedom?: number;
+  errors_scaled?: boolean;
+  undetermined?: string[];
+  parameters?: { name: string; start: number; value: number | null; error: number | null }[];
+  correlation?: number[][] | null;
+  residuals?: { line: number; quantity: string; measured: number; sigma: number; model: number | null; residual: number | null }[];
+  set?: Record<string, number> | null;
+}
+
+// A calibration helper's values, as caldeor-cli calibrate --format json gives them, or why not.
+export interface HelperAnswer {
+  failure?: { message: string; line: number };
+  a?: number;
+  refractivity?: number;
+  T0?: number;
+  alpha?: number;
+  Ts?: number;
+  source?: string;
+}
