@@ -20,7 +20,7 @@ def _cli(*args):
 
 
 def _png_pixels(data):
-    """An 8-bit RGB PNG's pixels, its filters undone (PNG specification, section 9)."""
+    """An 8-bit RGB PNG's pixels, its five row filters undone as the PNG format defines them."""
     assert data[:8] == b"\x89PNG\r\n\x1a\n"
     chunks, offset = {}, 8
     while offset < len(data):
