@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/explorer_window.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -10,7 +9,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScopedValueRollback>
@@ -26,7 +24,6 @@
 #include <csignal>
 #include <exception>
 
-#include "explorer/about_box.h"
 #include "explorer/accessible_roles.h"
 #include "explorer/beam_chart.h"
 #include "explorer/calibration_panel.h"
@@ -35,7 +32,6 @@
 #include "explorer/comparison_panel.h"
 #include "explorer/failure_text.h"
 #include "explorer/fit_dialog.h"
-#include "explorer/guide_dialog.h"
 #include "explorer/inputs_panel.h"
 #include "explorer/language.h"
 #include "explorer/map_chart.h"
@@ -66,11 +62,6 @@ QScrollArea* Scrolled(QWidget* panel) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   return scroll;
-}
-
-// An undo or redo action's text: "Undo Change JQ", or the prefix alone without a step.
-QString UndoText(const QString& prefix, const QString& step) {
-  return step.isEmpty() ? prefix.arg(QString()).trimmed() : prefix.arg(step);
 }
 
 // The window's first size where no earlier one is kept: as large as it was designed for, but
@@ -231,137 +222,6 @@ int ExplorerWindow::FitSide() {
   sideWidth += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
   side_->setMinimumWidth(sideWidth);
   return sideWidth;
-}
-
-void ExplorerWindow::CreateMenus() {
-  QMenu* file = menuBar()->addMenu(QString());
-  texts_.Add([=, this] { file->setTitle(tr("&File")); });
-  files_->AddActions(file);
-  file->addSeparator();
-  // Each plot's own menu: the picture, and the data where it has some to give.
-  QMenu* exports = file->addMenu(QString());
-  texts_.Add([=, this] { exports->setTitle(tr("&Export")); });
-  const struct {
-    Plot plot;
-    const char* name;
-  } plots[] = {{Plot::Beam, QT_TR_NOOP("&Beam plot")},
-               {Plot::Profile, QT_TR_NOOP("&Profile plot")},
-               {Plot::Map, QT_TR_NOOP("&Map")}};
-  for (const auto& entry : plots) {
-    QMenu* plot = exports->addMenu(QString());
-    texts_.Add([=, name = entry.name] { plot->setTitle(tr(name)); });
-    for (const char* format : {"PNG", "SVG"}) {
-      const QString name = QLatin1String(format);
-      QAction* action = plot->addAction(
-          {}, this, [this, which = entry.plot, name] { ExportWithDialog(which, name); });
-      texts_.Add([=, this] { action->setText(tr("As &%1…").arg(name)); });
-    }
-    if (entry.plot == Plot::Map) {
-      QAction* csv = plot->addAction({}, this, [this] { SaveCsvWithDialog(true); });
-      texts_.Add([=, this] { csv->setText(tr("As &CSV…")); });
-    } else if (entry.plot == Plot::Beam) {
-      QAction* csv = plot->addAction({}, this, [this] { SaveCsvWithDialog(false); });
-      texts_.Add([=, this] { csv->setText(tr("Its path as &CSV…")); });
-    }
-  }
-  file->addSeparator();
-  QAction* quit = file->addAction({}, QKeySequence::Quit, this, &QWidget::close);
-  texts_.Add([=, this] { quit->setText(tr("&Quit")); });
-
-  QMenu* edit = menuBar()->addMenu(QString());
-  texts_.Add([=, this] { edit->setTitle(tr("&Edit")); });
-  QAction* undo = history_->Stack()->createUndoAction(this);
-  undo->setShortcut(QKeySequence::Undo);
-  QAction* redo = history_->Stack()->createRedoAction(this);
-  // The stack's own actions name the step after a prefix they take once: it is given again
-  // in each language, and the step shown again with it.
-  texts_.Add([=, this] {
-    undo->setProperty("prefix", tr("Undo %1"));
-    redo->setProperty("prefix", tr("Redo %1"));
-    undo->setText(UndoText(tr("Undo %1"), history_->Stack()->undoText()));
-    redo->setText(UndoText(tr("Redo %1"), history_->Stack()->redoText()));
-  });
-  connect(history_->Stack(), &QUndoStack::undoTextChanged, undo, [=](const QString& step) {
-    undo->setText(UndoText(undo->property("prefix").toString(), step));
-  });
-  connect(history_->Stack(), &QUndoStack::redoTextChanged, redo, [=](const QString& step) {
-    redo->setText(UndoText(redo->property("prefix").toString(), step));
-  });
-  // Ctrl+Shift+Z everywhere, and the platform's own (Ctrl+Y) where it has another.
-  QList<QKeySequence> redoKeys{QKeySequence(QStringLiteral("Ctrl+Shift+Z"))};
-  for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
-    if (!redoKeys.contains(key)) redoKeys << key;
-  }
-  redo->setShortcuts(redoKeys);
-  edit->addAction(undo);
-  edit->addAction(redo);
-  edit->addSeparator();
-  QAction* copy = edit->addAction({}, QKeySequence(QStringLiteral("Ctrl+Shift+C")), this,
-                                  &ExplorerWindow::CopyReadouts);
-  texts_.Add([=, this] { copy->setText(tr("&Copy readouts")); });
-  QAction* defaults = edit->addAction({}, this, [this] { SetParameters(DefaultParameters()); });
-  texts_.Add([=, this] { defaults->setText(tr("Restore &default parameters")); });
-
-  QMenu* settings = menuBar()->addMenu(QString());
-  texts_.Add([=, this] { settings->setTitle(tr("&Settings")); });
-  CreateLanguageMenu(settings);
-
-  QMenu* tools = menuBar()->addMenu(QString());
-  texts_.Add([=, this] { tools->setTitle(tr("Too&ls")); });
-  CreateLabTools(tools);
-
-  QMenu* help = menuBar()->addMenu(QString());
-  texts_.Add([=, this] { help->setTitle(tr("&Help")); });
-  QAction* guide = help->addAction({}, QKeySequence::HelpContents, this, [this] {
-    if (guide_ == nullptr) guide_ = new GuideDialog(this);
-    guide_->show();
-    guide_->raise();
-    guide_->activateWindow();
-  });
-  texts_.Add([=, this] { guide->setText(tr("&Guide")); });
-  QAction* about = help->addAction({}, this, [this] { ShowAbout(this); });
-  texts_.Add([=, this] { about->setText(tr("&About Caldeor Explorer")); });
-}
-
-// System first, then each language named in itself, as language choosers do.
-void ExplorerWindow::CreateLanguageMenu(QMenu* settings) {
-  QMenu* menu = settings->addMenu(QString());
-  menu->setObjectName(QStringLiteral("language_menu"));
-  texts_.Add([=, this] { menu->setTitle(tr("&Language")); });
-  auto* group = new QActionGroup(this);
-  const Language chosen = SavedLanguage();
-  for (Language language :
-       {Language::System, Language::English, Language::German, Language::French}) {
-    QAction* action = menu->addAction(QString());
-    action->setObjectName(QStringLiteral("language_") + LanguageCode(language));
-    action->setCheckable(true);
-    action->setChecked(language == chosen);
-    group->addAction(action);
-    switch (language) {
-      case Language::System:
-        texts_.Add([=, this] { action->setText(tr("&System")); });
-        break;
-      case Language::English:
-        action->setText(QStringLiteral("&English"));
-        break;
-      case Language::German:
-        action->setText(QStringLiteral("&Deutsch"));
-        break;
-      case Language::French:
-        action->setText(QStringLiteral("&Français"));
-        break;
-    }
-    connect(action, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
-  }
-}
-
-void ExplorerWindow::ChooseLanguage(Language language) {
-  SaveLanguage(language);
-  ApplyLanguage(language);
-  for (QAction* action :
-       findChildren<QAction*>(QStringLiteral("language_") + LanguageCode(language))) {
-    action->setChecked(true);
-  }
 }
 
 // After the base class, which hands the change on to every panel: the side is then measured
