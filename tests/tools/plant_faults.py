@@ -17,6 +17,7 @@ Exit status 1 when a fault survives.
 """
 
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -341,9 +342,28 @@ SUITES = {
 }
 
 
+def DefaultSignals():
+    # A planter started in the background of a shell without job control ignores SIGINT; the
+    # tests of signals must see them as a user's shell gives them.
+    for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
+        signal.signal(number, signal.SIG_DFL)
+
+
 def Run(command, cwd, env=None):
     return subprocess.run(command, cwd=cwd, capture_output=True, text=True, errors="replace",
-                          env=env)
+                          env=env, preexec_fn=DefaultSignals)
+
+
+def RunSuite(suite, build, env):
+    """The names of the suite's tests that fail, and whether a program failed without naming
+    one (a crash)."""
+    failed, unnamed = [], False
+    for program, *arguments in SUITES[suite][1]:
+        result = Run([os.path.join(build, program)] + arguments, build, env)
+        names = Failed(result.stdout)
+        failed += names
+        unnamed = unnamed or (result.returncode != 0 and not names)
+    return set(failed), unnamed
 
 
 def Build(tree, targets):
@@ -394,6 +414,16 @@ def main():
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen", PYTHONDONTWRITEBYTECODE="1",
                    PYTHONPATH=os.path.join(build, "python"),
                    CALDEOR_CLI=os.path.join(build, "cli", "caldeor-cli"))
+        # A test that fails with no fault planted says nothing of a fault: it is left out.
+        broken = {}
+        for suite in wanted:
+            broken[suite], unnamed = RunSuite(suite, build, env)
+            if unnamed:
+                print("the %s suite fails with no fault planted" % suite)
+                return 2
+            if broken[suite]:
+                print("failing with no fault planted, not counted:",
+                      ", ".join(sorted(broken[suite])))
         survivors = []
         for name, path, text, planted, suite in faults:
             file = os.path.join(tree, path)
@@ -408,15 +438,14 @@ def main():
                 print("does not build, mend the table:", name)
                 survivors.append(name)
             else:
-                failed, caught = [], False
-                for program, *arguments in SUITES[suite][1]:
-                    result = Run([os.path.join(build, program)] + arguments, build, env)
-                    failed += Failed(result.stdout)
-                    caught = caught or result.returncode != 0
+                failed, unnamed = RunSuite(suite, build, env)
+                failed -= broken[suite]
+                caught = bool(failed) or unnamed
                 if not caught:
                     survivors.append(name)
                 print("%-8s %-8s %s%s" % ("caught" if caught else "SURVIVED", suite,
-                                          name, (": " + ", ".join(failed)) if failed else ""))
+                                          name, (": " + ", ".join(sorted(failed))) if failed
+                                          else ""))
             open(file, "w", encoding="utf-8").write(original)
             os.utime(file)  # newer than the planted fault's object, so it is built again
         print("%d faults, %d let through" % (len(faults), len(survivors)))

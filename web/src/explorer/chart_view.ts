@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Caldeor Explorer's page: the charts of the case and their tables, and the
+// flux chosen on the curve.
+import { DrawChart, type Frame } from "./charts.js";
+import type { CaseCharts } from "./protocol.js";
+import { $, InputBox } from "./page.js";
+import { Study } from "./study.js";
+import { lastEye } from "./eye.js";
+import { kept, ShowDifferences } from "./kept.js";
+import { SetRecordNext } from "./undo.js";
+
+// --- the charts ---------------------------------------------------------------------------
+export let lastCharts: CaseCharts | null = null;
+export let curveFrame: Frame | null = null;
+export const kMm = (values: ArrayLike<number>) => Float64Array.from(values, (v) => v * 1000);
+
+export function Draw(charts: CaseCharts): void {
+  lastCharts = charts;
+  const v = charts.values;
+  const keptLines = (pick: (c: CaseCharts) => { x: ArrayLike<number>; y: ArrayLike<number> }) =>
+    kept.map((k, i) => ({ ...pick(k.charts), className: `line kept kept-${i}` }));
+  DrawChart($<HTMLElement>("beam-chart") as unknown as SVGSVGElement, {
+    lines: [...keptLines((c) => ({ x: c.path.x, y: kMm(c.path.z) })), { x: charts.path.x, y: kMm(charts.path.z) }],
+    verticals: v.wall === null ? [] : [{ x: v.wall, label: "wall" }],
+    xTitle: "distance from the source (m)",
+    yTitle: "height (mm)",
+  });
+  DrawChart($<HTMLElement>("profile-chart") as unknown as SVGSVGElement, {
+    lines: [...keptLines((c) => ({ x: c.profile.T, y: kMm(c.profile.z) })), { x: charts.profile.T, y: kMm(charts.profile.z) }],
+    horizontals: [{ y: v.h * 1000, label: "beam height" }],
+    xTitle: "air temperature (K)",
+    xFromZero: false,
+    yTitle: "height (mm)",
+  });
+  const curve = $<HTMLElement>("curve-chart") as unknown as SVGSVGElement;
+  curveFrame = DrawChart(curve, {
+    lines: [...keptLines((c) => ({ x: c.curve.flux, y: kMm(c.curve.critical) })), { x: charts.curve.flux, y: kMm(charts.curve.critical) }],
+    horizontals: [{ y: v.Teta * 1000, label: "the case's angle" }],
+    points: [{ x: v.JQ, y: v.criticalAngle * 1000, label: `flux ${v.JQ} W/m², critical angle ${v.criticalAngle} rad` }],
+    xTitle: "heat flux (W/m²)",
+    yTitle: "critical angle (mrad)",
+  });
+  curve.setAttribute("aria-valuenow", String(v.JQ));
+  curve.setAttribute("aria-valuetext", `flux ${v.JQ} W/m²`);
+  for (const details of document.querySelectorAll<HTMLDetailsElement>("details[data-table]")) {
+    if (details.open) FillTable(details);
+  }
+  ShowDifferences();
+}
+
+export function FillTable(details: HTMLDetailsElement): void {
+  if (lastCharts === null) return;
+  const c = lastCharts;
+  const tables: Record<string, [string[], ArrayLike<number>[]]> = {
+    beam: [["x (m)", "z (m)"], [c.path.x, c.path.z]],
+    profile: [["z (m)", "T (K)", "n"], [c.profile.z, c.profile.T, c.profile.n]],
+    curve: [["flux (W/m²)", "critical angle (rad)"], [c.curve.flux, c.curve.critical]],
+    eye: [["ray's angle (rad)", "height on the wall (m)"], [lastEye?.angle ?? [], lastEye?.wallHeight ?? []]],
+  };
+  const [heads, columns] = tables[details.dataset.table!]!;
+  const table = document.createElement("table");
+  const head = table.createTHead().insertRow();
+  for (const text of heads) {
+    const th = document.createElement("th");
+    th.scope = "col";
+    th.textContent = text;
+    head.append(th);
+  }
+  const body = table.createTBody();
+  for (let i = 0; i < columns[0]!.length; ++i) {
+    const row = body.insertRow();
+    for (const column of columns) row.insertCell().textContent = Number.isNaN(column[i]) ? "" : String(column[i]);
+  }
+  details.querySelector("div")!.replaceChildren(table);
+}
+
+export function SetFlux(flux: number): void {
+  const clamped = Math.min(1000, Math.max(0, flux));
+  InputBox("flux").value = String(Math.round(clamped * 10) / 10);
+  SetRecordNext(true);
+  Study();
+}

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Caldeor Explorer's page: the kept cases and their differences from the current one.
+import type { CaseCharts } from "./protocol.js";
+import { kColumns, $, Alert } from "./page.js";
+import { lastFields } from "./study.js";
+import { lastCharts, Draw } from "./chart_view.js";
+
+// --- kept cases ---------------------------------------------------------------------------
+// Up to five cases kept beside the current one: drawn in every chart, and compared column by
+// column with the current case.
+interface KeptCase {
+  label: string;
+  fields: string[];
+  charts: CaseCharts;
+}
+const kMaxKept = 5;
+export let kept: KeptCase[] = [];
+
+export function KeepCase(): void {
+  if (lastFields === null || lastCharts === null) {
+    Alert("There is no case to keep: a box holds a rejected value.");
+    return;
+  }
+  if (kept.length === kMaxKept) kept.shift();
+  const [flux, height, pressure, angle] = lastFields;
+  kept.push({ label: `${kept.length + 1}: JQ ${flux}, h ${height}, P ${pressure}, Teta ${angle}`, fields: lastFields, charts: lastCharts });
+  kept.forEach((k, i) => (k.label = `${i + 1}` + k.label.slice(k.label.indexOf(":"))));
+  Draw(lastCharts);
+}
+
+export function ClearKept(): void {
+  kept = [];
+  if (lastCharts !== null) Draw(lastCharts);
+  else ShowDifferences();
+}
+
+// Each column of the current case and of each kept one, and the kept one's difference from the
+// current case where both are numbers.
+export function ShowDifferences(): void {
+  const section = $("kept");
+  section.hidden = kept.length === 0;
+  const table = $<HTMLTableElement>("differences");
+  table.replaceChildren(table.caption ?? "");
+  if (kept.length === 0) return;
+  const head = table.createTHead().insertRow();
+  const headCell = (text: string) => {
+    const th = document.createElement("th");
+    th.scope = "col";
+    th.textContent = text;
+    head.append(th);
+  };
+  headCell("Column");
+  headCell("Now");
+  kept.forEach((k, i) => {
+    headCell(`Kept ${i + 1}`);
+    headCell(`Kept ${i + 1} − now`);
+  });
+  const body = table.createTBody();
+  kColumns.forEach((column, c) => {
+    const row = body.insertRow();
+    const th = document.createElement("th");
+    th.scope = "row";
+    th.textContent = column;
+    row.append(th);
+    const now = lastFields?.[c] ?? "";
+    row.insertCell().textContent = now;
+    for (const k of kept) {
+      const then = k.fields[c] ?? "";
+      row.insertCell().textContent = then;
+      const a = Number(then), b = Number(now);
+      row.insertCell().textContent = then !== "" && now !== "" && Number.isFinite(a) && Number.isFinite(b) ? String(a - b) : then === now ? "" : "≠";
+    }
+  });
+  const list = $("kept-list");
+  list.replaceChildren(...kept.map((k, i) => {
+    const item = document.createElement("li");
+    item.className = `kept-${i}`;
+    item.textContent = k.label;
+    return item;
+  }));
+}

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Caldeor Explorer's page: the case: the boxes studied by the worker, one at a time, and the answer shown.
+import { LinkFragment, kInputNames, kParameterNames } from "./link_state.js";
+import type { CaseAnswer } from "./protocol.js";
+import { kColumns, $, InputBox, Boxes, Alert } from "./page.js";
+import { Ask } from "./channel.js";
+import { Draw } from "./chart_view.js";
+import { LookAgain } from "./eye.js";
+import { recordNext, SetRecordNext, Record } from "./undo.js";
+
+export let lastTexts: Record<string, string> = {}; // each value in the Run's unit, as last studied
+export let lastFields: string[] | null = null;
+
+// A case is asked for only when the one before is answered, and then the newest: what was
+// typed meanwhile replaces what waited.
+let studying = false;
+let wanted = false;
+export function Study(): void {
+  if (studying) {
+    wanted = true;
+    return;
+  }
+  studying = true;
+  wanted = false;
+  const { boxes, parameters } = Boxes();
+  const asked = performance.now();
+  Ask<CaseAnswer>({ kind: "case", boxes, parameters }).then(
+    (answer) => {
+      studying = false;
+      if (wanted) {
+        Study();
+        return;
+      }
+      // The split of a change's time, for the benchmark: the worker's answer, then the page.
+      const answered = performance.now();
+      Show(answer);
+      performance.measure("explorer-study", { start: asked, end: answered });
+      performance.measure("explorer-show", { start: answered, end: performance.now() });
+    },
+    (error: Error) => {
+      studying = false;
+      Alert(error.message);
+    },
+  );
+}
+
+function Show(answer: CaseAnswer): void {
+  for (const name of [...kInputNames, ...kParameterNames]) {
+    const message = answer.errors[name] ?? "";
+    const box = InputBox(name);
+    $(`${name}-message`).textContent = message;
+    box.setAttribute("aria-invalid", message === "" ? "false" : "true");
+  }
+  $("case-message").textContent = answer.message ?? "";
+  lastFields = answer.fields;
+  kColumns.forEach((column, i) => {
+    const cell = document.querySelector<HTMLElement>(`td[data-column="${column}"]`)!;
+    cell.textContent = answer.fields?.[i] ?? "";
+  });
+  if (answer.fields !== null) {
+    lastTexts = answer.texts;
+    history.replaceState(null, "", LinkFragment(LinkValues()));
+    if (recordNext) Record();
+    SetRecordNext(false);
+  }
+  if (answer.charts !== null) Draw(answer.charts);
+  if (answer.fields !== null) LookAgain();
+  if (document.documentElement.dataset.ready === undefined) performance.mark("explorer-ready");
+  document.documentElement.dataset.ready = "";
+  document.documentElement.dataset.shown = String(Number(document.documentElement.dataset.shown ?? 0) + 1);
+}
+
+export function LinkValues(): Record<string, string> {
+  const values: Record<string, string> = {};
+  for (const name of kInputNames) if (lastTexts[name] !== undefined) values[name] = lastTexts[name]!;
+  for (const name of kParameterNames) values[name] = lastTexts[name]!;
+  return values;
+}
