@@ -76,20 +76,6 @@ std::string NameList(const FitResult& result) {
 
 }  // namespace
 
-const char* FitStatusWord(FitStatus status) {
-  switch (status) {
-    case FitStatus::Converged:
-      return "converged";
-    case FitStatus::NotConverged:
-      return "not converged";
-    case FitStatus::Undetermined:
-      return "undetermined";
-    case FitStatus::Cancelled:
-      return "cancelled";
-  }
-  return "";
-}
-
 std::string FitReportText(const FitResult& result, const std::string& source) {
   std::string out = "Fit of " + NameList(result) + " to " +
                     std::to_string(result.residuals.size()) + " measured values (" + source + ")\n";

@@ -13,6 +13,3 @@ std::string FitReportText(const FitResult& result, const std::string& source);
 
 // The same as one JSON object, null where a value cannot be given.
 std::string FitReportJson(const FitResult& result, const std::string& source);
-
-// "converged", "not converged", "undetermined" or "cancelled".
-const char* FitStatusWord(FitStatus status);

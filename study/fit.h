@@ -52,6 +52,21 @@ enum class FitStatus {
   Cancelled,
 };
 
+// The status as the reports write it: FitStatusWord(FitStatus::NotConverged) -> "not converged".
+inline const char* FitStatusWord(FitStatus status) {
+  switch (status) {
+    case FitStatus::Converged:
+      return "converged";
+    case FitStatus::NotConverged:
+      return "not converged";
+    case FitStatus::Undetermined:
+      return "undetermined";
+    case FitStatus::Cancelled:
+      return "cancelled";
+  }
+  return "";
+}
+
 struct FitResult {
   FitStatus status = FitStatus::NotConverged;
   std::string reason;                            // one sentence

@@ -28,20 +28,6 @@ namespace {
 
 val OptionalNumber(const std::optional<double>& x) { return x ? val(*x) : val::null(); }
 
-const char* StatusWord(FitStatus status) {
-  switch (status) {
-    case FitStatus::Converged:
-      return "converged";
-    case FitStatus::NotConverged:
-      return "not converged";
-    case FitStatus::Undetermined:
-      return "undetermined";
-    case FitStatus::Cancelled:
-      return "cancelled";
-  }
-  return "";
-}
-
 // The fit of a measurement file's text, as caldeor-cli fit gives it: the file's missing inputs
 // take the set's (inputs: {flux, height, pressure, angle} texts), a missing wall column the wall
 // (a text, "" for none); free is --free's list ("alpha,a"). The result has the fields of
@@ -77,7 +63,7 @@ val Fit(const std::string& text, const val& parameters, const val& inputs, const
   }
   const bool shown = result.status == FitStatus::Converged;
   val report = val::object();
-  report.set("status", std::string(StatusWord(result.status)));
+  report.set("status", std::string(FitStatusWord(result.status)));
   report.set("reason", result.reason);
   report.set("iterations", result.iterations);
   report.set("chi2", result.chi2);
