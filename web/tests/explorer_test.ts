@@ -47,6 +47,8 @@ async function Open(
     (await session.browser.newContext({
       viewport: { width: options.width ?? 1280, height: options.height ?? 800 },
       colorScheme: options.scheme ?? "light",
+      // The explorer follows the browser's language: these tests read its English.
+      locale: "en-US",
       deviceScaleFactor: 1,
     }));
   const page = await context.newPage();
@@ -278,7 +280,7 @@ test("a set saved and the case exported as CSV are the study's texts", async () 
 });
 
 test("after one visit the site works offline", async () => {
-  const context = await session.browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await session.browser.newContext({ viewport: { width: 1280, height: 800 }, locale: "en-US" });
   const { page } = await Open("", { context });
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
@@ -376,7 +378,7 @@ test("kept cases show in every chart and in the table of differences", async () 
   }
   const row = async (column: string) =>
     page.$$eval(`#differences tbody tr`, (rows, column) => {
-      const found = rows.find((r) => r.querySelector("th")?.textContent === column)!;
+      const found = rows.find((r) => (r as HTMLElement).dataset.column === column)!;
       return [...found.querySelectorAll("td")].map((td) => td.textContent);
     }, column);
   assert.deepEqual(await row("flux"), ["700", "300", "-400"]);

@@ -6,7 +6,8 @@
 import { XAt } from "./charts.js";
 import { SetTextOfFragment } from "./link_state.js";
 import type { SetAnswer, StartAnswer } from "./protocol.js";
-import { kColumns, $, start, SetStart, InputBox, Alert, Status } from "./page.js";
+import { kColumns, $, start, SetStart, InputBox, Alert, CurrentAlert, Status, StudyMessage } from "./page.js";
+import { OnLanguage, StartLanguage, t } from "./language.js";
 import { worker, Ask } from "./channel.js";
 import { Study } from "./study.js";
 import { lastCharts, curveFrame, FillTable, SetFlux } from "./chart_view.js";
@@ -22,6 +23,9 @@ import { WireTheme } from "./theme.js";
 
 // --- start --------------------------------------------------------------------------------
 async function Begin(): Promise<void> {
+  const licence = $("about-licence");
+  OnLanguage(() => (licence.textContent = t("about.licence", { version: licence.dataset.version ?? "" })));
+  StartLanguage();
   WireTheme();
   SetStart(await Ask<StartAnswer>({ kind: "start" }));
   const rows = $("readout-rows");
@@ -29,7 +33,8 @@ async function Begin(): Promise<void> {
     const row = document.createElement("tr");
     const head = document.createElement("th");
     head.scope = "row";
-    head.textContent = column;
+    head.dataset.i18n = `readout.${column}`;
+    head.textContent = t(head.dataset.i18n);
     const cell = document.createElement("td");
     cell.dataset.column = column;
     row.append(head, cell);
@@ -78,7 +83,7 @@ async function Begin(): Promise<void> {
   });
   for (const button of document.querySelectorAll<HTMLButtonElement>("button[data-export]")) {
     const [id, format] = button.dataset.export!.split(":") as [string, "svg" | "png"];
-    button.addEventListener("click", () => void ExportChart(id, format).catch((e: Error) => Alert(e.message)));
+    button.addEventListener("click", () => void ExportChart(id, format).catch(() => Alert(() => t("chart.pictureFailed"))));
   }
   for (const form of document.querySelectorAll("form")) form.addEventListener("submit", (event) => event.preventDefault());
   $("copy-link").addEventListener("click", () => void CopyLink());
@@ -122,6 +127,7 @@ async function Begin(): Promise<void> {
     const holder = details.querySelector("div")!;
     holder.tabIndex = 0;
     holder.setAttribute("role", "region");
+    holder.dataset.i18nAriaLabel = details.querySelector("summary")!.dataset.i18n!;
     holder.setAttribute("aria-label", details.querySelector("summary")!.textContent ?? "");
   }
   // The state from the link, through the set file's reading; a refused link starts from the
@@ -130,27 +136,29 @@ async function Begin(): Promise<void> {
   const fragment = location.hash;
   const reading = SetTextOfFragment(fragment);
   if ("message" in reading) {
-    Alert(`The link was refused: ${reading.message}. The explorer starts from the defaults.`);
+    const message = reading.message;
+    Alert(() => t("link.startsFromDefaults", { message: t("link.refused", { message: StudyMessage(message)() }) }));
     history.replaceState(null, "", location.pathname);
     await ApplySet(defaults);
   } else if (reading.text === "") {
     await ApplySet(defaults);
-  } else if (!(await ReadSetText(reading.text, "The link was refused"))) {
-    Alert($("alert").textContent + ". The explorer starts from the defaults.");
+  } else if (!(await ReadSetText(reading.text, (message) => t("link.refused", { message })))) {
+    const refused = CurrentAlert();
+    Alert(() => t("link.startsFromDefaults", { message: refused() }));
     await ApplySet(defaults);
   }
   if ("serviceWorker" in navigator) {
-    navigator.serviceWorker.register("sw.js").catch(() => Status("This browser keeps no copy for offline use."));
+    navigator.serviceWorker.register("sw.js").catch(() => Status(() => t("offline.none")));
   }
 }
 
 worker.onerror = () => {
   const failure = $("load-failure");
-  failure.textContent = "The explorer's core did not load: this browser may lack WebAssembly or Web Workers.";
+  failure.textContent = t("load.noWorker");
   failure.hidden = false;
 };
 Begin().catch((error: unknown) => {
   const failure = $("load-failure");
-  failure.textContent = `The explorer's core did not load: ${error instanceof Error ? error.message : String(error)}`;
+  failure.textContent = t("load.failed", { message: StudyMessage(error instanceof Error ? error.message : String(error))() });
   failure.hidden = false;
 });

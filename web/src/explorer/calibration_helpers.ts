@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Caldeor Explorer's page: the calibration's helpers.
 import type { Box, HelperAnswer } from "./protocol.js";
-import { $, InputBox } from "./page.js";
+import { $, InputBox, SetBox } from "./page.js";
+import { OnLanguage, Typed, t } from "./language.js";
+import { StudyText } from "./study_text.js";
 import { Ask } from "./channel.js";
 import { Study } from "./study.js";
 import { SetRecordNext } from "./undo.js";
@@ -15,14 +17,21 @@ const kHelperBoxes = {
   floor: ["length", "width", "emissivity", "temperature", "pressure", "flux"],
 } as const;
 
+const results: Record<string, () => string> = {};
+OnLanguage(() => {
+  for (const [helper, text] of Object.entries(results)) $(`${helper}-result`).textContent = text();
+});
+
 export async function ApplyHelper(helper: "air" | "floor"): Promise<void> {
   const boxes: Record<string, Box> = {};
-  for (const name of kHelperBoxes[helper]) boxes[name] = { text: InputBox(`${helper}-${name}`).value, unit: "" };
+  for (const name of kHelperBoxes[helper]) boxes[name] = { text: Typed(InputBox(`${helper}-${name}`).value), unit: "" };
   const equation = $<HTMLSelectElement>("air-equation").value;
   const answer = await Ask<HelperAnswer>({ kind: "helper", helper, boxes, equation });
   const result = $(`${helper}-result`);
   if (answer.failure !== undefined) {
-    result.textContent = answer.failure.message;
+    const message = answer.failure.message;
+    results[helper] = () => StudyText(message, t);
+    result.textContent = results[helper]();
     result.classList.add("message");
     return;
   }
@@ -30,12 +39,14 @@ export async function ApplyHelper(helper: "air" | "floor"): Promise<void> {
   const set: Record<string, number> = helper === "air" ? { a: answer.a!, b: 0 } : { T0: answer.T0!, alpha: answer.alpha! };
   const names = Object.keys(set);
   const texts = await TextsOf(names.map((name) => set[name]!));
-  names.forEach((name, i) => (InputBox(name).value = texts[i]!));
+  names.forEach((name, i) => SetBox(name, texts[i]!));
   if (helper === "floor") $<HTMLSelectElement>("T0-unit").selectedIndex = 0;
-  result.textContent =
+  // How the value was computed stays in the study's words, as caldeor-cli prints it.
+  results[helper] = () =>
     helper === "air"
-      ? `n − 1 = ${answer.refractivity}: a = ${answer.a} K/atm, b = 0. ${answer.source}`
-      : `Ts = ${answer.Ts} K: T0 = ${answer.T0} K, alpha = ${answer.alpha} W/(m² K). ${answer.source}`;
+      ? t("air.result", { refractivity: answer.refractivity!, a: answer.a!, source: answer.source ?? "" })
+      : t("floor.result", { Ts: answer.Ts!, T0: answer.T0!, alpha: answer.alpha!, source: answer.source ?? "" });
+  result.textContent = results[helper]();
   SetRecordNext(true);
   Study();
 }

@@ -8,6 +8,7 @@ import { Study } from "./study.js";
 import { lastEye } from "./eye.js";
 import { kept, ShowDifferences } from "./kept.js";
 import { SetRecordNext } from "./undo.js";
+import { OnLanguage, Shown, t } from "./language.js";
 
 // --- the charts ---------------------------------------------------------------------------
 export let lastCharts: CaseCharts | null = null;
@@ -21,27 +22,27 @@ export function Draw(charts: CaseCharts): void {
     kept.map((k, i) => ({ ...pick(k.charts), className: `line kept kept-${i}` }));
   DrawChart($<HTMLElement>("beam-chart") as unknown as SVGSVGElement, {
     lines: [...keptLines((c) => ({ x: c.path.x, y: kMm(c.path.z) })), { x: charts.path.x, y: kMm(charts.path.z) }],
-    verticals: v.wall === null ? [] : [{ x: v.wall, label: "wall" }],
-    xTitle: "distance from the source (m)",
-    yTitle: "height (mm)",
+    verticals: v.wall === null ? [] : [{ x: v.wall, label: t("beam.wall") }],
+    xTitle: t("beam.x"),
+    yTitle: t("beam.y"),
   });
   DrawChart($<HTMLElement>("profile-chart") as unknown as SVGSVGElement, {
     lines: [...keptLines((c) => ({ x: c.profile.T, y: kMm(c.profile.z) })), { x: charts.profile.T, y: kMm(charts.profile.z) }],
-    horizontals: [{ y: v.h * 1000, label: "beam height" }],
-    xTitle: "air temperature (K)",
+    horizontals: [{ y: v.h * 1000, label: t("profile.beam") }],
+    xTitle: t("profile.x"),
     xFromZero: false,
-    yTitle: "height (mm)",
+    yTitle: t("profile.y"),
   });
   const curve = $<HTMLElement>("curve-chart") as unknown as SVGSVGElement;
   curveFrame = DrawChart(curve, {
     lines: [...keptLines((c) => ({ x: c.curve.flux, y: kMm(c.curve.critical) })), { x: charts.curve.flux, y: kMm(charts.curve.critical) }],
-    horizontals: [{ y: v.Teta * 1000, label: "the case's angle" }],
-    points: [{ x: v.JQ, y: v.criticalAngle * 1000, label: `flux ${v.JQ} W/m², critical angle ${v.criticalAngle} rad` }],
-    xTitle: "heat flux (W/m²)",
-    yTitle: "critical angle (mrad)",
+    horizontals: [{ y: v.Teta * 1000, label: t("curve.case") }],
+    points: [{ x: v.JQ, y: v.criticalAngle * 1000, label: t("curve.point", { flux: v.JQ, angle: v.criticalAngle }) }],
+    xTitle: t("curve.x"),
+    yTitle: t("curve.y"),
   });
   curve.setAttribute("aria-valuenow", String(v.JQ));
-  curve.setAttribute("aria-valuetext", `flux ${v.JQ} W/m²`);
+  curve.setAttribute("aria-valuetext", t("curve.value", { flux: v.JQ }));
   for (const details of document.querySelectorAll<HTMLDetailsElement>("details[data-table]")) {
     if (details.open) FillTable(details);
   }
@@ -52,10 +53,10 @@ export function FillTable(details: HTMLDetailsElement): void {
   if (lastCharts === null) return;
   const c = lastCharts;
   const tables: Record<string, [string[], ArrayLike<number>[]]> = {
-    beam: [["x (m)", "z (m)"], [c.path.x, c.path.z]],
-    profile: [["z (m)", "T (K)", "n"], [c.profile.z, c.profile.T, c.profile.n]],
-    curve: [["flux (W/m²)", "critical angle (rad)"], [c.curve.flux, c.curve.critical]],
-    eye: [["ray's angle (rad)", "height on the wall (m)"], [lastEye?.angle ?? [], lastEye?.wallHeight ?? []]],
+    beam: [[t("table.beamX"), t("table.beamZ")], [c.path.x, c.path.z]],
+    profile: [[t("table.profileZ"), t("table.profileT"), t("table.profileN")], [c.profile.z, c.profile.T, c.profile.n]],
+    curve: [[t("table.curveFlux"), t("table.curveAngle")], [c.curve.flux, c.curve.critical]],
+    eye: [[t("table.eyeAngle"), t("table.eyeHeight")], [lastEye?.angle ?? [], lastEye?.wallHeight ?? []]],
   };
   const [heads, columns] = tables[details.dataset.table!]!;
   const table = document.createElement("table");
@@ -69,14 +70,16 @@ export function FillTable(details: HTMLDetailsElement): void {
   const body = table.createTBody();
   for (let i = 0; i < columns[0]!.length; ++i) {
     const row = body.insertRow();
-    for (const column of columns) row.insertCell().textContent = Number.isNaN(column[i]) ? "" : String(column[i]);
+    for (const column of columns) row.insertCell().textContent = Number.isNaN(column[i]) ? "" : Shown(String(column[i]));
   }
   details.querySelector("div")!.replaceChildren(table);
 }
 
+OnLanguage(() => lastCharts !== null && Draw(lastCharts));
+
 export function SetFlux(flux: number): void {
   const clamped = Math.min(1000, Math.max(0, flux));
-  InputBox("flux").value = String(Math.round(clamped * 10) / 10);
+  InputBox("flux").value = Shown(String(Math.round(clamped * 10) / 10));
   SetRecordNext(true);
   Study();
 }

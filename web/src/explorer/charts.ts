@@ -4,6 +4,8 @@
 // Colours come from the page's style sheet (classes line, line-1, point, grid, axis), so the
 // charts follow the theme.
 
+import { Shown } from "./language.js";
+
 const kSvg = "http://www.w3.org/2000/svg";
 
 export interface Series {
@@ -123,7 +125,7 @@ export function DrawChart(svg: SVGSVGElement, chart: Chart, width = 480, height 
 }
 
 function TickText(t: number): string {
-  return Math.abs(t) >= 1e5 || (Math.abs(t) < 1e-3 && t !== 0) ? t.toExponential(1) : String(t);
+  return Shown(Math.abs(t) >= 1e5 || (Math.abs(t) < 1e-3 && t !== 0) ? t.toExponential(1) : String(t));
 }
 
 // The data value at an x in the chart's own coordinates (viewBox units).

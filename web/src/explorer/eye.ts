@@ -5,6 +5,8 @@ import type { EyeAnswer } from "./protocol.js";
 import { $, InputBox, Boxes } from "./page.js";
 import { Channel } from "./channel.js";
 import { kMm, FillTable } from "./chart_view.js";
+import { OnLanguage, Shown, Typed, t } from "./language.js";
+import { StudyText } from "./study_text.js";
 
 // --- the observer's view -----------------------------------------------------------------
 // Asked for only while its section is open, after the case, one at a time, the newest only.
@@ -22,8 +24,8 @@ export function LookAgain(): void {
   looking = true;
   lookWanted = false;
   const { boxes, parameters } = Boxes();
-  const from = { text: InputBox("eye-from").value, unit: "mrad" };
-  const to = { text: InputBox("eye-to").value, unit: "mrad" };
+  const from = { text: Typed(InputBox("eye-from").value), unit: "mrad" };
+  const to = { text: Typed(InputBox("eye-to").value), unit: "mrad" };
   eyeChannel ??= new Channel();
   eyeChannel.Ask<EyeAnswer>({ kind: "eye", boxes, parameters, from, to, width: 320, height: 240 }).then(
     (answer) => {
@@ -38,13 +40,15 @@ export function LookAgain(): void {
   );
 }
 
+OnLanguage(() => lastEye !== null && ShowEye(lastEye));
+
 function ShowEye(answer: EyeAnswer): void {
   lastEye = answer;
   const canvas = $<HTMLCanvasElement>("eye-picture");
   const context = canvas.getContext("2d")!;
   const chart = $<HTMLElement>("eye-chart") as unknown as SVGSVGElement;
   if (answer.message !== undefined || answer.rgb === undefined) {
-    $("eye-summary").textContent = answer.message ?? "";
+    $("eye-summary").textContent = StudyText(answer.message ?? "", t);
     context.clearRect(0, 0, canvas.width, canvas.height);
     chart.replaceChildren();
   } else {
@@ -59,15 +63,15 @@ function ShowEye(answer: EyeAnswer): void {
     canvas.height = answer.height!;
     context.putImageData(image, 0, 0);
     const parts = [
-      answer.vanishingLine === null ? "No ray meets the floor." : `Vanishing line: ${answer.vanishingLine} rad (the rays from it down meet the floor).`,
-      answer.lowestHeight === null ? "" : `Lowest wall height seen: ${answer.lowestHeight} m.`,
-      `Inverted bands: ${answer.bands}.`,
+      answer.vanishingLine === null ? t("eye.noFloor") : t("eye.vanishing", { angle: Shown(answer.vanishingLine!) }),
+      answer.lowestHeight === null ? "" : t("eye.lowest", { height: Shown(answer.lowestHeight!) }),
+      t("eye.bands", { count: answer.bands! }),
     ];
     $("eye-summary").textContent = parts.filter((p) => p !== "").join(" ");
     DrawChart(chart, {
       lines: [{ x: kMm(answer.angle!), y: kMm(answer.wallHeight!) }],
-      xTitle: "ray's angle below the horizontal (mrad)",
-      yTitle: "height on the wall (mm)",
+      xTitle: t("eye.x"),
+      yTitle: t("eye.y"),
       xFromZero: false,
     });
   }

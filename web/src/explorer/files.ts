@@ -2,7 +2,8 @@
 // Caldeor Explorer's page: the set files, the CSV export and the link.
 import { LinkFragment, kInputNames, kParameterNames } from "./link_state.js";
 import type { SetAnswer } from "./protocol.js";
-import { kColumns, kMaxSetBytes, start, InputBox, Alert, Status } from "./page.js";
+import { kColumns, kMaxSetBytes, start, InputBox, SetBox, Alert, Status, StudyMessage } from "./page.js";
+import { t } from "./language.js";
 import { Ask } from "./channel.js";
 import { lastTexts, lastFields, Study, LinkValues } from "./study.js";
 import { SetRecordNext } from "./undo.js";
@@ -16,9 +17,9 @@ export async function TextsOf(values: number[]): Promise<string[]> {
 export async function ApplySet(set: SetAnswer, record = true): Promise<void> {
   const parameters = set.parameters!;
   const texts = await TextsOf(kParameterNames.map((name) => parameters[name]!));
-  kParameterNames.forEach((name, i) => (InputBox(name).value = texts[i]!));
+  kParameterNames.forEach((name, i) => SetBox(name, texts[i]!));
   for (const name of kInputNames) {
-    InputBox(name).value = set.inputs?.[name] ?? (name === "wall" ? "" : start.starts[name] ?? "");
+    SetBox(name, set.inputs?.[name] ?? (name === "wall" ? "" : start.starts[name] ?? ""));
     const unit = document.getElementById(`${name}-unit`) as HTMLSelectElement | null;
     if (unit !== null) unit.selectedIndex = 0;
   }
@@ -28,25 +29,29 @@ export async function ApplySet(set: SetAnswer, record = true): Promise<void> {
   Study();
 }
 
-// A set's text read by the study; a failure is shown with its line and leaves the boxes.
-export async function ReadSetText(text: string, source: string): Promise<boolean> {
+// A set's text read by the study; a failure is shown with its line, in the words `Failed`
+// gives it, and leaves the boxes.
+export async function ReadSetText(text: string, Failed: (message: string) => string): Promise<boolean> {
   const set = await Ask<SetAnswer>({ kind: "readSet", text });
   if (set.failure !== undefined) {
-    Alert(`${source}: ${set.failure.message}`);
+    const message = StudyMessage(set.failure.message);
+    Alert(() => Failed(message()));
     return false;
   }
-  Alert("");
+  Alert(() => "");
   await ApplySet(set);
   return true;
 }
 
 export async function OpenFile(file: File): Promise<void> {
   if (file.size > kMaxSetBytes) {
-    Alert(`${file.name}: the file is larger than ${kMaxSetBytes} bytes, which no set is`);
+    Alert(() => t("files.tooLarge", { file: file.name, bytes: kMaxSetBytes }));
     return;
   }
   const text = await file.text();
-  if (await ReadSetText(text, file.name)) Status(`Opened ${file.name}`);
+  if (await ReadSetText(text, (message) => t("files.failed", { file: file.name, message }))) {
+    Status(() => t("files.opened", { file: file.name }));
+  }
 }
 
 export function Download(name: string, type: string, text: string): void {
@@ -66,13 +71,16 @@ export async function SaveSet(): Promise<void> {
   const inputs: Record<string, string> = {};
   for (const name of kInputNames) if (lastTexts[name] !== undefined && lastTexts[name] !== "") inputs[name] = lastTexts[name]!;
   const written = await Ask<{ text?: string; failure?: { message: string } }>({ kind: "writeSet", parameters, inputs });
-  if (written.text === undefined) Alert(written.failure?.message ?? "the set could not be written");
+  if (written.text === undefined) {
+    const message = written.failure?.message;
+    Alert(message === undefined ? () => t("files.notWritten") : StudyMessage(message));
+  }
   else Download("caldeor-set.txt", "text/plain", written.text);
 }
 
 export function ExportCsv(): void {
   if (lastFields === null) {
-    Alert("There is no case to export: a box holds a rejected value.");
+    Alert(() => t("files.noCase"));
     return;
   }
   Download("caldeor-case.csv", "text/csv", kColumns.join(",") + "\n" + lastFields.join(",") + "\n");
@@ -82,8 +90,8 @@ export async function CopyLink(): Promise<void> {
   const link = location.href.split("#")[0] + LinkFragment(LinkValues());
   try {
     await navigator.clipboard.writeText(link);
-    Status("The link is copied.");
+    Status(() => t("link.copied"));
   } catch {
-    Status(`Copy this link: ${link}`);
+    Status(() => t("link.copyThis", { link }));
   }
 }

@@ -2,14 +2,14 @@
 // Caldeor Explorer's page: the kept cases and their differences from the current one.
 import type { CaseCharts } from "./protocol.js";
 import { kColumns, $, Alert } from "./page.js";
-import { lastFields } from "./study.js";
+import { lastFields, FieldText } from "./study.js";
 import { lastCharts, Draw } from "./chart_view.js";
+import { OnLanguage, Shown, t } from "./language.js";
 
 // --- kept cases ---------------------------------------------------------------------------
 // Up to five cases kept beside the current one: drawn in every chart, and compared column by
 // column with the current case.
 interface KeptCase {
-  label: string;
   fields: string[];
   charts: CaseCharts;
 }
@@ -18,15 +18,15 @@ export let kept: KeptCase[] = [];
 
 export function KeepCase(): void {
   if (lastFields === null || lastCharts === null) {
-    Alert("There is no case to keep: a box holds a rejected value.");
+    Alert(() => t("kept.nothing"));
     return;
   }
   if (kept.length === kMaxKept) kept.shift();
-  const [flux, height, pressure, angle] = lastFields;
-  kept.push({ label: `${kept.length + 1}: JQ ${flux}, h ${height}, P ${pressure}, Teta ${angle}`, fields: lastFields, charts: lastCharts });
-  kept.forEach((k, i) => (k.label = `${i + 1}` + k.label.slice(k.label.indexOf(":"))));
+  kept.push({ fields: lastFields, charts: lastCharts });
   Draw(lastCharts);
 }
+
+OnLanguage(ShowDifferences);
 
 export function ClearKept(): void {
   kept = [];
@@ -49,33 +49,43 @@ export function ShowDifferences(): void {
     th.textContent = text;
     head.append(th);
   };
-  headCell("Column");
-  headCell("Now");
-  kept.forEach((k, i) => {
-    headCell(`Kept ${i + 1}`);
-    headCell(`Kept ${i + 1} − now`);
+  headCell(t("kept.column"));
+  headCell(t("kept.now"));
+  kept.forEach((_, i) => {
+    headCell(t("kept.case", { number: i + 1 }));
+    headCell(t("kept.difference", { number: i + 1 }));
   });
   const body = table.createTBody();
   kColumns.forEach((column, c) => {
     const row = body.insertRow();
+    row.dataset.column = column;
     const th = document.createElement("th");
     th.scope = "row";
-    th.textContent = column;
+    th.textContent = t(`readout.${column}`);
     row.append(th);
+    // Each cell shows its text in the language and keeps the CLI's in data-value.
+    const cell = (text: string, shown = Shown(text)) => {
+      const td = row.insertCell();
+      td.dataset.value = text;
+      td.textContent = shown;
+    };
     const now = lastFields?.[c] ?? "";
-    row.insertCell().textContent = now;
+    cell(now, FieldText(column, now));
     for (const k of kept) {
       const then = k.fields[c] ?? "";
-      row.insertCell().textContent = then;
+      cell(then, FieldText(column, then));
       const a = Number(then), b = Number(now);
-      row.insertCell().textContent = then !== "" && now !== "" && Number.isFinite(a) && Number.isFinite(b) ? String(a - b) : then === now ? "" : "≠";
+      if (then !== "" && now !== "" && Number.isFinite(a) && Number.isFinite(b)) cell(String(a - b));
+      else cell(then === now ? "" : "≠");
     }
   });
+  $("kept-count").textContent = t("kept.about", { count: kept.length });
   const list = $("kept-list");
   list.replaceChildren(...kept.map((k, i) => {
     const item = document.createElement("li");
     item.className = `kept-${i}`;
-    item.textContent = k.label;
+    const [flux, height, pressure, angle] = k.fields.map(Shown);
+    item.textContent = t("kept.label", { number: i + 1, flux: flux!, height: height!, pressure: pressure!, angle: angle! });
     return item;
   }));
 }

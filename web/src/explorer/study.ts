@@ -2,7 +2,9 @@
 // Caldeor Explorer's page: the case: the boxes studied by the worker, one at a time, and the answer shown.
 import { LinkFragment, kInputNames, kParameterNames } from "./link_state.js";
 import type { CaseAnswer } from "./protocol.js";
-import { kColumns, $, InputBox, Boxes, Alert } from "./page.js";
+import { kColumns, $, InputBox, Boxes, Alert, StudyMessage } from "./page.js";
+import { OnLanguage, Shown, Typed, t } from "./language.js";
+import { StudyText } from "./study_text.js";
 import { Ask } from "./channel.js";
 import { Draw } from "./chart_view.js";
 import { LookAgain } from "./eye.js";
@@ -39,24 +41,51 @@ export function Study(): void {
     },
     (error: Error) => {
       studying = false;
-      Alert(error.message);
+      Alert(StudyMessage(error.message));
     },
   );
 }
 
-function Show(answer: CaseAnswer): void {
+// A readout's text on screen: the CLI's, with the language's decimal separator and words.
+//   FieldText("height", "0.005") -> "0,005"; FieldText("wall_height", "floor") -> "erreicht zuerst den Boden"
+const kFieldWords: Record<string, Record<string, string>> = {
+  outcome: { wall: "field.wall", floor: "field.floor" },
+  critical_grid_angle: { none: "field.none" },
+  wall_height: { floor: "field.floorFirst" },
+};
+export function FieldText(column: string, text: string): string {
+  const word = kFieldWords[column]?.[text];
+  return word === undefined ? Shown(text) : t(word);
+}
+
+let lastAnswer: CaseAnswer | null = null;
+
+// The boxes' messages and the readouts in the page's language. Each readout's cell keeps the
+// CLI's own text in data-value.
+function ShowTexts(answer: CaseAnswer): void {
   for (const name of [...kInputNames, ...kParameterNames]) {
-    const message = answer.errors[name] ?? "";
-    const box = InputBox(name);
-    $(`${name}-message`).textContent = message;
-    box.setAttribute("aria-invalid", message === "" ? "false" : "true");
+    // The study quotes the text it read, with the point: the message quotes what was typed.
+    const typed = InputBox(name).value;
+    const message = (answer.errors[name] ?? "").replace(`'${Typed(typed)}'`, `'${typed}'`);
+    $(`${name}-message`).textContent = StudyText(message, t);
   }
-  $("case-message").textContent = answer.message ?? "";
-  lastFields = answer.fields;
+  $("case-message").textContent = StudyText(answer.message ?? "", t);
   kColumns.forEach((column, i) => {
     const cell = document.querySelector<HTMLElement>(`td[data-column="${column}"]`)!;
-    cell.textContent = answer.fields?.[i] ?? "";
+    const text = answer.fields?.[i] ?? "";
+    cell.dataset.value = text;
+    cell.textContent = FieldText(column, text);
   });
+}
+OnLanguage(() => lastAnswer !== null && ShowTexts(lastAnswer));
+
+function Show(answer: CaseAnswer): void {
+  for (const name of [...kInputNames, ...kParameterNames]) {
+    InputBox(name).setAttribute("aria-invalid", (answer.errors[name] ?? "") === "" ? "false" : "true");
+  }
+  lastAnswer = answer;
+  ShowTexts(answer);
+  lastFields = answer.fields;
   if (answer.fields !== null) {
     lastTexts = answer.texts;
     history.replaceState(null, "", LinkFragment(LinkValues()));
