@@ -6,7 +6,9 @@
 // the screenshots in both languages.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdirSync, readFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { after, before, test } from "node:test";
 import type { Page } from "playwright-core";
 import { StartSession, type Session } from "./support.js";
@@ -121,6 +123,26 @@ test("the explorer speaks the browser's language, and the Language menu changes 
   await context.close();
 });
 
+test("the CLI's words in the readouts are shown in the language, as the desktop explorer words them", async () => {
+  const floorFirst = "#flux=300&height=0.005&angle=0.0055&wall=4";
+  const noGridAngle = "#flux=1000&height=2&a=1&wall=3";
+  const rows: [string, string, string, string, string][] = [
+    ["de-DE", floorFirst, "outcome", "floor", "Boden"],
+    ["de-DE", floorFirst, "wall_height", "floor", "erreicht zuerst den Boden"],
+    ["fr-FR", floorFirst, "outcome", "floor", "sol"],
+    ["fr-FR", floorFirst, "wall_height", "floor", "atteint d'abord le sol"],
+    ["de-DE", noGridAngle, "critical_grid_angle", "none", "keiner"],
+    ["fr-FR", noGridAngle, "critical_grid_angle", "none", "aucun"],
+    ["en-US", noGridAngle, "critical_grid_angle", "none", "none"],
+  ];
+  for (const [locale, hash, column, value, shown] of rows) {
+    const { page, context } = await Open(locale, hash);
+    const cell = await page.$eval(`td[data-column="${column}"]`, (td) => [(td as HTMLElement).dataset.value, td.textContent]);
+    assert.deepEqual(cell, [value, shown], `${locale} ${column}`);
+    await context.close();
+  }
+});
+
 test("boxes take the language's decimal comma, and the study's messages are shown in the language", async () => {
   const { page, context } = await Open("fr-FR");
   await page.fill("#height", "0,007");
@@ -179,6 +201,39 @@ test("a set saved in German opens in English, and its CSV and link keep the poin
   const linked = await Open("en-US", hash);
   assert.deepEqual(await Readouts(linked.page), { shown: expected, values: expected });
   await linked.context.close();
+});
+
+test("a fit's report is composed in the language, with its numbers kept in data-value", async () => {
+  const rows = execFileSync(kCli, ["--flux", "100:1000:100", "--height", "0.005", "--param", "alpha=6", "a=0.08", "-q"], { encoding: "utf8" })
+    .trim().split("\n").slice(1).map((line) => line.split(","));
+  const csv = "flux,height,critical_angle,sigma_critical_angle\n" +
+    rows.map((r, i) => `${r[0]},0.005,${(Number(r[10]) + (i % 3 - 1) * 1e-5).toExponential(4)},2e-5`).join("\n") + "\n";
+  const file = join(tmpdir(), `caldeor-angles-de-${process.pid}.csv`);
+  writeFileSync(file, csv);
+  const json = JSON.parse(execFileSync(kCli, ["fit", "--measured", file, "--free", "alpha,a", "--format", "json"], { encoding: "utf8" }));
+  assert.equal(json.status, "converged");
+  const { page, context } = await Open("de-DE");
+  await page.click("#fit-details summary");
+  await page.fill("#fit-free", "alpha,a");
+  await page.setInputFiles("#fit-file", { name: "winkel.csv", mimeType: "text/csv", buffer: Buffer.from(csv) });
+  await page.waitForFunction(() => document.documentElement.dataset.fitted !== undefined, undefined, { timeout: 60000 });
+  const summary = (await page.textContent("#fit-summary")) ?? "";
+  // "konvergiert: konvergiert: ein weiterer Schritt ..., 7 Iterationen; chi² 3,2 bei 8 Freiheitsgraden."
+  assert.match(summary, /^konvergiert: konvergiert: ein weiterer Schritt würde chi\^2 um weniger als /);
+  assert.match(summary, new RegExp(`, ${json.iterations} Iterationen; chi² \\d+,\\d+(e-?\\d+)? bei ${json.degrees_of_freedom} Freiheitsgraden\\.$`));
+  const table = await page.$$eval("#fit-parameters tbody tr", (trs) => trs.map((tr) => [...tr.querySelectorAll("td")].map((td) => [td.dataset.value ?? "", td.textContent])));
+  json.parameters.forEach((p: { name: string; start: number; value: number }, i: number) => {
+    const [name, start, value] = table[i]!;
+    assert.equal(name![1], p.name);
+    assert.deepEqual(start, [String(p.start), String(p.start).replace(".", ",")]);
+    assert.ok(Math.abs(Number(value![0]) - p.value) <= 1e-14 * Math.abs(p.value), `${p.name} ${value![0]} against ${p.value}`);
+    assert.equal(value![1], value![0]!.replace(".", ","));
+  });
+  // In French at once, without fitting again.
+  await page.selectOption("#language", "fr");
+  assert.match((await page.textContent("#fit-summary")) ?? "", /^convergé\u00a0: convergé\u00a0: un pas de plus abaisserait chi\^2 de moins de .* degrés de liberté\.$/);
+  assert.equal(await page.textContent("#fit-parameters thead th:nth-child(4)"), "erreur type");
+  await context.close();
 });
 
 // Every text the page shows that is cut, elided or out of its box: an element whose content

@@ -87,6 +87,14 @@ test("the study's messages are shown in the language, nested messages too", () =
     ["fr", fr, "the wall distance must be 0 m or more", "la distance du mur doit être de 0 m ou plus"],
     ["de", de, "angle: Floating point overflow", "angle: Gleitkommaüberlauf"],
     ["de", de, "something the table does not know", "something the table does not know"],
+    // The fit's words, as the study writes them (study/fit.cpp).
+    ["de", de, "converged: a further step would lower chi^2 by less than 1E-10", "konvergiert: ein weiterer Schritt würde chi^2 um weniger als 1E-10 senken"],
+    ["fr", fr, "not converged within the limit of iterations", "non convergé dans la limite des itérations"],
+    ["de", de, "not converged: iteration is not making progress towards solution", "nicht konvergiert: iteration is not making progress towards solution"],
+    ["fr", fr, "alpha, a are not determined separately: their columns of the Jacobian are collinear, so the measurements fix only a combination of them",
+      "alpha, a ne sont pas déterminés séparément\u00a0: leurs colonnes de la jacobienne sont colinéaires, les mesures n'en fixent donc qu'une combinaison"],
+    // The link's refusals, composed by the page.
+    ["de", de, "The link was refused: the link gives 'flux' twice", "Der Link wurde abgelehnt: der Link gibt „flux“ zweimal an"],
     ["en", en as Catalog, "line 4, flux: 'hot' is not a valid floating point value", "line 4, flux: 'hot' is not a valid floating point value"],
   ];
   for (const [language, catalog, message, text] of rows) {
