@@ -8,6 +8,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
+import { createRequire } from "node:module";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import type { Page } from "playwright-core";
@@ -292,6 +293,25 @@ test("no text is cut or elided in German at scales 1, 1.5 and 2, nor in French",
       assert.deepEqual(await CutTexts(page), [], `${locale} ${name} at ${scale}`);
       await context.close();
     }
+  }
+});
+
+test("axe-core finds no WCAG 2.1 AA violation in German and French", async () => {
+  const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+  for (const locale of ["de-DE", "fr-FR"]) {
+    const { page, context } = await Open(locale, "#flux=300&height=0.005&pressure=1&angle=0.0055&wall=4");
+    await OpenEverything(page);
+    await page.fill("#height", "abc");
+    await Settled(page);
+    await page.evaluate(axe);
+    const violations = await page.evaluate(async () => {
+      type Violation = { id: string; help: string; nodes: { target: string[] }[] };
+      const run = (globalThis as unknown as { axe: { run: (c: Document, o: object) => Promise<{ violations: Violation[] }> } }).axe;
+      const result = await run.run(document, { runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] } });
+      return result.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
+    });
+    assert.deepEqual(violations, [], locale);
+    await context.close();
   }
 });
 
