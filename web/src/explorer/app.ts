@@ -19,10 +19,13 @@ import { ExportChart } from "./chart_export.js";
 import { ApplySet, ReadSetText, OpenFile, SaveSet, ExportCsv, CopyLink } from "./files.js";
 import { FillUnits, BuildParameters } from "./units.js";
 import { WireTheme } from "./theme.js";
+import { kReadoutUnits } from "./descriptions.js";
+import { WireDialogs } from "./dialogs.js";
 
 // --- start --------------------------------------------------------------------------------
 async function Begin(): Promise<void> {
   WireTheme();
+  WireDialogs();
   SetStart(await Ask<StartAnswer>({ kind: "start" }));
   const rows = $("readout-rows");
   for (const column of kColumns) {
@@ -32,7 +35,10 @@ async function Begin(): Promise<void> {
     head.textContent = column;
     const cell = document.createElement("td");
     cell.dataset.column = column;
-    row.append(head, cell);
+    // Read after the value, as "flux, 500, W/m²".
+    const unit = document.createElement("td");
+    unit.textContent = kReadoutUnits[column] ?? "";
+    row.append(head, cell, unit);
     rows.append(row);
   }
   FillUnits("angle", "angle");
