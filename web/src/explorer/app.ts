@@ -76,6 +76,8 @@ async function Begin(): Promise<void> {
     const target = event.target as HTMLElement;
     // A box keeps its own undo of what is typed in it.
     if (target instanceof HTMLInputElement || !(event.ctrlKey || event.metaKey)) return;
+    // Nothing changes behind the guide or About.
+    if (document.querySelector("dialog[open]") !== null) return;
     const key = event.key.toLowerCase();
     if (key === "z" || key === "y") {
       event.preventDefault();
