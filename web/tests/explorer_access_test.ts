@@ -298,6 +298,13 @@ test("the whole explorer works from the keyboard, with the focus always seen", a
     assert.equal(await page.$eval(`#${dialog}`, (d) => (d as HTMLDialogElement).open), false, dialog);
   }
 
+  // The sections close as they opened, the inner ones first.
+  for (const summary of (await page.$$("details > summary")).reverse()) {
+    await summary.focus();
+    await page.keyboard.press("Enter");
+    assert.equal(await summary.evaluate((s) => (s.parentElement as HTMLDetailsElement).open), false, await summary.textContent() ?? "");
+  }
+
   // A value entered by the keyboard: the live region tells the new outcome once.
   await page.focus("#wall");
   await page.keyboard.press("Control+A");

@@ -8,16 +8,30 @@ import { $ } from "./page.js";
 const kSettleMs = 500; // a pause in typing or in the chart's arrow keys
 let timer: ReturnType<typeof setTimeout> | undefined;
 let said: string | null = null;
+let waiting: string | null = null;
 
+function Wait(): void {
+  clearTimeout(timer);
+  timer = setTimeout(() => {
+    const text = waiting;
+    waiting = null;
+    if (text === null || text === said) return;
+    said = text;
+    $("announcement").textContent = text;
+  }, kSettleMs);
+}
+
+// The outcome of the case just shown.
 export function AnnounceOutcome(text: string): void {
   if (said === null) {
     said = text;
     return;
   }
-  clearTimeout(timer);
-  timer = setTimeout(() => {
-    if (text === said) return;
-    said = text;
-    $("announcement").textContent = text;
-  }, kSettleMs);
+  waiting = text;
+  Wait();
+}
+
+// A new case asked for: what waits to be said waits for its answer too.
+export function PostponeAnnouncement(): void {
+  if (waiting !== null) Wait();
 }

@@ -7,7 +7,7 @@ import { Ask } from "./channel.js";
 import { Draw } from "./chart_view.js";
 import { LookAgain } from "./eye.js";
 import { recordNext, SetRecordNext, Record } from "./undo.js";
-import { AnnounceOutcome } from "./announcement.js";
+import { AnnounceOutcome, PostponeAnnouncement } from "./announcement.js";
 import { Say } from "./descriptions.js";
 
 export let lastTexts: Record<string, string> = {}; // each value in the Run's unit, as last studied
@@ -18,6 +18,7 @@ export let lastFields: string[] | null = null;
 let studying = false;
 let wanted = false;
 export function Study(): void {
+  PostponeAnnouncement();
   if (studying) {
     wanted = true;
     return;
