@@ -93,6 +93,62 @@ test("the readouts read as name, value and unit", async () => {
   await context.close();
 });
 
+// The browser's own accessibility tree, as a screen reader gets it (Chrome's DevTools protocol).
+interface AXNode {
+  ignored: boolean;
+  role?: { value: string };
+  name?: { value: string };
+  description?: { value: string };
+  properties?: { name: string; value: { value: unknown } }[];
+}
+async function AccessibleOf(page: Page, selector: string): Promise<{ role: string; name: string; description: string }> {
+  const cdp = await page.context().newCDPSession(page);
+  const { root } = (await cdp.send("DOM.getDocument", { depth: 0 })) as { root: { nodeId: number } };
+  const { nodeId } = (await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector })) as { nodeId: number };
+  const { nodes } = (await cdp.send("Accessibility.getPartialAXTree", { nodeId, fetchRelatives: false })) as { nodes: AXNode[] };
+  await cdp.detach();
+  const node = nodes[0]!;
+  return { role: node.role?.value ?? "", name: node.name?.value ?? "", description: node.description?.value ?? "" };
+}
+
+test("every control has a name and a role in the browser's accessibility tree", async () => {
+  const { page, context } = await OpenExplorer(session, "#flux=500&height=0.005&angle=0.002&wall=4");
+  await page.click("#keep");
+  for (const summary of await page.$$("details:not([open]) > summary")) await summary.click();
+  await page.waitForFunction(() => (document.getElementById("eye-summary")!.textContent ?? "") !== "");
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = (await cdp.send("Accessibility.getFullAXTree")) as { nodes: AXNode[] };
+  const focusable = nodes.filter((n) => !n.ignored && n.properties?.some((p) => p.name === "focusable" && p.value.value === true));
+  assert.ok(focusable.length > 40, `${focusable.length} focusable nodes`);
+  const unnamed = focusable
+    .filter((n) => (n.name?.value ?? "").trim() === "" || ["generic", "none", ""].includes(n.role?.value ?? ""))
+    .map((n) => `${n.role?.value}: '${n.name?.value ?? ""}'`);
+  assert.deepEqual(unnamed, []);
+  await cdp.detach();
+  // What a screen reader says of a few: each box with its unit, the charts with what they show.
+  const rows: [string, string, string, string | RegExp][] = [
+    ["#flux", "textbox", "Heat flux JQ", "W/m²"],
+    ["#wall", "textbox", "Wall at (empty: none)", "m"],
+    ["#angle-unit", "combobox", "Unit of the angle", ""],
+    ["#alpha", "textbox", "alpha", ""],
+    ["#open-file", "button", "Open set…", ""],
+    ["#beam-chart", "image", "The beam from the side", /^Beam: bent back to the wall; turning point 4\.36 mm at 0\.637 m; critical angle 5\.67 mrad; meets the wall at 4 m/],
+    ["#profile-chart", "image", "The air above the floor", /^Air above the floor: 501 K at the floor, 477 K at the beam's height 5 mm; turning height 4\.36 mm; /],
+    ["#curve-chart", "slider", "The critical angle against the flux (click or use the arrow keys to choose a flux)", /this case at 500 W\/m² and 2 mrad\. /],
+    ['button[data-export="beam-chart:svg"]', "button", "SVG", "The beam from the side"],
+    ["#eye-chart", "image", "Where each ray meets the wall", /^Wall height against the ray's angle: \d+ rays from -4 to 28 mrad; /],
+    ["#open-guide", "button", "Guide", ""],
+  ];
+  for (const [selector, role, name, description] of rows) {
+    const node = await AccessibleOf(page, selector);
+    assert.equal(node.role, role, selector);
+    assert.equal(node.name, name, selector);
+    if (typeof description === "string") assert.equal(node.description, description, selector);
+    else assert.match(node.description, description, selector);
+  }
+  await context.close();
+});
+
 for (const scheme of ["light", "dark"] as const) {
   test(`axe-core finds no WCAG 2.1 AA violation with each dialog and section open, ${scheme}`, async () => {
     const { page, context } = await OpenExplorer(session, "#flux=300&height=0.005&angle=0.0055&wall=4", { scheme });

@@ -41,6 +41,13 @@ async function Begin(): Promise<void> {
     row.append(head, cell, unit);
     rows.append(row);
   }
+  // The unit beside a box is read with it, as its description before any message.
+  for (const unit of document.querySelectorAll<HTMLElement>(".row > .unit")) {
+    const box = unit.parentElement!.querySelector("input");
+    if (box === null || unit.textContent === "") continue;
+    if (unit.id === "") unit.id = `${box.id}-unit-text`;
+    box.setAttribute("aria-describedby", [unit.id, box.getAttribute("aria-describedby") ?? ""].join(" ").trim());
+  }
   FillUnits("angle", "angle");
   FillUnits("pressure", "pressure");
   BuildParameters();
