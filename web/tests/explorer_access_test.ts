@@ -170,6 +170,13 @@ for (const scheme of ["light", "dark"] as const) {
         await page.waitForFunction(() => (document.getElementById("fit-message")!.textContent ?? "") !== "");
         await page.waitForFunction(() => (document.getElementById("eye-summary")!.textContent ?? "") !== "");
       }],
+      ["a fit's result", async () => {
+        // Critical angles that caldeor-cli computes with alpha = 6, fitted for alpha.
+        const csv = "flux,height,critical_angle,sigma_critical_angle\n" +
+          ["200", "500", "800"].map((flux) => `${flux},0.005,${Cli(["--flux", flux, "--param", "alpha=6"]).critical_angle},2e-5`).join("\n") + "\n";
+        await page.setInputFiles("#fit-file", { name: "angles.csv", mimeType: "text/csv", buffer: Buffer.from(csv) });
+        await page.waitForSelector("#fit-parameters tbody tr", { timeout: 60000 });
+      }],
     ];
     for (const [state, reach] of states) {
       await reach();
