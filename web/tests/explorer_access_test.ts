@@ -76,7 +76,15 @@ test("the charts' descriptions say caldeor-cli's values for the case shown", asy
   // --angle 0.002: turning_height 0.00436203068699353, turning_distance 0.637169611918149,
   // critical_angle 0.00566860718006067.
   const { page, context } = await OpenExplorer(session, "#flux=500&height=0.005&angle=0.002");
-  assert.equal(await Description(page, "beam-chart"), "Beam: bent back to the wall; turning point 4.36 mm at 0.637 m; critical angle 5.67 mrad");
+  const example = "Beam: bent back to the wall; turning point 4.36 mm at 0.637 m; critical angle 5.67 mrad";
+  assert.equal(await Description(page, "beam-chart"), example);
+  // A rejected value leaves the charts, and so their words, at the last case, even when the
+  // charts are drawn again without their kept cases.
+  await page.click("#keep");
+  await Fill(page, "flux", "abc");
+  await Settled(page);
+  await page.click("#clear-kept");
+  assert.equal(await Description(page, "beam-chart"), example);
   await context.close();
 });
 

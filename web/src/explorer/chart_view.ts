@@ -13,6 +13,7 @@ import { SetRecordNext } from "./undo.js";
 // --- the charts ---------------------------------------------------------------------------
 export let lastCharts: CaseCharts | null = null;
 export let curveFrame: Frame | null = null;
+let describedFields: readonly string[] = [];
 export const kMm = (values: ArrayLike<number>) => Float64Array.from(values, (v) => v * 1000);
 
 export function Draw(charts: CaseCharts): void {
@@ -43,8 +44,10 @@ export function Draw(charts: CaseCharts): void {
   });
   curve.setAttribute("aria-valuenow", String(v.JQ));
   curve.setAttribute("aria-valuetext", `flux ${v.JQ} W/m²`);
-  // What each chart shows now, in words: its aria-describedby.
-  const fields = lastFields ?? [];
+  // What each chart shows now, in words: its aria-describedby. The charts are redrawn for the
+  // kept cases while a box holds a rejected value too; they still show the last case's fields.
+  if (lastFields !== null) describedFields = lastFields;
+  const fields = describedFields;
   $("beam-description").textContent = BeamDescription(fields, charts);
   $("profile-description").textContent = ProfileDescription(fields, charts);
   $("curve-description").textContent = CurveDescription(charts);
