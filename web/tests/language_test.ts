@@ -86,15 +86,15 @@ test("the explorer speaks the browser's language, and the Language menu changes 
   const { page, context } = await Open("de-DE", hash);
   const german = {
     lang: "de", flux: "Wärmestrom JQ", undo: "Rückgängig", beam: "Der Strahl von der Seite",
-    axis: "Abstand von der Quelle (m)", criticalAngle: "Grenzwinkel θc (rad)", outcome: "Wand", height: "0,005",
+    axis: "Abstand von der Quelle (m)", criticalAngle: "Grenzwinkel θc", outcome: "Wand", height: "0,005",
   };
   const french = {
     lang: "fr", flux: "Flux thermique JQ", undo: "Annuler", beam: "Le faisceau vu de côté",
-    axis: "distance à la source (m)", criticalAngle: "Angle critique θc (rad)", outcome: "mur", height: "0,005",
+    axis: "distance à la source (m)", criticalAngle: "Angle critique θc", outcome: "mur", height: "0,005",
   };
   const english = {
     lang: "en", flux: "Heat flux JQ", undo: "Undo", beam: "The beam from the side",
-    axis: "distance from the source (m)", criticalAngle: "Critical angle θc (rad)", outcome: "wall", height: "0.005",
+    axis: "distance from the source (m)", criticalAngle: "Critical angle θc", outcome: "wall", height: "0.005",
   };
   assert.deepEqual(await Texts(page), german);
   assert.equal(await page.title(), "Caldeor Explorer");

@@ -28,20 +28,22 @@ test("every English message has a German and a French one with the same placehol
 });
 
 test("a plural form follows the language's rules", () => {
-  // CLDR: English and German take "one" for 1 only; French for 0 and 1 too.
+  // CLDR: English and German take "one" for 1 only; French for 0 and 1 too, and "many" for a
+  // million.
   const rows: [Language, Catalog, number, string][] = [
-    ["en", en as Catalog, 0, "0 kept cases, drawn in the charts as dotted lines."],
-    ["en", en as Catalog, 1, "1 kept case, drawn in the charts as dotted lines."],
-    ["en", en as Catalog, 2, "2 kept cases, drawn in the charts as dotted lines."],
-    ["de", de, 0, "0 gemerkte Fälle, in den Diagrammen gepunktet gezeichnet."],
-    ["de", de, 1, "1 gemerkter Fall, in den Diagrammen gepunktet gezeichnet."],
-    ["de", de, 5, "5 gemerkte Fälle, in den Diagrammen gepunktet gezeichnet."],
-    ["fr", fr, 0, "0 cas gardé, dessiné en pointillés dans les diagrammes."],
-    ["fr", fr, 1, "1 cas gardé, dessiné en pointillés dans les diagrammes."],
-    ["fr", fr, 2, "2 cas gardés, dessinés en pointillés dans les diagrammes."],
+    ["en", en as Catalog, 0, "0 iterations"],
+    ["en", en as Catalog, 1, "1 iteration"],
+    ["en", en as Catalog, 2, "2 iterations"],
+    ["de", de, 0, "0 Iterationen"],
+    ["de", de, 1, "1 Iteration"],
+    ["de", de, 5, "5 Iterationen"],
+    ["fr", fr, 0, "0 itération"],
+    ["fr", fr, 1, "1 itération"],
+    ["fr", fr, 2, "2 itérations"],
+    ["fr", fr, 1000000, "1000000 itérations"],
   ];
   for (const [language, catalog, count, text] of rows) {
-    assert.equal(Format(catalog, en as Catalog, language, "kept.about", { count }), text, `${language} ${count}`);
+    assert.equal(Format(catalog, en as Catalog, language, "fit.iterationCount", { count }), text, `${language} ${count}`);
   }
 });
 

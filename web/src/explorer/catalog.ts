@@ -46,6 +46,13 @@ export function Placeholders(message: Message): string[] {
   return [...names].sort();
 }
 
+const pluralRules = new Map<Language, Intl.PluralRules>();
+function PluralCategory(language: Language, count: number): Intl.LDMLPluralRule {
+  let rules = pluralRules.get(language);
+  if (rules === undefined) pluralRules.set(language, (rules = new Intl.PluralRules(language)));
+  return rules.select(count);
+}
+
 // The message of `key` in `catalog`, else in `fallback`, else the key itself, filled in.
 export function Format(catalog: Catalog, fallback: Catalog, language: Language, key: string, params: Params = {}): string {
   const message = catalog[key] ?? fallback[key];
@@ -55,7 +62,7 @@ export function Format(catalog: Catalog, fallback: Catalog, language: Language, 
     form = message;
   } else {
     const count = Number(params.count ?? 0);
-    form = message[new Intl.PluralRules(language).select(count)] ?? message.other ?? "";
+    form = message[PluralCategory(language, count)] ?? message.other ?? "";
   }
   // One pass: a value's own "{x}" stays as it is.
   return form.replace(/\{(\w+)\}/g, (whole, name: string) => {

@@ -7,6 +7,7 @@ import { Channel } from "./channel.js";
 import { kMm, FillTable } from "./chart_view.js";
 import { OnLanguage, Shown, Typed, t } from "./language.js";
 import { StudyText } from "./study_text.js";
+import { EyeDescription } from "./descriptions.js";
 
 // --- the observer's view -----------------------------------------------------------------
 // Asked for only while its section is open, after the case, one at a time, the newest only.
@@ -75,6 +76,7 @@ function ShowEye(answer: EyeAnswer): void {
       xFromZero: false,
     });
   }
+  $("eye-chart-description").textContent = EyeDescription(answer);
   const table = document.querySelector<HTMLDetailsElement>('details[data-table="eye"]')!;
   if (table.open) FillTable(table);
 }

@@ -5,6 +5,7 @@ import { kColumns, $, Alert } from "./page.js";
 import { lastFields, FieldText } from "./study.js";
 import { lastCharts, Draw } from "./chart_view.js";
 import { OnLanguage, Shown, t } from "./language.js";
+import { kReadoutUnits } from "./descriptions.js";
 
 // --- kept cases ---------------------------------------------------------------------------
 // Up to five cases kept beside the current one: drawn in every chart, and compared column by
@@ -14,6 +15,8 @@ interface KeptCase {
   charts: CaseCharts;
 }
 const kMaxKept = 5;
+// Each kept case's dashes in the charts, beside its hue (kept-N in the style sheet).
+export const kKeptDashes = ["2 3", "7 3", "9 3 2 3", "1 4", "12 4"];
 export let kept: KeptCase[] = [];
 
 export function KeepCase(): void {
@@ -61,7 +64,8 @@ export function ShowDifferences(): void {
     row.dataset.column = column;
     const th = document.createElement("th");
     th.scope = "row";
-    th.textContent = t(`readout.${column}`);
+    const unit = kReadoutUnits[column] ?? "";
+    th.textContent = t(`readout.${column}`) + (unit === "" ? "" : ` (${unit})`);
     row.append(th);
     // Each cell shows its text in the language and keeps the CLI's in data-value.
     const cell = (text: string, shown = Shown(text)) => {
@@ -85,7 +89,17 @@ export function ShowDifferences(): void {
     const item = document.createElement("li");
     item.className = `kept-${i}`;
     const [flux, height, pressure, angle] = k.fields.map(Shown);
-    item.textContent = t("kept.label", { number: i + 1, flux: flux!, height: height!, pressure: pressure!, angle: angle! });
+    const label = t("kept.label", { number: i + 1, flux: flux!, height: height!, pressure: pressure!, angle: angle! });
+    // A sample of its line, as the charts draw it.
+    const sample = document.createElementNS("http://www.w3.org/2000/svg", "svg");
+    sample.setAttribute("viewBox", "0 0 32 10");
+    sample.setAttribute("aria-hidden", "true");
+    const line = document.createElementNS("http://www.w3.org/2000/svg", "path");
+    line.setAttribute("class", `line kept kept-${i}`);
+    line.setAttribute("d", "M0,5L32,5");
+    line.setAttribute("stroke-dasharray", kKeptDashes[i]!);
+    sample.append(line);
+    item.append(sample, label);
     return item;
   }));
 }

@@ -62,6 +62,7 @@ const kKnown: Known[] = [
 ];
 
 export function StudyText(message: string, translate: (key: string, params: Params) => string, depth = 0): string {
+  if (message === "") return message;
   for (const known of kKnown) {
     const match = known.pattern.exec(message);
     if (match === null) continue;
