@@ -20,7 +20,12 @@ export function Draw(charts: CaseCharts): void {
   const keptLines = (pick: (c: CaseCharts) => { x: ArrayLike<number>; y: ArrayLike<number> }) =>
     kept.map((k, i) => ({ ...pick(k.charts), className: `line kept kept-${i}` }));
   DrawChart($<HTMLElement>("beam-chart") as unknown as SVGSVGElement, {
-    lines: [...keptLines((c) => ({ x: c.path.x, y: kMm(c.path.z) })), { x: charts.path.x, y: kMm(charts.path.z) }],
+    lines: [
+      ...keptLines((c) => ({ x: c.path.x, y: kMm(c.path.z) })),
+      // The eye's fan: what each ray meets in its colour, and dashed to the floor.
+      ...(charts.fan ?? []).map((ray) => ({ x: ray.x, y: kMm(ray.z), className: `fan fan-${ray.meets}`, data: { meets: ray.meets, angle: String(ray.angle) } })),
+      { x: charts.path.x, y: kMm(charts.path.z) },
+    ],
     verticals: v.wall === null ? [] : [{ x: v.wall, label: "wall" }],
     xTitle: "distance from the source (m)",
     yTitle: "height (mm)",

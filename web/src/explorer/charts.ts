@@ -10,6 +10,7 @@ export interface Series {
   x: ArrayLike<number>;
   y: ArrayLike<number>;
   className?: string; // "line" by default
+  data?: Record<string, string>; // the path's data-* attributes
 }
 export interface Chart {
   lines: Series[];
@@ -112,7 +113,9 @@ export function DrawChart(svg: SVGSVGElement, chart: Chart, width = 480, height 
       if (!Number.isFinite(x) || !Number.isFinite(y)) continue;
       d += `${d === "" ? "M" : "L"}${X(x).toFixed(2)},${Y(y).toFixed(2)}`;
     }
-    svg.append(Element("path", { class: line.className ?? "line", d }));
+    const path = Element("path", { class: line.className ?? "line", d });
+    for (const [key, value] of Object.entries(line.data ?? {})) path.dataset[key] = value;
+    svg.append(path);
   }
   for (const p of chart.points ?? []) {
     const dot = Element("circle", { class: "point", cx: X(p.x), cy: Y(p.y), r: 5 });

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Caldeor Explorer's page: the observer's view, in a worker of its own.
+// Caldeor Explorer's page: the observer's view, in a worker of its own: the target (stripes,
+// a checkerboard or a PNG of one's own), the field and the picture's size, the transfer curve,
+// and the picture and its rays as files.
 import { DrawChart } from "./charts.js";
-import type { EyeAnswer } from "./protocol.js";
-import { $, InputBox, Boxes } from "./page.js";
+import type { Box, EyeAnswer, EyeTarget } from "./protocol.js";
+import { $, InputBox, Boxes, Alert } from "./page.js";
 import { Channel } from "./channel.js";
 import { kMm, FillTable } from "./chart_view.js";
+import { Download } from "./files.js";
 
 // --- the observer's view -----------------------------------------------------------------
 // Asked for only while its section is open, after the case, one at a time, the newest only.
@@ -12,6 +15,16 @@ let eyeChannel: Channel | null = null;
 let looking = false;
 let lookWanted = false;
 export let lastEye: EyeAnswer | null = null;
+
+function EyeChannel(): Channel {
+  eyeChannel ??= new Channel();
+  return eyeChannel;
+}
+
+// The field as the fan on the beam chart draws it too.
+export function EyeField(): { from: Box; to: Box } {
+  return { from: { text: InputBox("eye-from").value, unit: "mrad" }, to: { text: InputBox("eye-to").value, unit: "mrad" } };
+}
 
 export function LookAgain(): void {
   if (!$<HTMLDetailsElement>("eye-details").open) return;
@@ -22,10 +35,11 @@ export function LookAgain(): void {
   looking = true;
   lookWanted = false;
   const { boxes, parameters } = Boxes();
-  const from = { text: InputBox("eye-from").value, unit: "mrad" };
-  const to = { text: InputBox("eye-to").value, unit: "mrad" };
-  eyeChannel ??= new Channel();
-  eyeChannel.Ask<EyeAnswer>({ kind: "eye", boxes, parameters, from, to, width: 320, height: 240 }).then(
+  const box = (id: string): Box => ({ text: InputBox(id).value, unit: "" });
+  EyeChannel().Ask<EyeAnswer>({
+    kind: "eye", boxes, parameters, ...EyeField(), columns: box("eye-columns"), rows: box("eye-rows"),
+    target: $<HTMLSelectElement>("eye-target").value as EyeTarget, targetHeight: box("eye-target-height"), stripe: box("eye-stripe"),
+  }).then(
     (answer) => {
       looking = false;
       if (lookWanted) LookAgain();
@@ -66,6 +80,8 @@ function ShowEye(answer: EyeAnswer): void {
     $("eye-summary").textContent = parts.filter((p) => p !== "").join(" ");
     DrawChart(chart, {
       lines: [{ x: kMm(answer.angle!), y: kMm(answer.wallHeight!) }],
+      // The dashed vanishing line: from it down, the rays meet the floor.
+      verticals: answer.vanishingLine === null ? [] : [{ x: Number(answer.vanishingLine) * 1000, label: "vanishing line" }],
       xTitle: "ray's angle below the horizontal (mrad)",
       yTitle: "height on the wall (mm)",
       xFromZero: false,
@@ -73,4 +89,39 @@ function ShowEye(answer: EyeAnswer): void {
   }
   const table = document.querySelector<HTMLDetailsElement>('details[data-table="eye"]')!;
   if (table.open) FillTable(table);
+  const shown = Number(document.documentElement.dataset.eyeShown ?? 0) + 1;
+  document.documentElement.dataset.eyeShown = String(shown);
+}
+
+// A PNG of one's own, from the picker or dropped on the view, taken by the view's worker; the
+// target becomes the picture.
+export async function OpenEyePicture(file: File): Promise<void> {
+  const taken = await EyeChannel().Ask<{ columns?: number; rows?: number; message?: string }>({ kind: "eyePicture", file, name: file.name });
+  if (taken.message !== undefined) {
+    Alert(taken.message);
+    return;
+  }
+  Alert("");
+  $("eye-picture-name").textContent = `${file.name}: ${taken.columns} x ${taken.rows} pixels`;
+  $<HTMLSelectElement>("eye-target").value = "picture";
+  LookAgain();
+}
+
+export function ExportEyePicture(): void {
+  if (lastEye?.rgb === undefined) {
+    Alert(`There is no picture to export: ${lastEye?.message ?? "open the observer's view"}`);
+    return;
+  }
+  // The canvas holds the picture's pixels as they are, opaque, so its PNG is the picture's.
+  $<HTMLCanvasElement>("eye-picture").toBlob((blob) => {
+    if (blob !== null) Download("view.png", "image/png", blob);
+  }, "image/png");
+}
+
+export function ExportEyeRays(): void {
+  if (lastEye?.csv === undefined) {
+    Alert(`There are no rays to export: ${lastEye?.message ?? "open the observer's view"}`);
+    return;
+  }
+  Download("rays.csv", "text/csv", lastEye.csv);
 }
