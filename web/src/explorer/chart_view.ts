@@ -2,7 +2,7 @@
 // Caldeor Explorer's page: the charts of the case and their tables, and the
 // flux chosen on the curve.
 import { DrawChart, type Frame } from "./charts.js";
-import type { CaseCharts } from "./protocol.js";
+import type { CaseCharts, FanRay } from "./protocol.js";
 import { $, InputBox } from "./page.js";
 import { Study } from "./study.js";
 import { lastEye } from "./eye.js";
@@ -23,7 +23,7 @@ export function Draw(charts: CaseCharts): void {
     lines: [
       ...keptLines((c) => ({ x: c.path.x, y: kMm(c.path.z) })),
       // The eye's fan: what each ray meets in its colour, and dashed to the floor.
-      ...(charts.fan ?? []).map((ray) => ({ x: ray.x, y: kMm(ray.z), className: `fan fan-${ray.meets}`, data: { meets: ray.meets, angle: String(ray.angle) } })),
+      ...(charts.fan ?? []).map((ray) => ({ x: ray.x, y: kMm(ray.z), className: `fan fan-${ray.meets}`, data: FanData(ray) })),
       { x: charts.path.x, y: kMm(charts.path.z) },
     ],
     verticals: v.wall === null ? [] : [{ x: v.wall, label: "wall" }],
@@ -51,6 +51,12 @@ export function Draw(charts: CaseCharts): void {
     if (details.open) FillTable(details);
   }
   ShowDifferences();
+}
+
+// A fan ray's path says what it meets and where it ends (x and z in m), for the tests.
+function FanData(ray: FanRay): Record<string, string> {
+  const last = ray.x.length - 1;
+  return { meets: ray.meets, angle: String(ray.angle), end: `${ray.x[last]} ${ray.z[last]}` };
 }
 
 export function FillTable(details: HTMLDetailsElement): void {
