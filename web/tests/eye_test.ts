@@ -259,9 +259,18 @@ test("the observer's view with a checkerboard, light and dark, to be looked at",
   mkdirSync(kOut, { recursive: true });
   for (const scheme of ["light", "dark"] as const) {
     const page = await Open(scheme);
-    await page.check("#ray-fan");
+    await page.setViewportSize({ width: 1280, height: 1400 });
     await Look(page, () => page.click("#eye-details summary"));
-    await Look(page, () => page.selectOption("#eye-target", "checker"));
+    // The scene of docs/view.md's eye 5 mm above the floor: the checkerboard 12 cm tall, in
+    // squares of 1 cm, squeezed and then lifted above the floor's mirage.
+    await Look(page, async () => {
+      await page.fill("#eye-from", "-3");
+      await page.fill("#eye-to", "9");
+      await page.fill("#eye-target-height", "0.12");
+      await page.fill("#eye-stripe", "0.01");
+      await page.selectOption("#eye-target", "checker");
+    });
+    await page.check("#ray-fan");
     await page.waitForFunction(() => document.querySelectorAll("#beam-chart path.fan").length === 13);
     await page.locator("#eye").screenshot({ path: `${kOut}/explorer-eye-${scheme}.png` });
     await page.locator("#charts figure").first().screenshot({ path: `${kOut}/explorer-fan-${scheme}.png` });
