@@ -210,6 +210,18 @@ test("the eye's ray fan ends where caldeor-cli view's rays do", async () => {
     }
   });
   assert.deepEqual([...meets].sort(), ["floor", "wall"], "the field holds rays of both ends");
+  // The fan as a table, the chart's text alternative: each ray's angle, what it meets, its end.
+  await page.click('details[data-table="fan"] summary');
+  await page.waitForFunction(() => document.querySelectorAll('details[data-table="fan"] tbody tr').length === 13);
+  const rows = await page.$$eval('details[data-table="fan"] tbody tr', (trs) => trs.map((tr) => [...tr.querySelectorAll("td")].map((td) => td.textContent)));
+  assert.deepEqual(rows, fan.map((ray) => [ray.angle, ray.meets, ...ray.end.split(" ")]));
+  // The same field in rad draws the same fan.
+  await page.selectOption("#eye-unit", "rad");
+  await page.waitForFunction(() => (document.getElementById("eye-to") as HTMLInputElement).value === "0.03");
+  assert.equal(await page.inputValue("#eye-from"), "-0.002");
+  assert.equal(await page.textContent("#eye-to-unit"), "rad");
+  await page.waitForFunction((ends) => [...document.querySelectorAll("#beam-chart path.fan")].map((p) => p.getAttribute("data-end")).join("|") === ends,
+    fan.map((ray) => ray.end).join("|"));
   // Off again, the fan goes.
   await page.uncheck("#ray-fan");
   await page.waitForFunction(() => document.querySelectorAll("#beam-chart path.fan").length === 0);

@@ -10,7 +10,7 @@ import { kColumns, $, start, SetStart, InputBox, Alert, Status } from "./page.js
 import { worker, Ask } from "./channel.js";
 import { Study } from "./study.js";
 import { lastCharts, curveFrame, FillTable, SetFlux } from "./chart_view.js";
-import { LookAgain, OpenEyePicture, ExportEyePicture, ExportEyeRays } from "./eye.js";
+import { LookAgain, OpenEyePicture, ExportEyePicture, ExportEyeRays, FillEyeUnits } from "./eye.js";
 import { FitFile, UseFit } from "./fit.js";
 import { ApplyHelper, ShowVapour } from "./calibration_helpers.js";
 import { KeepCase, ClearKept } from "./kept.js";
@@ -126,6 +126,10 @@ async function Begin(): Promise<void> {
       if (fan.checked) Study();
     });
   }
+  FillEyeUnits(() => {
+    LookAgain();
+    if (fan.checked) Study();
+  });
   fan.addEventListener("change", () => {
     $("fan-legend").hidden = !fan.checked;
     Study();

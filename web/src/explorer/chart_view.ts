@@ -62,8 +62,13 @@ function FanData(ray: FanRay): Record<string, string> {
 export function FillTable(details: HTMLDetailsElement): void {
   if (lastCharts === null) return;
   const c = lastCharts;
-  const tables: Record<string, [string[], ArrayLike<number>[]]> = {
+  const fan = c.fan ?? [];
+  const tables: Record<string, [string[], ArrayLike<number | string>[]]> = {
     beam: [["x (m)", "z (m)"], [c.path.x, c.path.z]],
+    fan: [
+      ["ray's angle (rad)", "meets", "end's distance (m)", "end's height (m)"],
+      [fan.map((r) => r.angle), fan.map((r) => r.meets), fan.map((r) => r.x[r.x.length - 1]!), fan.map((r) => r.z[r.z.length - 1]!)],
+    ],
     profile: [["z (m)", "T (K)", "n"], [c.profile.z, c.profile.T, c.profile.n]],
     curve: [["flux (W/m²)", "critical angle (rad)"], [c.curve.flux, c.curve.critical]],
     eye: [["ray's angle (rad)", "height on the wall (m)"], [lastEye?.angle ?? [], lastEye?.wallHeight ?? []]],
@@ -81,6 +86,11 @@ export function FillTable(details: HTMLDetailsElement): void {
   for (let i = 0; i < columns[0]!.length; ++i) {
     const row = body.insertRow();
     for (const column of columns) row.insertCell().textContent = Number.isNaN(column[i]) ? "" : String(column[i]);
+  }
+  if (columns[0]!.length === 0 && details.dataset.table === "fan") {
+    const cell = body.insertRow().insertCell();
+    cell.colSpan = heads.length;
+    cell.textContent = "The fan is not shown.";
   }
   details.querySelector("div")!.replaceChildren(table);
 }

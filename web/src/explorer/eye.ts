@@ -4,8 +4,8 @@
 // and the picture and its rays as files.
 import { DrawChart } from "./charts.js";
 import type { Box, EyeAnswer, EyeTarget } from "./protocol.js";
-import { $, InputBox, Boxes, Alert } from "./page.js";
-import { Channel } from "./channel.js";
+import { $, InputBox, Boxes, Alert, start } from "./page.js";
+import { Ask, Channel } from "./channel.js";
 import { kMm, FillTable } from "./chart_view.js";
 import { Download } from "./files.js";
 
@@ -21,9 +21,31 @@ function EyeChannel(): Channel {
   return eyeChannel;
 }
 
-// The field as the fan on the beam chart draws it too.
+// The field as the fan on the beam chart draws it too, in the unit chosen beside it.
 export function EyeField(): { from: Box; to: Box } {
-  return { from: { text: InputBox("eye-from").value, unit: "mrad" }, to: { text: InputBox("eye-to").value, unit: "mrad" } };
+  const unit = $<HTMLSelectElement>("eye-unit").value;
+  return { from: { text: InputBox("eye-from").value, unit }, to: { text: InputBox("eye-to").value, unit } };
+}
+
+// The field's unit menu: the angle's units, mrad first chosen; a change shows the field's
+// angles in the new unit.
+export function FillEyeUnits(changed: () => void): void {
+  const select = $<HTMLSelectElement>("eye-unit");
+  for (const unit of start.units.filter((u) => u.quantity === "angle")) select.add(new Option(unit.name, unit.name));
+  select.value = "mrad";
+  let unit = select.value;
+  select.addEventListener("change", async () => {
+    const was = unit;
+    unit = select.value;
+    $("eye-to-unit").textContent = unit;
+    for (const id of ["eye-from", "eye-to"]) {
+      const value = await Ask<number | null>({ kind: "inRunUnit", box: { text: InputBox(id).value, unit: was } });
+      if (value === null) continue;
+      const shown = await Ask<number | null>({ kind: "inUnit", value, unit });
+      if (shown !== null) InputBox(id).value = String(shown);
+    }
+    changed();
+  });
 }
 
 export function LookAgain(): void {

@@ -87,6 +87,7 @@ export type Request =
   | { kind: "readSet"; text: string }
   | { kind: "writeSet"; parameters: Record<string, number>; inputs: Record<string, string> }
   | { kind: "inUnit"; value: number; unit: string }
+  | { kind: "inRunUnit"; box: Box } // the box's value in the Run's unit, or null
   | { kind: "texts"; values: number[] };
 
 export interface SetAnswer {

@@ -211,6 +211,8 @@ function Answer(core: Module, request: Request): unknown {
       return core.writeSet(request.parameters, request.inputs);
     case "inUnit":
       return core.unitValue(request.value, request.unit);
+    case "inRunUnit":
+      return core.boxValue(request.box.text, request.box.unit).value ?? null;
     case "texts":
       return request.values.map((value) => core.roundTripText(value));
   }
