@@ -176,6 +176,42 @@ test("a picture's size and target that cannot be get their messages", async () =
   await page.context().close();
 });
 
+test("the view's field and target have an undo history of their own", async () => {
+  const page = await Open();
+  await Look(page, () => page.click("#eye-details summary"));
+  const settings = () => Promise.all(["#eye-target", "#eye-target-height", "#eye-from"].map((control) => page.inputValue(control)));
+  const disabled = () => page.$$eval("#eye-undo, #eye-redo", (buttons) => buttons.map((b) => (b as HTMLButtonElement).disabled));
+  assert.deepEqual(await disabled(), [true, true]);
+  await Look(page, () => page.selectOption("#eye-target", "checker"));
+  await Look(page, async () => {
+    await page.fill("#eye-target-height", "0.012");
+    await page.press("#eye-target-height", "Tab");
+  });
+  assert.deepEqual(await settings(), ["checker", "0.012", "-4"]);
+  // Undo returns to the checkerboard at its default height, and draws it.
+  await Look(page, () => page.click("#eye-undo"));
+  assert.deepEqual(await settings(), ["checker", "", "-4"]);
+  AssertSamePixels(await Shown(page), CliPicture("320x240", ["--target", "checker"]), "after undo");
+  assert.deepEqual(await disabled(), [false, false]);
+  // Ctrl+Z within the view (on its target menu) is the view's undo, not the page's.
+  await page.focus("#eye-target");
+  await Look(page, () => page.keyboard.press("Control+Z"));
+  assert.deepEqual(await settings(), ["stripes", "", "-4"]);
+  assert.deepEqual(await disabled(), [true, false]);
+  assert.equal(await page.inputValue("#flux"), "500");
+  await Look(page, () => page.click("#eye-redo"));
+  assert.deepEqual(await settings(), ["checker", "", "-4"]);
+  // A change after an undo drops what was ahead of it.
+  await Look(page, async () => {
+    await page.fill("#eye-from", "-3");
+    await page.press("#eye-from", "Tab");
+  });
+  assert.deepEqual(await disabled(), [false, true]);
+  await Look(page, () => page.click("#eye-undo"));
+  assert.deepEqual(await settings(), ["checker", "", "-4"]);
+  await page.context().close();
+});
+
 test("the eye's ray fan ends where caldeor-cli view's rays do", async () => {
   const page = await Open();
   // A field that holds both ends: the upper rays reach the wall, the lower meet the floor. The

@@ -10,7 +10,7 @@ import { kColumns, $, start, SetStart, InputBox, Alert, Status } from "./page.js
 import { worker, Ask } from "./channel.js";
 import { Study } from "./study.js";
 import { lastCharts, curveFrame, FillTable, SetFlux } from "./chart_view.js";
-import { LookAgain, OpenEyePicture, ExportEyePicture, ExportEyeRays, FillEyeUnits } from "./eye.js";
+import { LookAgain, OpenEyePicture, ExportEyePicture, ExportEyeRays, FillEyeUnits, WireEyeUndo, RestoreEyeSettings } from "./eye.js";
 import { FitFile, UseFit } from "./fit.js";
 import { ApplyHelper, ShowVapour } from "./calibration_helpers.js";
 import { KeepCase, ClearKept } from "./kept.js";
@@ -74,7 +74,10 @@ async function Begin(): Promise<void> {
     const key = event.key.toLowerCase();
     if (key === "z" || key === "y") {
       event.preventDefault();
-      void Restore(key === "y" || event.shiftKey ? 1 : -1);
+      const step = key === "y" || event.shiftKey ? 1 : -1;
+      // Within the observer's view, its own history; elsewhere the page's.
+      if (target.closest("#eye") !== null) RestoreEyeSettings(step);
+      else void Restore(step);
     }
   });
   for (const button of document.querySelectorAll<HTMLButtonElement>("button[data-export]")) {
@@ -126,10 +129,12 @@ async function Begin(): Promise<void> {
       if (fan.checked) Study();
     });
   }
-  FillEyeUnits(() => {
+  const eyeChanged = () => {
     LookAgain();
     if (fan.checked) Study();
-  });
+  };
+  FillEyeUnits(eyeChanged);
+  WireEyeUndo(eyeChanged);
   fan.addEventListener("change", () => {
     $("fan-legend").hidden = !fan.checked;
     Study();

@@ -8,6 +8,7 @@ import { $, InputBox, Boxes, Alert, start } from "./page.js";
 import { Ask, Channel } from "./channel.js";
 import { kMm, FillTable } from "./chart_view.js";
 import { Download } from "./files.js";
+import { StateHistory } from "./state_history.js";
 
 // --- the observer's view -----------------------------------------------------------------
 // Asked for only while its section is open, after the case, one at a time, the newest only.
@@ -32,11 +33,11 @@ export function EyeField(): { from: Box; to: Box } {
 export function FillEyeUnits(changed: () => void): void {
   const select = $<HTMLSelectElement>("eye-unit");
   for (const unit of start.units.filter((u) => u.quantity === "angle")) select.add(new Option(unit.name, unit.name));
-  select.value = "mrad";
-  let unit = select.value;
+  select.value = select.dataset.shown = "mrad";
   select.addEventListener("change", async () => {
-    const was = unit;
-    unit = select.value;
+    // The unit the boxes' numbers are in: the one shown before, not the one chosen.
+    const was = select.dataset.shown!;
+    const unit = (select.dataset.shown = select.value);
     $("eye-to-unit").textContent = unit;
     for (const id of ["eye-from", "eye-to"]) {
       const value = await Ask<number | null>({ kind: "inRunUnit", box: { text: InputBox(id).value, unit: was } });
@@ -44,6 +45,7 @@ export function FillEyeUnits(changed: () => void): void {
       const shown = await Ask<number | null>({ kind: "inUnit", value, unit });
       if (shown !== null) InputBox(id).value = String(shown);
     }
+    RecordEyeSettings();
     changed();
   });
 }
@@ -115,6 +117,50 @@ function ShowEye(answer: EyeAnswer): void {
   document.documentElement.dataset.eyeShown = String(shown);
 }
 
+// --- the view's own undo ------------------------------------------------------------------
+// As the desktop's view, the field and the target have an undo history of their own (the link
+// and the page's history hold the case only): Undo and Redo in the view, or Ctrl+Z and Ctrl+Y
+// within it outside the boxes, return to each setting entered.
+const kSettingControls = ["eye-from", "eye-to", "eye-unit", "eye-target", "eye-target-height", "eye-stripe", "eye-columns", "eye-rows"];
+const settings = new StateHistory();
+let redrawn: () => void = () => {};
+
+function Settings(): string {
+  return JSON.stringify(kSettingControls.map((id) => $<HTMLInputElement | HTMLSelectElement>(id).value));
+}
+
+// A setting entered (a box left or Enter, a menu chosen, a picture opened).
+export function RecordEyeSettings(): void {
+  if (settings.Record(Settings())) ShowEyeUndo();
+}
+
+function ShowEyeUndo(): void {
+  $<HTMLButtonElement>("eye-undo").disabled = !settings.CanUndo;
+  $<HTMLButtonElement>("eye-redo").disabled = !settings.CanRedo;
+}
+
+export function RestoreEyeSettings(step: number): void {
+  const state = settings.Step(step);
+  if (state === null) return;
+  ShowEyeUndo();
+  const values = JSON.parse(state) as string[];
+  kSettingControls.forEach((id, i) => ($<HTMLInputElement | HTMLSelectElement>(id).value = values[i]!));
+  const unit = $<HTMLSelectElement>("eye-unit");
+  $("eye-to-unit").textContent = unit.dataset.shown = unit.value;
+  redrawn();
+}
+
+// The history starts from the view's first settings; changed() redraws what they show.
+export function WireEyeUndo(changed: () => void): void {
+  redrawn = changed;
+  settings.Record(Settings());
+  ShowEyeUndo();
+  // The unit's menu records once its boxes are converted.
+  for (const id of kSettingControls) if (id !== "eye-unit") $(id).addEventListener("change", () => RecordEyeSettings());
+  $("eye-undo").addEventListener("click", () => RestoreEyeSettings(-1));
+  $("eye-redo").addEventListener("click", () => RestoreEyeSettings(1));
+}
+
 // A PNG of one's own, from the picker or dropped on the view, taken by the view's worker; the
 // target becomes the picture.
 export async function OpenEyePicture(file: File): Promise<void> {
@@ -126,6 +172,7 @@ export async function OpenEyePicture(file: File): Promise<void> {
   Alert("");
   $("eye-picture-name").textContent = `${file.name}: ${taken.columns} x ${taken.rows} pixels`;
   $<HTMLSelectElement>("eye-target").value = "picture";
+  RecordEyeSettings();
   LookAgain();
 }
 
