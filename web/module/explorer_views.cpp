@@ -137,7 +137,7 @@ std::string SetEyePicture(const val& rgb, int columns, int rows) {
   return "";
 }
 
-// The air of the explorer's case, and its wall ("" for none).
+// The air the eye looks through: the explorer's case's.
 RayAir CaseRayAir(const val& inputs, const ModelParameters& set) {
   return CaseAir(StudyConditions(inputs["flux"].as<std::string>(), inputs["height"].as<std::string>(),
                                  inputs["pressure"].as<std::string>(), set),
@@ -169,10 +169,10 @@ val EyeView(const val& inputs, const val& parameters, const val& view) {
     const double from = view["from"].as<double>(), to = view["to"].as<double>();
     const int width = view["columns"].as<int>(), height = view["rows"].as<int>();
     const ViewField field = TraceField(air, from, to, height, wall);
-    ViewTarget target = kind == "picture" ? eyePicture : ViewTarget{};
-    target.kind = kind == "picture" ? TargetKind::Picture
-                  : kind == "checker" ? TargetKind::Checker
-                                      : TargetKind::Stripes;
+    // The user's picture in place, not copied: its height and stripe are set for each view.
+    ViewTarget pattern;
+    pattern.kind = kind == "checker" ? TargetKind::Checker : TargetKind::Stripes;
+    ViewTarget& target = kind == "picture" ? eyePicture : pattern;
     const double targetHeight = view["targetHeight"].as<double>();
     const double stripe = view["stripe"].as<double>();
     target.height = std::isnan(targetHeight) ? DefaultTargetHeight(air.h) : targetHeight;
