@@ -9,6 +9,7 @@ import { Ask, Channel } from "./channel.js";
 import { kMm, FillTable } from "./chart_view.js";
 import { Download } from "./files.js";
 import { StateHistory } from "./state_history.js";
+import { EyeDescription } from "./descriptions.js";
 
 // --- the observer's view -----------------------------------------------------------------
 // Asked for only while its section is open, after the case, one at a time, the newest only.
@@ -111,6 +112,7 @@ function ShowEye(answer: EyeAnswer): void {
       xFromZero: false,
     });
   }
+  $("eye-chart-description").textContent = EyeDescription(answer);
   const table = document.querySelector<HTMLDetailsElement>('details[data-table="eye"]')!;
   if (table.open) FillTable(table);
   const shown = Number(document.documentElement.dataset.eyeShown ?? 0) + 1;
