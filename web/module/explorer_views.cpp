@@ -139,9 +139,10 @@ std::string SetEyePicture(const val& rgb, int columns, int rows) {
 
 // The air the eye looks through: the explorer's case's.
 RayAir CaseRayAir(const val& inputs, const ModelParameters& set) {
-  return CaseAir(StudyConditions(inputs["flux"].as<std::string>(), inputs["height"].as<std::string>(),
-                                 inputs["pressure"].as<std::string>(), set),
-                 set);
+  return CaseAir(
+      StudyConditions(inputs["flux"].as<std::string>(), inputs["height"].as<std::string>(),
+                      inputs["pressure"].as<std::string>(), set),
+      set);
 }
 
 // What the eye at the beam's height sees of a target on the wall, as the desktop explorer's
@@ -206,8 +207,8 @@ val EyeView(const val& inputs, const val& parameters, const val& view) {
 // The eye's ray fan on the beam's chart, as the desktop explorer draws it: rays of the field
 // from `from` to `to` (rad), each to the wall or, without one (or at 0 m), to `reach` m, in
 // points + 1 points. {rays: [{x, z (Float64Array), meets: "wall" | "floor"}]} or {message}.
-val RayFan(const val& inputs, const val& parameters, double from, double to, int rays,
-           double reach, int points) {
+val RayFan(const val& inputs, const val& parameters, double from, double to, int rays, double reach,
+           int points) {
   val result = val::object();
   try {
     const ModelParameters set = ToParameters(parameters);
