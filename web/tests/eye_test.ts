@@ -300,6 +300,11 @@ test("the air helper takes a dew or a frost point as caldeor-cli calibrate refra
     await page.click("#air-apply");
     await page.waitForFunction((message) => document.getElementById("air-result")!.textContent === message, message);
   }
+  // A vapour box that cannot be read is named by what it holds.
+  await page.selectOption("#air-vapour", "frost-point");
+  await page.fill("#air-humidity", "cold");
+  await page.click("#air-apply");
+  await page.waitForFunction(() => document.getElementById("air-result")!.textContent === "frost point: 'cold' is not a valid floating point value");
   await page.context().close();
 });
 

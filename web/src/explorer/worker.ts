@@ -4,6 +4,7 @@
 // only its newest, so a change that was superseded is never studied.
 import type { Box, CaseAnswer, CaseCharts, CaseRequest, EyeAnswer, EyeRequest, FanRay, Request, StartAnswer } from "./protocol.js";
 import { FanReach, PngSize, ReadPictureSide } from "./eye_rules.js";
+import { AirConditions } from "./air_vapour.js";
 
 declare function importScripts(...urls: string[]): void;
 interface WorkerScope {
@@ -187,19 +188,13 @@ function Answer(core: Module, request: Request): unknown {
       const values: Record<string, number> = {};
       for (const [name, box] of Object.entries(request.boxes)) {
         const reading = core.boxValue(box.text, box.unit);
-        if (reading.message !== undefined) return { failure: { message: `${name}: ${reading.message}`, line: 0 } };
+        // The vapour box is named by what it holds: humidity, dew point or frost point.
+        const shown = name === "vapour" ? (request.vapour ?? "humidity").replace("-", " ") : name;
+        if (reading.message !== undefined) return { failure: { message: `${shown}: ${reading.message}`, line: 0 } };
         values[name] = reading.value!;
       }
       if (request.helper === "floor") return core.calibrateFloor(values);
-      // The humidity is typed in percent, as caldeor-cli calibrate takes it; a dew or frost
-      // point sets the vapour instead, with no humidity.
-      const vapour = values.vapour!;
-      delete values.vapour;
-      values.humidity = 0;
-      if (request.vapour === "dew-point") values.dewPoint = vapour;
-      else if (request.vapour === "frost-point") values.frostPoint = vapour;
-      else values.humidity = vapour / 100;
-      return core.calibrateAir(values, request.equation);
+      return core.calibrateAir(AirConditions(values, request.vapour ?? "humidity"), request.equation);
     }
     case "eye":
       return Look(core, request);
