@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Caldeor Explorer's page: the calibration's helpers.
-import type { Box, HelperAnswer } from "./protocol.js";
+import type { Box, HelperAnswer, Vapour } from "./protocol.js";
 import { $, InputBox, SetBox } from "./page.js";
 import { OnLanguage, Typed, t } from "./language.js";
 import { StudyText } from "./study_text.js";
@@ -17,6 +17,21 @@ const kHelperBoxes = {
   floor: ["length", "width", "emissivity", "temperature", "pressure", "flux"],
 } as const;
 
+// The air's vapour box says what the select beside it chose: the humidity, or the dew or
+// frost point instead, as caldeor-cli calibrate refractivity takes one of them.
+const kVapourBoxes: Record<Vapour, { label: string; unit: string }> = {
+  humidity: { label: "air.humidity", unit: "%" },
+  "dew-point": { label: "air.dewPoint", unit: "°C" },
+  "frost-point": { label: "air.frostPoint", unit: "°C" },
+};
+
+export function ShowVapour(): void {
+  const box = kVapourBoxes[$<HTMLSelectElement>("air-vapour").value as Vapour];
+  $("air-humidity-label").dataset.i18n = box.label;
+  $("air-humidity-label").textContent = t(box.label);
+  $("air-humidity-unit").textContent = box.unit;
+}
+
 const results: Record<string, () => string> = {};
 OnLanguage(() => {
   for (const [helper, text] of Object.entries(results)) $(`${helper}-result`).textContent = text();
@@ -24,9 +39,10 @@ OnLanguage(() => {
 
 export async function ApplyHelper(helper: "air" | "floor"): Promise<void> {
   const boxes: Record<string, Box> = {};
-  for (const name of kHelperBoxes[helper]) boxes[name] = { text: Typed(InputBox(`${helper}-${name}`).value), unit: "" };
+  for (const name of kHelperBoxes[helper]) boxes[name === "humidity" ? "vapour" : name] = { text: Typed(InputBox(`${helper}-${name}`).value), unit: "" };
   const equation = $<HTMLSelectElement>("air-equation").value;
-  const answer = await Ask<HelperAnswer>({ kind: "helper", helper, boxes, equation });
+  const vapour = $<HTMLSelectElement>("air-vapour").value as Vapour;
+  const answer = await Ask<HelperAnswer>({ kind: "helper", helper, boxes, equation, vapour });
   const result = $(`${helper}-result`);
   if (answer.failure !== undefined) {
     const message = answer.failure.message;

@@ -54,7 +54,7 @@ export async function OpenFile(file: File): Promise<void> {
   }
 }
 
-export function Download(name: string, type: string, text: string): void {
+export function Download(name: string, type: string, text: string | Blob): void {
   const url = URL.createObjectURL(new Blob([text], { type }));
   const link = document.createElement("a");
   link.href = url;

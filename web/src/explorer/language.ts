@@ -2,7 +2,7 @@
 // Caldeor Explorer's page: its language. It follows the browser's languages at the start; the
 // Language menu (System, English, Deutsch, Français) changes it at once and is remembered in
 // localStorage. The page's fixed texts carry their message's key (data-i18n for the text,
-// data-i18n-aria-label, data-i18n-title); the parts that compose texts listen to the change.
+// data-i18n-aria-label, data-i18n-title, data-i18n-placeholder); the parts that compose texts listen to the change.
 //   t("fit.iterationCount", {count: 1}) -> "1 iteration"
 import en from "./messages/en.json" with { type: "json" };
 import de from "./messages/de.json" with { type: "json" };
@@ -51,6 +51,9 @@ function TranslatePage(): void {
     element.setAttribute("aria-label", t(element.dataset.i18nAriaLabel!));
   }
   for (const element of document.querySelectorAll<HTMLElement>("[data-i18n-title]")) element.title = t(element.dataset.i18nTitle!);
+  for (const element of document.querySelectorAll<HTMLInputElement>("[data-i18n-placeholder]")) {
+    element.placeholder = t(element.dataset.i18nPlaceholder!);
+  }
 }
 
 export function SetLanguage(choice: string): void {

@@ -15,11 +15,24 @@ interface Known {
 }
 
 const kKnown: Known[] = [
+  // A file's name and what is wrong with it: the name may hold any character.
+  { pattern: /^(.*): the file is larger than (\d+) bytes, which no target picture is$/s, key: "eye.pictureTooLarge", names: ["file", "bytes"] },
+  { pattern: /^(.*): not a PNG picture$/s, key: "eye.notPng", names: ["file"] },
+  { pattern: /^(.*): the picture is (\d+) x (\d+) pixels; a target takes at most (\d+) a side and (\d+) in all$/s, key: "eye.pictureTooBig", names: ["file", "width", "height", "side", "pixels"] },
+  { pattern: /^(.*): the PNG picture cannot be read$/s, key: "eye.pngUnreadable", names: ["file"] },
   { pattern: /^line (\d+), ([^:' ]+): (.*)$/s, key: "study.lineName", names: ["line", "name", "message"], nested: "message" },
   { pattern: /^line (\d+): (.*)$/s, key: "study.line", names: ["line", "message"], nested: "message" },
   { pattern: /^The link was refused: (.*)$/s, key: "link.refused", names: ["message"], nested: "message" },
   { pattern: /^Top row's angle: (.*)$/s, key: "eye.topRowFailed", names: ["message"], nested: "message" },
   { pattern: /^Bottom row's angle: (.*)$/s, key: "eye.bottomRowFailed", names: ["message"], nested: "message" },
+  { pattern: /^Picture's width: (.*)$/s, key: "eye.columnsFailed", names: ["message"], nested: "message" },
+  { pattern: /^Picture's height: (.*)$/s, key: "eye.rowsFailed", names: ["message"], nested: "message" },
+  { pattern: /^Target height: (.*)$/s, key: "eye.targetHeightFailed", names: ["message"], nested: "message" },
+  { pattern: /^Stripe: (.*)$/s, key: "eye.stripeFailed", names: ["message"], nested: "message" },
+  { pattern: /^dew point: (.*)$/s, key: "air.dewPointFailed", names: ["message"], nested: "message" },
+  { pattern: /^frost point: (.*)$/s, key: "air.frostPointFailed", names: ["message"], nested: "message" },
+  { pattern: /^'(.*)' is not a whole number of pixels, 2 \.\.\. (\d+)$/s, key: "eye.notSide", names: ["text", "most"] },
+  { pattern: /^Open or drop a picture for the target\.$/, key: "eye.noTarget", names: [] },
   { pattern: /^the core did not load: (.*)$/s, key: "study.coreFailed", names: ["message"] },
   { pattern: /^converged$/, key: "fit.status.converged", names: [] },
   { pattern: /^not converged$/, key: "fit.status.notConverged", names: [] },
