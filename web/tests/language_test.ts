@@ -265,6 +265,15 @@ async function CutTexts(page: Page): Promise<string[]> {
         break;
       }
     }
+    // A box's placeholder, drawn in the box's font inside its padding.
+    const context = document.createElement("canvas").getContext("2d")!;
+    for (const box of document.querySelectorAll<HTMLInputElement>("input[placeholder]")) {
+      if (!visible(box) || box.value !== "" || box.placeholder === "") continue;
+      const style = getComputedStyle(box);
+      context.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      const room = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      if (context.measureText(box.placeholder).width > room + 1) problems.push(`cut placeholder: #${box.id} "${box.placeholder}"`);
+    }
     if (document.documentElement.scrollWidth > window.innerWidth) problems.push(`the page is ${document.documentElement.scrollWidth} px wide`);
     return problems;
   });
@@ -283,9 +292,9 @@ async function OpenEverything(page: Page): Promise<void> {
   await page.waitForTimeout(100);
 }
 
-test("no text is cut or elided in German at scales 1, 1.5 and 2, nor in French", async () => {
+test("no text is cut or elided in German at scales 1, 1.5 and 2, nor in French and English", async () => {
   const sizes: [string, number, number][] = [["desktop", 1280, 800], ["phone", 390, 844]];
-  const runs: [string, number][] = [["de-DE", 1], ["de-DE", 1.5], ["de-DE", 2], ["fr-FR", 1]];
+  const runs: [string, number][] = [["de-DE", 1], ["de-DE", 1.5], ["de-DE", 2], ["fr-FR", 1], ["en-US", 1]];
   for (const [locale, scale] of runs) {
     for (const [name, width, height] of sizes) {
       const { page, context } = await Open(locale, "#flux=300&height=0.005&pressure=1&angle=0.0055&wall=4", { width, height, scale });
