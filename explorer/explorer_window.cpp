@@ -101,7 +101,9 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
           loaded = LoadSet(path, error);
         }
         if (loaded) {
-          history_->Record(SetText(), tr("Open %1").arg(QFileInfo(path).fileName()));
+          history_->Record(SetText(), [file = QFileInfo(path).fileName()] {
+            return tr("Open %1").arg(file);
+          });
         }
         return loaded;
       },
@@ -237,6 +239,8 @@ bool ExplorerWindow::event(QEvent* event) {
 // locale.
 void ExplorerWindow::Retranslate() {
   setLocale(QLocale());
+  // The steps first: Edit > Undo and Redo are named after them.
+  history_->Retranslate();
   texts_.Apply();
   files_->Retranslate();
   FitSide();

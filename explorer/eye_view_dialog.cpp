@@ -26,6 +26,7 @@
 #include "explorer/file_access.h"
 #include "explorer/inputs_panel.h"
 #include "explorer/transfer_chart.h"
+#include "explorer/translated_step.h"
 #include "explorer/unit_spin_box.h"
 #include "study/view_table.h"
 
@@ -47,11 +48,11 @@ QDoubleSpinBox* SpinBox(double low, double high, int decimals, const QString& su
 }  // namespace
 
 // One change of the field or the target; editing the same box again merges into it.
-class EyeViewChange : public QUndoCommand {
+class EyeViewChange : public TranslatedStep {
  public:
   EyeViewChange(EyeViewDialog* dialog, const EyeViewDialog::Settings& before,
                 const EyeViewDialog::Settings& after, int control)
-      : QUndoCommand(EyeViewDialog::tr("Change the eye's view")),
+      : TranslatedStep([] { return EyeViewDialog::tr("Change the eye's view"); }),
         dialog_(dialog),
         before_(before),
         after_(after),
@@ -356,6 +357,7 @@ void EyeViewDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) {
     texts_.Apply();
+    RetranslateSteps(undo_);
     Redraw();
   }
 }

@@ -130,9 +130,7 @@ FitDialog::FitDialog(QWidget* parent)
   connect(cancel_button_, &QPushButton::clicked, this, &FitDialog::CancelFit);
   connect(apply_, &QPushButton::clicked, this, [this] {
     if (!result_ || result_->status != FitStatus::Converged) return;
-    QStringList names;
-    for (const FittedParameter& p : result_->parameters) names << QString::fromStdString(p.name);
-    emit ApplyRequested(*result_, tr("Fit of %1").arg(names.join(", ")));
+    emit ApplyRequested(*result_);
     apply_->setEnabled(false);
   });
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);

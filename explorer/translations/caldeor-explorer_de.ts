@@ -379,11 +379,11 @@
     </message>
     <message>
         <source>Undo %1</source>
-        <translation>%1 rückgängig machen</translation>
+        <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation>%1 wiederherstellen</translation>
+        <translation>Wiederherstellen: %1</translation>
     </message>
     <message>
         <source>&amp;Copy readouts</source>
@@ -492,6 +492,18 @@
     <message>
         <source>Show the e&amp;ye&apos;s ray fan</source>
         <translation>Strahlenfächer des Auges &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Preset %1</source>
+        <translation>Vorgabe „%1“</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -959,6 +971,14 @@
     <message>
         <source>Road in summer sun</source>
         <translation>Straße in der Sommersonne</translation>
+    </message>
+    <message>
+        <source>Refractivity from the physics of air</source>
+        <translation>Brechzahl aus der Physik der Luft</translation>
+    </message>
+    <message>
+        <source>Heat transfer from the physics of air</source>
+        <translation>Wärmeübergang aus der Physik der Luft</translation>
     </message>
 </context>
 <context>

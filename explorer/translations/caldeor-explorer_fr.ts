@@ -379,11 +379,11 @@
     </message>
     <message>
         <source>Undo %1</source>
-        <translation>Annuler %1</translation>
+        <translation>Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation>Rétablir %1</translation>
+        <translation>Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Copy readouts</source>
@@ -492,6 +492,18 @@
     <message>
         <source>Show the e&amp;ye&apos;s ray fan</source>
         <translation>Afficher l&apos;év&amp;entail des rayons de l&apos;œil</translation>
+    </message>
+    <message>
+        <source>Preset %1</source>
+        <translation>Préréglage «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
     </message>
 </context>
 <context>
@@ -959,6 +971,14 @@
     <message>
         <source>Road in summer sun</source>
         <translation>Route au soleil d&apos;été</translation>
+    </message>
+    <message>
+        <source>Refractivity from the physics of air</source>
+        <translation>Réfractivité d&apos;après la physique de l&apos;air</translation>
+    </message>
+    <message>
+        <source>Heat transfer from the physics of air</source>
+        <translation>Transfert thermique d&apos;après la physique de l&apos;air</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -54,6 +55,8 @@ class LanguageTest : public QObject, public ExplorerFixture {
   void badSetIsRefusedInTheLanguage();
   void plotDataFollowsTheCaseInTheLanguage();
   void presetsAreNamedInTheLanguageAndTakenByTheirOwnName();
+  void stepsToUndoAreNamedInTheLanguageShown_data();
+  void stepsToUndoAreNamedInTheLanguageShown();
   void noTextIsCutOrElided_data();
   void noTextIsCutOrElided();
 
@@ -316,6 +319,98 @@ void LanguageTest::presetsAreNamedInTheLanguageAndTakenByTheirOwnName() {
   QVERIFY(preset);
   QCOMPARE(window_->Parameters().a, preset->parameters.at("a"));
   QCOMPARE(window_->Parameters().b, 0.0);
+}
+
+void LanguageTest::stepsToUndoAreNamedInTheLanguageShown_data() {
+  QTest::addColumn<QString>("code");
+  QTest::addColumn<QStringList>("steps");  // oldest first: a value, a file, a preset
+  QTest::addColumn<QString>("undo");       // Edit > Undo, with the preset undone
+  QTest::addColumn<QString>("redo");
+  QTest::addColumn<QString>("eyeStep");  // the eye view's own step
+  QTest::addColumn<QString>("newStep");  // one recorded after the change
+  QTest::addColumn<QString>("bareUndo");  // Edit > Undo with nothing to undo
+  const QChar nbsp(0x00a0);
+  QTest::newRow("German")
+      << "de"
+      << QStringList{"flux ändern", "steps.caldeor öffnen", "Vorgabe „Trockene Luft, 633 nm“"}
+      << "Rückgängig: steps.caldeor öffnen"
+      << "Wiederherstellen: Vorgabe „Trockene Luft, 633 nm“"
+      << "Den Blick des Auges ändern"
+      << "height ändern"
+      << "Rückgängig";
+  QTest::newRow("French")
+      << "fr"
+      << QStringList{"Modifier flux", "Ouvrir steps.caldeor",
+                     QStringLiteral("Préréglage «%1Air sec, 633 nm%1»").arg(nbsp)}
+      << QStringLiteral("Annuler%1: Ouvrir steps.caldeor").arg(nbsp)
+      << QStringLiteral("Rétablir%1: Préréglage «%1Air sec, 633 nm%1»").arg(nbsp)
+      << "Modifier la vue de l'œil"
+      << "Modifier height"
+      << "Annuler";
+}
+
+// Steps recorded in English, then the language changed: Edit > Undo and Redo and every step
+// below them speak the new language, and English again after it.
+void LanguageTest::stepsToUndoAreNamedInTheLanguageShown() {
+  QFETCH(QString, code);
+  QFETCH(QStringList, steps);
+  QFETCH(QString, undo);
+  QFETCH(QString, redo);
+  QFETCH(QString, eyeStep);
+  QFETCH(QString, newStep);
+  QFETCH(QString, bareUndo);
+  Type("flux", "750");
+  const QString path = files_.filePath("steps.caldeor");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("flux = 100\nheight = 0.01\n");
+  file.close();
+  QString error;
+  QVERIFY2(window_->OpenSet(path, &error), qPrintable(error));
+  QVERIFY2(window_->ApplyCalibrationPreset("Dry air, 633 nm", &error), qPrintable(error));
+  QUndoStack* stack = window_->UndoStack();
+  stack->undo();
+  EyeViewDialog* eye = window_->ShowEyeView();
+  Find<QDoubleSpinBox>("view_from")->setValue(0.004);
+  auto* eyeSteps = eye->findChild<QUndoStack*>();
+  QVERIFY(eyeSteps);
+  QCOMPARE(eyeSteps->undoText(), QStringLiteral("Change the eye's view"));
+
+  QMenu* edit = window_->menuBar()->actions().at(1)->menu();
+  QAction* undoAction = edit->actions().at(0);
+  QAction* redoAction = edit->actions().at(1);
+  const auto names = [stack] {
+    QStringList shown;
+    for (int i = 0; i < stack->count(); ++i) shown << stack->text(i);
+    return shown;
+  };
+  const QStringList english{"Change flux", "Open steps.caldeor", "Preset Dry air, 633 nm"};
+  QCOMPARE(names(), english);
+  QCOMPARE(undoAction->text(), QStringLiteral("Undo Open steps.caldeor"));
+  QCOMPARE(redoAction->text(), QStringLiteral("Redo Preset Dry air, 633 nm"));
+
+  Choose(code.toLatin1().constData());
+  QCOMPARE(names(), steps);
+  QCOMPARE(undoAction->text(), undo);
+  QCOMPARE(redoAction->text(), redo);
+  QCOMPARE(eyeSteps->undoText(), eyeStep);
+  // Redone, a step keeps its new name; one recorded now is named in the language too.
+  stack->redo();
+  QCOMPARE(stack->undoText(), steps.at(2));
+  stack->undo();
+  QCOMPARE(redoAction->text(), redo);
+  Type("height", window_->locale().toString(0.02));
+  QCOMPARE(stack->undoText(), newStep);
+
+  Choose("en");
+  QCOMPARE(names(), (QStringList{"Change flux", "Open steps.caldeor", "Change height"}));
+  QCOMPARE(undoAction->text(), QStringLiteral("Undo Change height"));
+  QCOMPARE(eyeSteps->undoText(), QStringLiteral("Change the eye's view"));
+  // With nothing left to undo, the bare word.
+  while (stack->canUndo()) stack->undo();
+  QCOMPARE(undoAction->text(), QStringLiteral("Undo"));
+  Choose(code.toLatin1().constData());
+  QCOMPARE(undoAction->text(), bareUndo);
 }
 
 void LanguageTest::noTextIsCutOrElided_data() {
