@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -122,14 +123,17 @@ EyeViewDialog::EyeViewDialog(QWidget* parent) : QDialog(parent), undo_(new QUndo
   image_ = new QLabel;
   image_->setObjectName(QStringLiteral("view_picture"));
   image_->setMinimumSize(kColumns, kRows);
+  // The picture is scaled to the room it is given, so it asks for none beyond its minimum.
+  image_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   image_->setAlignment(Qt::AlignCenter);
 
   transfer_ = new TransferChart;
   transfer_->setObjectName(QStringLiteral("transfer_plot"));
 
   auto* views = new QVBoxLayout;
+  // The curve takes more of the height: its titles and legend stand around its plot.
   views->addWidget(image_, 1);
-  views->addWidget(transfer_, 1);
+  views->addWidget(transfer_, 2);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(views, 1);
@@ -196,6 +200,13 @@ EyeViewDialog::EyeViewDialog(QWidget* parent) : QDialog(parent), undo_(new QUndo
   });
   ShowSettings();
   Redraw();
+  // Room beside the settings for the picture and for the curve with its titles and legend in
+  // full, in the longest language, within the screen the dialog opens on.
+  const QFontMetrics font = fontMetrics();
+  const QSize room = screen()->availableSize() * 0.9;
+  resize(QSize(font.averageCharWidth() * 150, font.height() * 48)
+             .boundedTo(room)
+             .expandedTo(minimumSizeHint()));
 }
 
 void EyeViewDialog::ShowCase(const std::optional<RayAir>& air, std::optional<double> wallDistance) {

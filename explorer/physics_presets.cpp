@@ -40,6 +40,8 @@ PhysicsPresets::PhysicsPresets(QWidget* parent) : QGroupBox(parent) {
   setObjectName(QStringLiteral("physics_presets"));
   presets_ = new QComboBox(this);
   presets_->setObjectName(QStringLiteral("physics_preset"));
+  // As wide as its longest name in the language shown, not in the one it was first shown in.
+  presets_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
   // Each preset shown by its name in the language, and chosen by the study's own name.
   for (const CalibrationPreset& preset : CalibrationPresets()) {

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -56,6 +58,10 @@ void PlotDataDialog::ShowNames(int i) {
   tables_[i]->setAccessibleName(tr("%1 as a table").arg(name));
   tables_[i]->setAccessibleDescription(plots_[i]->accessibleDescription());
   descriptions_[i]->setText(plots_[i]->accessibleDescription());
+  // Every plot's tab in sight, in the language's longer names too, rather than behind the
+  // tab bar's scroll arrows.
+  tabs_->setMinimumWidth(tabs_->tabBar()->sizeHint().width() +
+                         2 * tabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
 }
 
 void PlotDataDialog::Retranslate() {

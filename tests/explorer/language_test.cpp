@@ -1,30 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The explorer in German and French on Qt's offscreen platform: a change of language reaches
 // the menus, tabs, readouts and plots at once; numbers on screen take the language's decimal
-// comma while set files keep the point; the study's messages are shown in the language; and no
-// text is cut or elided (run at the scales 1, 1.5 and 2, see CMakeLists.txt).
+// comma while set files keep the point; the study's messages and the steps to undo are shown in
+// the language; and no text is cut or elided, in the window or any dialog it opens (run at the
+// scales 1, 1.5 and 2, see CMakeLists.txt).
 #include "explorer/language.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyleOptionComboBox>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QUndoStack>
 #include <QValueAxis>
 #include <QtTest>
 
+#include "explorer/about_box.h"
 #include "explorer/eye_view_dialog.h"
 #include "explorer/failure_text.h"
 #include "explorer/fit_dialog.h"
@@ -63,6 +71,8 @@ class LanguageTest : public QObject, public ExplorerFixture {
  private:
   void Choose(const char* code);
   QChart* Chart(const char* name) const { return Find<QChartView>(name)->chart(); }
+  static QStringList CutTexts(QWidget* top);
+  static QStringList OffTheScreen(QWidget* dialog);
 };
 
 void LanguageTest::Choose(const char* code) {
@@ -445,43 +455,121 @@ void LanguageTest::noTextIsCutOrElided() {
   Find<QAbstractButton>("wall_enabled")->click();
   QCoreApplication::processEvents();
 
+  // The window with each of its side tabs in front, then every dialog it opens, as a user
+  // opens them; a dialog also has to fit the smallest screen of its scale.
   QStringList cut;
-  const auto check = [&cut](const QWidget* widget, const QString& text, int needed, int has) {
-    if (widget->isVisibleTo(widget->window()) && !text.isEmpty() && needed > has) {
-      cut << QStringLiteral("%1 %2 (%3 > %4)").arg(widget->objectName(), text).arg(needed).arg(has);
+  auto* sideTabs = Find<QTabWidget>("side_tabs");
+  for (int i = 0; i < sideTabs->count(); ++i) {
+    sideTabs->setCurrentIndex(i);
+    cut << CutTexts(window_.get());
+  }
+  sideTabs->setCurrentIndex(0);
+  QList<QWidget*> dialogs{window_->ShowFitDialog(), window_->ShowPlotData(),
+                          window_->ShowEyeView()};
+  sideTabs->setCurrentWidget(window_->findChild<QWidget*>("calibration_tab"));
+  QTest::mouseClick(Find<QAbstractButton>("air_helpers_button"), Qt::LeftButton);
+  dialogs << Find<QDialog>("air_helpers");
+  QAction* guide = nullptr;
+  for (QAction* action : window_->findChildren<QAction*>()) {
+    if (action->shortcut() == QKeySequence(QKeySequence::HelpContents)) guide = action;
+  }
+  QVERIFY(guide);
+  guide->trigger();
+  dialogs << Find<QDialog>("guide");
+  for (QWidget* dialog : dialogs) {
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    // The dialogs with pages of their own are looked at page by page.
+    QTabWidget* pages = dialog->findChild<QTabWidget*>();
+    for (int i = 0; i < (pages ? pages->count() : 1); ++i) {
+      if (pages) pages->setCurrentIndex(i);
+      cut << CutTexts(dialog);
+    }
+    cut << OffTheScreen(dialog);
+    dialog->close();
+  }
+  // Help > About: a box of its own, looked at while it is open.
+  QTimer::singleShot(0, this, [this, &cut] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(top);
+      if (box == nullptr || !box->isVisible()) continue;
+      cut << CutTexts(box) << OffTheScreen(box);
+      box->close();
+    }
+  });
+  ShowAbout(window_.get());
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+}
+
+// The texts of one window or dialog that are cut or elided, where they are shown, each with
+// the width it asks for and the width it has.
+QStringList LanguageTest::CutTexts(QWidget* top) {
+  // The scrolled pages and new dialogs take their widths from posted layout requests.
+  QTest::qWait(50);
+  QStringList cut;
+  const auto check = [&cut, top](const QWidget* widget, const QString& text, int needed,
+                                 int has) {
+    if (widget->isVisibleTo(top) && !text.isEmpty() && needed > has) {
+      cut << QStringLiteral("%1: %2 %3 (%4 > %5)")
+                 .arg(top->objectName(), widget->objectName(), text)
+                 .arg(needed)
+                 .arg(has);
     }
   };
   // A label or button shown narrower than its text asks for is cut; a wrapping label is not.
-  for (QLabel* label : window_->findChildren<QLabel*>()) {
+  for (QLabel* label : top->findChildren<QLabel*>()) {
     if (label->wordWrap() || !label->isVisible()) continue;
     check(label, label->text(), label->sizeHint().width(), label->width());
   }
-  for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
+  for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
     if (!button->isVisible() || button->objectName().startsWith("qt_")) continue;
     check(button, button->text(), button->sizeHint().width(), button->width());
   }
-  // Tabs are elided, menus pushed behind "»", when their bar is too narrow for them.
-  for (QTabBar* bar : window_->findChildren<QTabBar*>()) {
+  // A chooser shows whichever item is chosen in its field, elided when longer; a group box
+  // its title.
+  for (QComboBox* box : top->findChildren<QComboBox*>()) {
+    if (!box->isVisible() || box->isEditable()) continue;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const int field =
+        box->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+            .width();
+    for (int i = 0; i < box->count(); ++i) {
+      check(box, box->itemText(i), box->fontMetrics().horizontalAdvance(box->itemText(i)),
+            field);
+    }
+  }
+  for (QGroupBox* group : top->findChildren<QGroupBox*>()) {
+    if (!group->isVisible()) continue;
+    check(group, group->title(), group->minimumSizeHint().width(), group->width());
+  }
+  // Tabs are elided, or scrolled behind the bar's arrows, and menus pushed behind "»", when
+  // their bar is too narrow for them.
+  for (QTabBar* bar : top->findChildren<QTabBar*>()) {
     if (!bar->isVisible()) continue;
     for (int i = 0; i < bar->count(); ++i) {
       const QString text = bar->tabText(i).remove('&');
-      check(bar, text, bar->fontMetrics().horizontalAdvance(text), bar->tabRect(i).width());
+      const QRect tab = bar->tabRect(i);
+      check(bar, text, bar->fontMetrics().horizontalAdvance(text), tab.width());
+      check(bar, text, tab.right() + 1, bar->width());
     }
   }
-  // The scrolled pages take their new widths from posted layout requests.
-  QTest::qWait(50);
   // A side panel wider than its room hides the end of its lines behind a scroll bar.
-  for (QScrollArea* area : window_->findChildren<QScrollArea*>()) {
-    if (!area->isVisible() || !area->horizontalScrollBar()->isVisible()) continue;
+  for (QScrollArea* area : top->findChildren<QScrollArea*>()) {
+    if (!area->isVisible() || !area->horizontalScrollBar()->isVisible() || !area->widget())
+      continue;
     check(area, QStringLiteral("scrolled sideways"), area->widget()->width(),
           area->viewport()->width());
   }
-  QMenuBar* menus = window_->menuBar();
-  check(menus, QStringLiteral("menu bar"), menus->sizeHint().width(), menus->width());
+  if (auto* main = qobject_cast<QMainWindow*>(top)) {
+    QMenuBar* menus = main->menuBar();
+    check(menus, QStringLiteral("menu bar"), menus->sizeHint().width(), menus->width());
+  }
   // A plot's title and axis titles are elided when longer than the plot.
-  for (const char* name : {"beam_plot", "profile_plot", "map_plot"}) {
-    QChart* chart = Chart(name);
-    const QWidget* view = Find<QChartView>(name);
+  for (QChartView* view : top->findChildren<QChartView*>()) {
+    if (!view->isVisible()) continue;
+    QChart* chart = view->chart();
     const QFontMetrics title(chart->titleFont());
     check(view, chart->title(), title.horizontalAdvance(chart->title()),
           static_cast<int>(chart->size().width()));
@@ -493,7 +581,26 @@ void LanguageTest::noTextIsCutOrElided() {
             static_cast<int>(room));
     }
   }
-  QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+  return cut;
+}
+
+// A dialog larger than the screen it opens on, or one that cannot be made small enough for it.
+QStringList LanguageTest::OffTheScreen(QWidget* dialog) {
+  const QSize available = dialog->screen()->availableSize();
+  const QSize minimum = dialog->minimumSizeHint().expandedTo(dialog->minimumSize());
+  const QSize shown = dialog->frameGeometry().size();
+  if (shown.width() <= available.width() && shown.height() <= available.height() &&
+      minimum.width() <= available.width() && minimum.height() <= available.height()) {
+    return {};
+  }
+  return {QStringLiteral("%1: %2 x %3 (at least %4 x %5) on %6 x %7")
+              .arg(dialog->objectName())
+              .arg(shown.width())
+              .arg(shown.height())
+              .arg(minimum.width())
+              .arg(minimum.height())
+              .arg(available.width())
+              .arg(available.height())};
 }
 
 QTEST_MAIN(LanguageTest)
