@@ -329,6 +329,15 @@ void EyeViewDialog::Redraw() {
     transfer_->ShowFailure(message_);
     summary_->setText(message_);
   }
+  // A screen reader is told what the picture shows: the target, where the rows look, and the
+  // summary's findings.
+  image_->setAccessibleDescription(
+      picture_.isNull()
+          ? message_
+          : tr("%1 on the wall at %2 m, between %3 and %4 mrad below the horizontal. %5")
+                .arg(kind_->currentText(), locale().toString(*wall_, 'g', 6),
+                     locale().toString(settings_.from * kMilli, 'g', 6),
+                     locale().toString(settings_.to * kMilli, 'g', 6), summary_->text()));
   ShowPicture();
 }
 

@@ -114,6 +114,7 @@ FitDialog::FitDialog(QWidget* parent)
     apply_->setToolTip(tr("Take the fitted parameters: one step to undo"));
     table_->setHorizontalHeaderLabels(
         {tr("parameter"), tr("start"), tr("fitted"), tr("standard error")});
+    table_->setAccessibleName(tr("The fit's result"));
     // The table's corner button selects everything; it has no text of its own.
     for (QAbstractButton* corner : table_->findChildren<QAbstractButton*>()) {
       corner->setAccessibleName(tr("Select the whole table"));

@@ -616,6 +616,10 @@
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>%1 on the wall at %2 m, between %3 and %4 mrad below the horizontal. %5</source>
+        <translation>%1 an der Wand bei %2 m, zwischen %3 und %4 mrad unter der Waagrechten. %5</translation>
+    </message>
 </context>
 <context>
     <name>FileAccess</name>
@@ -755,6 +759,10 @@
     <message>
         <source>not available</source>
         <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s result</source>
+        <translation>Das Ergebnis der Anpassung</translation>
     </message>
 </context>
 <context>

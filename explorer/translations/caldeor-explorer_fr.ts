@@ -616,6 +616,10 @@
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 on the wall at %2 m, between %3 and %4 mrad below the horizontal. %5</source>
+        <translation>%1 sur le mur à %2 m, entre %3 et %4 mrad sous l&apos;horizontale. %5</translation>
+    </message>
 </context>
 <context>
     <name>FileAccess</name>
@@ -755,6 +759,10 @@
     <message>
         <source>not available</source>
         <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s result</source>
+        <translation>Le résultat de l&apos;ajustement</translation>
     </message>
 </context>
 <context>
