@@ -19,6 +19,7 @@
 #include "explorer/plot_data_dialog.h"
 #include "explorer/profile_chart.h"
 #include "explorer/readouts_panel.h"
+#include "explorer/transfer_chart.h"
 #include "explorer/set_history.h"
 #include "study/calibration_presets.h"
 #include "study/celsius.h"
@@ -71,6 +72,7 @@ void ExplorerWindow::CreateLabTools(QMenu* tools) {
 PlotDataDialog* ExplorerWindow::ShowPlotData() {
   if (plotData_ == nullptr) {
     plotData_ = new PlotDataDialog({beamChart_, profileChart_, mapChart_}, this);
+    if (eyeView_ != nullptr) plotData_->AddPlot(eyeView_->Transfer());
   }
   plotData_->show();
   plotData_->raise();
@@ -81,6 +83,7 @@ PlotDataDialog* ExplorerWindow::ShowPlotData() {
 EyeViewDialog* ExplorerWindow::ShowEyeView() {
   if (eyeView_ == nullptr) {
     eyeView_ = new EyeViewDialog(this);
+    if (plotData_ != nullptr) plotData_->AddPlot(eyeView_->Transfer());
     // The field in the units the angle's box is shown in.
     if (auto* unit = inputs_->findChild<QComboBox*>(QStringLiteral("angle_unit"))) {
       connect(unit, &QComboBox::currentIndexChanged, eyeView_, &EyeViewDialog::SetAngleUnit);

@@ -312,6 +312,16 @@ def CheckEyeView(app):
         drawn = re.search(r'vanishing line at ([\d.]+) mrad', curve.description)
         if said and drawn and float(f'{float(said[1]):.3g}') != float(drawn[1]):
             Fault(f'the vanishing line is {said[1]} in the picture, {drawn[1]} on the curve')
+    # Its points as a table among the plots' data, with as many rows as rays meet the wall.
+    table = WaitFor(lambda: next((n for n in Walk(app) if Role(n) == 'table'
+                                  and n.name == 'Transfer curve as a table'), None))
+    if table is None:
+        Fault('Plot data shows no table of the transfer curve')
+    elif curve is not None:
+        meet = re.search(r'(\d+) meet the wall', curve.description)
+        rows = table.queryTable().nRows
+        if table.description != curve.description or not meet or rows != int(meet[1]):
+            Fault(f'the transfer table has {rows} rows and is described {table.description!r}')
 
 
 def CheckComparison(app, labels):
