@@ -19,10 +19,13 @@ import { ExportChart } from "./chart_export.js";
 import { ApplySet, ReadSetText, OpenFile, SaveSet, ExportCsv, CopyLink } from "./files.js";
 import { FillUnits, BuildParameters } from "./units.js";
 import { WireTheme } from "./theme.js";
+import { kReadoutUnits } from "./descriptions.js";
+import { WireDialogs } from "./dialogs.js";
 
 // --- start --------------------------------------------------------------------------------
 async function Begin(): Promise<void> {
   WireTheme();
+  WireDialogs();
   SetStart(await Ask<StartAnswer>({ kind: "start" }));
   const rows = $("readout-rows");
   for (const column of kColumns) {
@@ -32,8 +35,18 @@ async function Begin(): Promise<void> {
     head.textContent = column;
     const cell = document.createElement("td");
     cell.dataset.column = column;
-    row.append(head, cell);
+    // Read after the value, as "flux, 500, W/m²".
+    const unit = document.createElement("td");
+    unit.textContent = kReadoutUnits[column] ?? "";
+    row.append(head, cell, unit);
     rows.append(row);
+  }
+  // The unit beside a box is read with it, as its description before any message.
+  for (const unit of document.querySelectorAll<HTMLElement>(".row > .unit")) {
+    const box = unit.parentElement!.querySelector("input");
+    if (box === null || unit.textContent === "") continue;
+    if (unit.id === "") unit.id = `${box.id}-unit-text`;
+    box.setAttribute("aria-describedby", [unit.id, box.getAttribute("aria-describedby") ?? ""].join(" ").trim());
   }
   FillUnits("angle", "angle");
   FillUnits("pressure", "pressure");
@@ -70,6 +83,8 @@ async function Begin(): Promise<void> {
     const target = event.target as HTMLElement;
     // A box keeps its own undo of what is typed in it.
     if (target instanceof HTMLInputElement || !(event.ctrlKey || event.metaKey)) return;
+    // Nothing changes behind the guide or About.
+    if (document.querySelector("dialog[open]") !== null) return;
     const key = event.key.toLowerCase();
     if (key === "z" || key === "y") {
       event.preventDefault();

@@ -4,21 +4,23 @@
 import { DrawChart, type Frame } from "./charts.js";
 import type { CaseCharts } from "./protocol.js";
 import { $, InputBox } from "./page.js";
-import { Study } from "./study.js";
+import { Study, lastFields } from "./study.js";
 import { lastEye } from "./eye.js";
-import { kept, ShowDifferences } from "./kept.js";
+import { kept, kKeptDashes, ShowDifferences } from "./kept.js";
+import { BeamDescription, CurveDescription, ProfileDescription } from "./descriptions.js";
 import { SetRecordNext } from "./undo.js";
 
 // --- the charts ---------------------------------------------------------------------------
 export let lastCharts: CaseCharts | null = null;
 export let curveFrame: Frame | null = null;
+let describedFields: readonly string[] = [];
 export const kMm = (values: ArrayLike<number>) => Float64Array.from(values, (v) => v * 1000);
 
 export function Draw(charts: CaseCharts): void {
   lastCharts = charts;
   const v = charts.values;
   const keptLines = (pick: (c: CaseCharts) => { x: ArrayLike<number>; y: ArrayLike<number> }) =>
-    kept.map((k, i) => ({ ...pick(k.charts), className: `line kept kept-${i}` }));
+    kept.map((k, i) => ({ ...pick(k.charts), className: `line kept kept-${i}`, dash: kKeptDashes[i] }));
   DrawChart($<HTMLElement>("beam-chart") as unknown as SVGSVGElement, {
     lines: [...keptLines((c) => ({ x: c.path.x, y: kMm(c.path.z) })), { x: charts.path.x, y: kMm(charts.path.z) }],
     verticals: v.wall === null ? [] : [{ x: v.wall, label: "wall" }],
@@ -42,6 +44,13 @@ export function Draw(charts: CaseCharts): void {
   });
   curve.setAttribute("aria-valuenow", String(v.JQ));
   curve.setAttribute("aria-valuetext", `flux ${v.JQ} W/m²`);
+  // What each chart shows now, in words: its aria-describedby. The charts are redrawn for the
+  // kept cases while a box holds a rejected value too; they still show the last case's fields.
+  if (lastFields !== null) describedFields = lastFields;
+  const fields = describedFields;
+  $("beam-description").textContent = BeamDescription(fields, charts);
+  $("profile-description").textContent = ProfileDescription(fields, charts);
+  $("curve-description").textContent = CurveDescription(charts);
   for (const details of document.querySelectorAll<HTMLDetailsElement>("details[data-table]")) {
     if (details.open) FillTable(details);
   }
@@ -59,6 +68,8 @@ export function FillTable(details: HTMLDetailsElement): void {
   };
   const [heads, columns] = tables[details.dataset.table!]!;
   const table = document.createElement("table");
+  table.createCaption().textContent = details.querySelector("summary")!.textContent ?? "";
+  table.caption!.className = "visually-hidden";
   const head = table.createTHead().insertRow();
   for (const text of heads) {
     const th = document.createElement("th");

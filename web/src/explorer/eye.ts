@@ -5,6 +5,7 @@ import type { EyeAnswer } from "./protocol.js";
 import { $, InputBox, Boxes } from "./page.js";
 import { Channel } from "./channel.js";
 import { kMm, FillTable } from "./chart_view.js";
+import { EyeDescription } from "./descriptions.js";
 
 // --- the observer's view -----------------------------------------------------------------
 // Asked for only while its section is open, after the case, one at a time, the newest only.
@@ -71,6 +72,7 @@ function ShowEye(answer: EyeAnswer): void {
       xFromZero: false,
     });
   }
+  $("eye-chart-description").textContent = EyeDescription(answer);
   const table = document.querySelector<HTMLDetailsElement>('details[data-table="eye"]')!;
   if (table.open) FillTable(table);
 }

@@ -41,7 +41,7 @@ export interface CaseCharts {
   path: { x: Float64Array; z: Float64Array };
   profile: { z: Float64Array; T: Float64Array; n: Float64Array };
   curve: { flux: Float64Array; critical: Float64Array; failure: string };
-  values: { h: number; JQ: number; Teta: number; criticalAngle: number; wall: number | null; floor: boolean };
+  values: { h: number; JQ: number; Teta: number; criticalAngle: number; Ts: number; Th: number; wall: number | null; floor: boolean };
 }
 export interface CaseAnswer {
   errors: Record<string, string>; // a box's message, by box or parameter name

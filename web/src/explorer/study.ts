@@ -7,6 +7,8 @@ import { Ask } from "./channel.js";
 import { Draw } from "./chart_view.js";
 import { LookAgain } from "./eye.js";
 import { recordNext, SetRecordNext, Record } from "./undo.js";
+import { AnnounceOutcome, PostponeAnnouncement } from "./announcement.js";
+import { Say } from "./descriptions.js";
 
 export let lastTexts: Record<string, string> = {}; // each value in the Run's unit, as last studied
 export let lastFields: string[] | null = null;
@@ -16,6 +18,7 @@ export let lastFields: string[] | null = null;
 let studying = false;
 let wanted = false;
 export function Study(): void {
+  PostponeAnnouncement();
   if (studying) {
     wanted = true;
     return;
@@ -64,6 +67,8 @@ function Show(answer: CaseAnswer): void {
     SetRecordNext(false);
   }
   if (answer.charts !== null) Draw(answer.charts);
+  if (answer.charts !== null) AnnounceOutcome($("beam-description").textContent ?? "");
+  else if (answer.message !== null) AnnounceOutcome(Say("noCase", { message: answer.message }));
   if (answer.fields !== null) LookAgain();
   if (document.documentElement.dataset.ready === undefined) performance.mark("explorer-ready");
   document.documentElement.dataset.ready = "";
