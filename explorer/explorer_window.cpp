@@ -101,9 +101,8 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
           loaded = LoadSet(path, error);
         }
         if (loaded) {
-          history_->Record(SetText(), [file = QFileInfo(path).fileName()] {
-            return tr("Open %1").arg(file);
-          });
+          history_->Record(SetText(),
+                           [file = QFileInfo(path).fileName()] { return tr("Open %1").arg(file); });
         }
         return loaded;
       },
@@ -208,9 +207,8 @@ int ExplorerWindow::FitSide() {
   // margins of the scrolled page it sits on (captions in French need all of it). The
   // calibration's page holds the presets below the panel, as wide in French.
   int sideWidth = 0;
-  for (QWidget* panel :
-       {static_cast<QWidget*>(inputs_), static_cast<QWidget*>(readoutsPanel_),
-        calibration_->parentWidget()}) {
+  for (QWidget* panel : {static_cast<QWidget*>(inputs_), static_cast<QWidget*>(readoutsPanel_),
+                         calibration_->parentWidget()}) {
     // A page not shown yet is not polished, and its layouts keep the hints of its last texts.
     panel->ensurePolished();
     for (QLayout* layout : panel->findChildren<QLayout*>()) layout->invalidate();

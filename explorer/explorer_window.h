@@ -151,8 +151,7 @@ class ExplorerWindow : public QMainWindow, private ExplorerSession::Observer {
   void CreateLabTools(QMenu* tools);
   void ShowOverlays();
   void ShowEyeViewCase();
-  bool ApplyCalibration(const CalibrationPreset& values, TranslatedStep::Name step,
-                        QString* error);
+  bool ApplyCalibration(const CalibrationPreset& values, TranslatedStep::Name step, QString* error);
 
   ExplorerSession session_;
 

@@ -121,4 +121,3 @@ QString SetHistory::ChangeName(const QStringList& changed) {
   if (changed.size() == 2) return tr("Change %1 and %2").arg(changed[0], changed[1]);
   return tr("Change the set");
 }
-

@@ -19,8 +19,8 @@
 #include "explorer/plot_data_dialog.h"
 #include "explorer/profile_chart.h"
 #include "explorer/readouts_panel.h"
-#include "explorer/transfer_chart.h"
 #include "explorer/set_history.h"
+#include "explorer/transfer_chart.h"
 #include "study/calibration_presets.h"
 #include "study/celsius.h"
 #include "study/fit.h"
@@ -146,20 +146,19 @@ FitDialog* ExplorerWindow::ShowFitDialog() {
     });
     connect(fitDialog_, &FitDialog::MeasurementsLoaded, this, &ExplorerWindow::ShowOverlays);
     // Only the free parameters change: whatever was edited while the fit ran stays.
-    connect(fitDialog_, &FitDialog::ApplyRequested, this,
-            [this](const FitResult& result) {
-              {
-                const QScopedValueRollback loading(loading_, true);
-                SetParameters(WithFitted(session_.Parameters(), result));
-              }
-              QStringList names;
-              for (const FittedParameter& p : result.parameters) {
-                names << QString::fromStdString(p.name);
-              }
-              history_->Record(SetText(), [names] {
-                return FitDialog::tr("Fit of %1").arg(names.join(QStringLiteral(", ")));
-              });
-            });
+    connect(fitDialog_, &FitDialog::ApplyRequested, this, [this](const FitResult& result) {
+      {
+        const QScopedValueRollback loading(loading_, true);
+        SetParameters(WithFitted(session_.Parameters(), result));
+      }
+      QStringList names;
+      for (const FittedParameter& p : result.parameters) {
+        names << QString::fromStdString(p.name);
+      }
+      history_->Record(SetText(), [names] {
+        return FitDialog::tr("Fit of %1").arg(names.join(QStringLiteral(", ")));
+      });
+    });
   }
   fitDialog_->show();
   fitDialog_->raise();
@@ -172,15 +171,15 @@ bool ExplorerWindow::ApplyCalibrationPreset(const QString& name, QString* error)
     if (error) *error = tr("No preset %1").arg(name);
     return false;
   }
-  return ApplyCalibration(*preset, [name] {
-    return tr("Preset %1").arg(PhysicsPresets::ShownName(name));
-  }, error);
+  return ApplyCalibration(
+      *preset, [name] { return tr("Preset %1").arg(PhysicsPresets::ShownName(name)); }, error);
 }
 
 bool ExplorerWindow::ApplyCalibration(const CalibrationPreset& values, QString* error) {
-  return ApplyCalibration(values, [name = QString::fromStdString(values.name)] {
-    return PhysicsPresets::ShownName(name);
-  }, error);
+  return ApplyCalibration(
+      values,
+      [name = QString::fromStdString(values.name)] { return PhysicsPresets::ShownName(name); },
+      error);
 }
 
 bool ExplorerWindow::ApplyCalibration(const CalibrationPreset& values, TranslatedStep::Name step,

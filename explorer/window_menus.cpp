@@ -73,12 +73,10 @@ void ExplorerWindow::CreateMenus() {
     undo->setText(UndoText(undo->property("words"), history_->Stack()->undoText()));
     redo->setText(UndoText(redo->property("words"), history_->Stack()->redoText()));
   });
-  connect(history_->Stack(), &QUndoStack::undoTextChanged, undo, [=](const QString& step) {
-    undo->setText(UndoText(undo->property("words"), step));
-  });
-  connect(history_->Stack(), &QUndoStack::redoTextChanged, redo, [=](const QString& step) {
-    redo->setText(UndoText(redo->property("words"), step));
-  });
+  connect(history_->Stack(), &QUndoStack::undoTextChanged, undo,
+          [=](const QString& step) { undo->setText(UndoText(undo->property("words"), step)); });
+  connect(history_->Stack(), &QUndoStack::redoTextChanged, redo,
+          [=](const QString& step) { redo->setText(UndoText(redo->property("words"), step)); });
   // Ctrl+Shift+Z everywhere, and the platform's own (Ctrl+Y) where it has another.
   QList<QKeySequence> redoKeys{QKeySequence(QStringLiteral("Ctrl+Shift+Z"))};
   for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {

@@ -15,15 +15,15 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
-#include <QStyleOptionComboBox>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -336,18 +336,18 @@ void LanguageTest::stepsToUndoAreNamedInTheLanguageShown_data() {
   QTest::addColumn<QStringList>("steps");  // oldest first: a value, a file, a preset
   QTest::addColumn<QString>("undo");       // Edit > Undo, with the preset undone
   QTest::addColumn<QString>("redo");
-  QTest::addColumn<QString>("eyeStep");  // the eye view's own step
-  QTest::addColumn<QString>("newStep");  // one recorded after the change
+  QTest::addColumn<QString>("eyeStep");   // the eye view's own step
+  QTest::addColumn<QString>("newStep");   // one recorded after the change
   QTest::addColumn<QString>("bareUndo");  // Edit > Undo with nothing to undo
   const QChar nbsp(0x00a0);
-  QTest::newRow("German")
-      << "de"
-      << QStringList{"flux ändern", "steps.caldeor öffnen", "Vorgabe „Trockene Luft, 633 nm“"}
-      << "Rückgängig: steps.caldeor öffnen"
-      << "Wiederherstellen: Vorgabe „Trockene Luft, 633 nm“"
-      << "Den Blick des Auges ändern"
-      << "height ändern"
-      << "Rückgängig";
+  QTest::newRow("German") << "de"
+                          << QStringList{"flux ändern", "steps.caldeor öffnen",
+                                         "Vorgabe „Trockene Luft, 633 nm“"}
+                          << "Rückgängig: steps.caldeor öffnen"
+                          << "Wiederherstellen: Vorgabe „Trockene Luft, 633 nm“"
+                          << "Den Blick des Auges ändern"
+                          << "height ändern"
+                          << "Rückgängig";
   QTest::newRow("French")
       << "fr"
       << QStringList{"Modifier flux", "Ouvrir steps.caldeor",
@@ -507,8 +507,7 @@ QStringList LanguageTest::CutTexts(QWidget* top) {
   // The scrolled pages and new dialogs take their widths from posted layout requests.
   QTest::qWait(50);
   QStringList cut;
-  const auto check = [&cut, top](const QWidget* widget, const QString& text, int needed,
-                                 int has) {
+  const auto check = [&cut, top](const QWidget* widget, const QString& text, int needed, int has) {
     if (widget->isVisibleTo(top) && !text.isEmpty() && needed > has) {
       cut << QStringLiteral("%1: %2 %3 (%4 > %5)")
                  .arg(top->objectName(), widget->objectName(), text)
@@ -536,8 +535,7 @@ QStringList LanguageTest::CutTexts(QWidget* top) {
             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
             .width();
     for (int i = 0; i < box->count(); ++i) {
-      check(box, box->itemText(i), box->fontMetrics().horizontalAdvance(box->itemText(i)),
-            field);
+      check(box, box->itemText(i), box->fontMetrics().horizontalAdvance(box->itemText(i)), field);
     }
   }
   for (QGroupBox* group : top->findChildren<QGroupBox*>()) {
