@@ -488,16 +488,22 @@ void LanguageTest::noTextIsCutOrElided() {
     cut << OffTheScreen(dialog);
     dialog->close();
   }
-  // Help > About: a box of its own, looked at while it is open.
-  QTimer::singleShot(0, this, [this, &cut] {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(top);
-      if (box == nullptr || !box->isVisible()) continue;
-      cut << CutTexts(box) << OffTheScreen(box);
-      box->close();
-    }
-  });
+  // The boxes the window asks and tells in, looked at while they are open and then answered
+  // Cancel: Help > About, and the question before closing a changed set.
+  const auto lookAtTheBox = [this, &cut] {
+    QTimer::singleShot(0, this, [this, &cut] {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(top);
+        if (box == nullptr || !box->isVisible()) continue;
+        cut << CutTexts(box) << OffTheScreen(box);
+        box->reject();
+      }
+    });
+  };
+  lookAtTheBox();
   ShowAbout(window_.get());
+  lookAtTheBox();
+  QVERIFY(!window_->close());
   QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 
