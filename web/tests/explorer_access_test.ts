@@ -230,6 +230,9 @@ for (const scheme of ["light", "dark"] as const) {
     }
     await page.click("#eye-details summary");
     await page.waitForFunction(() => document.querySelector("#eye-chart path") !== null);
+    // The eye's fan too, its rays to the wall and to the floor.
+    await page.check("#ray-fan");
+    await page.waitForFunction(() => document.querySelectorAll("#beam-chart path.fan-wall").length > 0 && document.querySelectorAll("#beam-chart path.fan-floor").length > 0);
     const drawn = await page.evaluate(() => {
       const items: { chart: string; what: string; colour: string; behind: string; text: boolean; dash: string }[] = [];
       for (const svg of document.querySelectorAll<SVGSVGElement>("figure svg")) {
@@ -266,7 +269,10 @@ for (const scheme of ["light", "dark"] as const) {
     }
     // Each marker line named beside it.
     const labels = drawn.filter((d) => d.what.startsWith("text.marker-label")).map((d) => `${d.chart} ${d.what.replace("text.marker-label ", "")}`);
-    assert.deepEqual(labels, ["beam-chart wall", "profile-chart beam height", "curve-chart the case's angle"]);
+    assert.deepEqual(labels, ["beam-chart wall", "profile-chart beam height", "curve-chart the case's angle", "eye-chart vanishing line"]);
+    // The fan's rays to the floor are dashed, those to the wall solid.
+    const fan = drawn.filter((d) => d.chart === "beam-chart" && d.what.startsWith("path.fan"));
+    assert.ok(fan.every((d) => (d.what.startsWith("path.fan fan-floor") ? d.dash !== "none" : d.dash === "none")), fan.map((d) => `${d.what} ${d.dash}`).join(" | "));
     await context.close();
   });
 }

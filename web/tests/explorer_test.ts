@@ -8,10 +8,10 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { after, before, test } from "node:test";
-import { inflateSync } from "node:zlib";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { BrowserContext, Page } from "playwright-core";
+import { PngPixels } from "./png_pixels.js";
 import {
   AxeViolations, CliRow, Fill, kCli, kColumns, kOut, OpenExplorer, Readouts, Settled, StartSession, type Session,
 } from "./support.js";
@@ -373,43 +373,6 @@ test("the charts export as SVG and PNG", async () => {
   assert.deepEqual([...bytes.subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
   await context.close();
 });
-
-// The pixels of an 8-bit RGB PNG without interlacing, as caldeor-cli writes one: the rows
-// un-filtered (None, Sub, Up, Average, Paeth).
-function PngPixels(file: Buffer): { width: number; height: number; rgb: Uint8Array } {
-  let offset = 8;
-  let width = 0, height = 0;
-  const data: Buffer[] = [];
-  while (offset < file.length) {
-    const length = file.readUInt32BE(offset);
-    const type = file.toString("latin1", offset + 4, offset + 8);
-    const body = file.subarray(offset + 8, offset + 8 + length);
-    if (type === "IHDR") {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-      assert.deepEqual([...body.subarray(8, 13)], [8, 2, 0, 0, 0], "8-bit RGB, not interlaced");
-    } else if (type === "IDAT") data.push(body);
-    offset += 12 + length;
-  }
-  const raw = inflateSync(Buffer.concat(data));
-  const stride = width * 3;
-  const rgb = new Uint8Array(stride * height);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (stride + 1)]!;
-    for (let x = 0; x < stride; ++x) {
-      const value = raw[y * (stride + 1) + 1 + x]!;
-      const a = x >= 3 ? rgb[y * stride + x - 3]! : 0;
-      const b = y > 0 ? rgb[(y - 1) * stride + x]! : 0;
-      const c = x >= 3 && y > 0 ? rgb[(y - 1) * stride + x - 3]! : 0;
-      const p = a + b - c;
-      const pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
-      const paeth = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-      const predicted = [0, a, b, (a + b) >> 1, paeth][filter]!;
-      rgb[y * stride + x] = (value + predicted) & 255;
-    }
-  }
-  return { width, height, rgb };
-}
 
 test("the observer's view is caldeor-cli view's picture, pixel for pixel, with its summary", async () => {
   const { page, context } = await Open("#flux=500&height=0.005&angle=0.002&wall=10");

@@ -10,9 +10,9 @@ import { kColumns, $, start, SetStart, InputBox, Alert, Status } from "./page.js
 import { worker, Ask } from "./channel.js";
 import { Study } from "./study.js";
 import { lastCharts, curveFrame, FillTable, SetFlux } from "./chart_view.js";
-import { LookAgain } from "./eye.js";
+import { LookAgain, OpenEyePicture, ExportEyePicture, ExportEyeRays, FillEyeUnits, WireEyeUndo, RestoreEyeSettings } from "./eye.js";
 import { FitFile, UseFit } from "./fit.js";
-import { ApplyHelper } from "./calibration_helpers.js";
+import { ApplyHelper, ShowVapour } from "./calibration_helpers.js";
 import { KeepCase, ClearKept } from "./kept.js";
 import { SetRecordNext, Restore } from "./undo.js";
 import { ExportChart } from "./chart_export.js";
@@ -62,6 +62,7 @@ async function Begin(): Promise<void> {
   $("keep").addEventListener("click", KeepCase);
   $("air-apply").addEventListener("click", () => void ApplyHelper("air"));
   $("floor-apply").addEventListener("click", () => void ApplyHelper("floor"));
+  $("air-vapour").addEventListener("change", ShowVapour);
   const fitPicker = $<HTMLInputElement>("fit-file");
   fitPicker.addEventListener("change", () => {
     const file = fitPicker.files?.[0];
@@ -88,7 +89,10 @@ async function Begin(): Promise<void> {
     const key = event.key.toLowerCase();
     if (key === "z" || key === "y") {
       event.preventDefault();
-      void Restore(key === "y" || event.shiftKey ? 1 : -1);
+      const step = key === "y" || event.shiftKey ? 1 : -1;
+      // Within the observer's view, its own history; elsewhere the page's.
+      if (target.closest("#eye") !== null) RestoreEyeSettings(step);
+      else void Restore(step);
     }
   });
   for (const button of document.querySelectorAll<HTMLButtonElement>("button[data-export]")) {
@@ -130,7 +134,41 @@ async function Begin(): Promise<void> {
     }
   });
   $("eye-details").addEventListener("toggle", LookAgain);
-  for (const id of ["eye-from", "eye-to"]) InputBox(id).addEventListener("input", LookAgain);
+  for (const id of ["eye-columns", "eye-rows", "eye-target-height", "eye-stripe"]) InputBox(id).addEventListener("input", LookAgain);
+  $("eye-target").addEventListener("change", LookAgain);
+  // The field is the fan's too.
+  const fan = $<HTMLInputElement>("ray-fan");
+  for (const id of ["eye-from", "eye-to"]) {
+    InputBox(id).addEventListener("input", () => {
+      LookAgain();
+      if (fan.checked) Study();
+    });
+  }
+  const eyeChanged = () => {
+    LookAgain();
+    if (fan.checked) Study();
+  };
+  FillEyeUnits(eyeChanged);
+  WireEyeUndo(eyeChanged);
+  fan.addEventListener("change", () => {
+    $("fan-legend").hidden = !fan.checked;
+    Study();
+  });
+  const eyePicker = $<HTMLInputElement>("eye-file");
+  eyePicker.addEventListener("change", () => {
+    const file = eyePicker.files?.[0];
+    eyePicker.value = "";
+    if (file !== undefined) void OpenEyePicture(file);
+  });
+  // A file dropped on the observer's view is its target; anywhere else, a set.
+  $("eye").addEventListener("drop", (event) => {
+    event.preventDefault();
+    event.stopPropagation();
+    const file = event.dataTransfer?.files[0];
+    if (file !== undefined) void OpenEyePicture(file);
+  });
+  $("eye-export-png").addEventListener("click", ExportEyePicture);
+  $("eye-export-csv").addEventListener("click", ExportEyeRays);
   for (const details of document.querySelectorAll<HTMLDetailsElement>("details[data-table]")) {
     details.addEventListener("toggle", () => details.open && FillTable(details));
     // A table that scrolls is reached by the keyboard, under the name of its summary.

@@ -12,6 +12,7 @@ export interface Series {
   y: ArrayLike<number>;
   className?: string; // "line" by default
   dash?: string; // the line's dashes, as stroke-dasharray: "6 3"; solid without
+  data?: Record<string, string>; // the path's data-* attributes
 }
 export interface Chart {
   lines: Series[];
@@ -123,7 +124,9 @@ export function DrawChart(svg: SVGSVGElement, chart: Chart, width = 480, height 
     }
     const attributes: Record<string, string> = { class: line.className ?? "line", d };
     if (line.dash !== undefined) attributes["stroke-dasharray"] = line.dash;
-    svg.append(Element("path", attributes));
+    const path = Element("path", attributes);
+    for (const [key, value] of Object.entries(line.data ?? {})) path.dataset[key] = value;
+    svg.append(path);
   }
   for (const p of chart.points ?? []) {
     const dot = Element("circle", { class: "point", cx: X(p.x), cy: Y(p.y), r: 5 });

@@ -5,7 +5,7 @@ import type { CaseAnswer } from "./protocol.js";
 import { kColumns, $, InputBox, Boxes, Alert } from "./page.js";
 import { Ask } from "./channel.js";
 import { Draw } from "./chart_view.js";
-import { LookAgain } from "./eye.js";
+import { EyeField, LookAgain } from "./eye.js";
 import { recordNext, SetRecordNext, Record } from "./undo.js";
 import { AnnounceOutcome, PostponeAnnouncement } from "./announcement.js";
 import { Say } from "./descriptions.js";
@@ -27,7 +27,8 @@ export function Study(): void {
   wanted = false;
   const { boxes, parameters } = Boxes();
   const asked = performance.now();
-  Ask<CaseAnswer>({ kind: "case", boxes, parameters }).then(
+  const fan = $<HTMLInputElement>("ray-fan").checked ? EyeField() : undefined;
+  Ask<CaseAnswer>({ kind: "case", boxes, parameters, fan }).then(
     (answer) => {
       studying = false;
       if (wanted) {
