@@ -333,7 +333,7 @@ test("screenshots in German and French", async () => {
       await page.click("#keep");
       await page.fill("#flux", "700");
       await Settled(page);
-      await page.screenshot({ path: `${kOut}/explorer-${language}-${name}.png`, fullPage: true });
+      await page.screenshot({ path: `${kOut}/explorer-${language}-${name}.png`, fullPage: name === "phone" });
       await context.close();
     }
   }
