@@ -74,8 +74,9 @@ export async function SaveSet(): Promise<void> {
   if (written.text === undefined) {
     const message = written.failure?.message;
     Alert(message === undefined ? () => t("files.notWritten") : StudyMessage(message));
+  } else {
+    Download("caldeor-set.txt", "text/plain", written.text);
   }
-  else Download("caldeor-set.txt", "text/plain", written.text);
 }
 
 export function ExportCsv(): void {
