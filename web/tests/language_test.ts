@@ -219,8 +219,8 @@ test("a fit's report is composed in the language, with its numbers kept in data-
   await page.setInputFiles("#fit-file", { name: "winkel.csv", mimeType: "text/csv", buffer: Buffer.from(csv) });
   await page.waitForFunction(() => document.documentElement.dataset.fitted !== undefined, undefined, { timeout: 60000 });
   const summary = (await page.textContent("#fit-summary")) ?? "";
-  // "konvergiert: konvergiert: ein weiterer Schritt ..., 7 Iterationen; chi² 3,2 bei 8 Freiheitsgraden."
-  assert.match(summary, /^konvergiert: konvergiert: ein weiterer Schritt würde chi\^2 um weniger als /);
+  // "konvergiert: ein weiterer Schritt ..., 7 Iterationen; chi² 3,2 bei 8 Freiheitsgraden."
+  assert.match(summary, /^konvergiert: ein weiterer Schritt würde chi\^2 um weniger als /);
   assert.match(summary, new RegExp(`, ${json.iterations} Iterationen; chi² \\d+,\\d+(e-?\\d+)? bei ${json.degrees_of_freedom} Freiheitsgraden\\.$`));
   const table = await page.$$eval("#fit-parameters tbody tr", (trs) => trs.map((tr) => [...tr.querySelectorAll("td")].map((td) => [td.dataset.value ?? "", td.textContent])));
   json.parameters.forEach((p: { name: string; start: number; value: number }, i: number) => {
@@ -232,7 +232,7 @@ test("a fit's report is composed in the language, with its numbers kept in data-
   });
   // In French at once, without fitting again.
   await page.selectOption("#language", "fr");
-  assert.match((await page.textContent("#fit-summary")) ?? "", /^convergé\u00a0: convergé\u00a0: un pas de plus abaisserait chi\^2 de moins de .* degrés de liberté\.$/);
+  assert.match((await page.textContent("#fit-summary")) ?? "", /^convergé\u00a0: un pas de plus abaisserait chi\^2 de moins de .* degrés de liberté\.$/);
   assert.equal(await page.textContent("#fit-parameters thead th:nth-child(4)"), "erreur type");
   await context.close();
 });

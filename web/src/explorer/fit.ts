@@ -6,46 +6,65 @@ import { $, InputBox, SetBox, Boxes } from "./page.js";
 import { Channel } from "./channel.js";
 import { Study } from "./study.js";
 import { SetRecordNext } from "./undo.js";
-import { TextsOf } from "./files.js";
+import { TextsOf, OpenFile } from "./files.js";
+import { Ask } from "./channel.js";
+import { JsonNumberText } from "./json_number.js";
 import { OnLanguage, Shown, Typed, t } from "./language.js";
 import { StudyText } from "./study_text.js";
 
 // --- the fit ------------------------------------------------------------------------------
+// Each number in caldeor-cli fit --format json's text for it; a value the fit does not give, empty.
+function FitNumber(value: number | null | undefined): string {
+  return value === null || value === undefined ? "" : JsonNumberText(value);
+}
+
+// A table's head (its messages' keys) and rows of texts; each row's first cell a row header
+// where rowHeaders is set, and its data-key from keys. A cell shows its number in the page's
+// language and keeps the JSON's text in data-value.
+function FillTable(table: HTMLTableElement, head: string[], rows: string[][], keys?: string[], rowHeaders = false): void {
+  const headRow = table.createTHead().insertRow();
+  for (const key of head) {
+    const th = document.createElement("th");
+    th.scope = "col";
+    if (key !== "") th.dataset.i18n = key;
+    th.textContent = key === "" ? "" : t(key);
+    headRow.append(th);
+  }
+  const body = table.createTBody();
+  rows.forEach((cells, i) => {
+    const row = body.insertRow();
+    if (keys !== undefined) row.dataset.key = keys[i]!;
+    cells.forEach((text, c) => {
+      if (rowHeaders && c === 0) {
+        const th = document.createElement("th");
+        th.scope = "row";
+        th.textContent = text;
+        row.append(th);
+      } else {
+        const cell = row.insertCell();
+        cell.dataset.value = text;
+        cell.textContent = Shown(text);
+      }
+    });
+  });
+}
+
 // A measurement file fitted from the boxes' parameters, in a worker of its own (a fit takes
 // seconds); the result as caldeor-cli fit --format json has it.
 let fitChannel: Channel | null = null;
 let lastFit: FitAnswer | null = null;
-// The fit's lines, shown again in a new language.
+// The fit's lines, and its tables' numbers, shown again in a new language.
 let messageText = () => "";
 let summaryText = () => "";
 function ShowTexts(): void {
   $("fit-message").textContent = messageText();
   $("fit-summary").textContent = summaryText();
-  for (const [i, key] of ["fit.name", "fit.start", "fit.fitted", "fit.error"].entries()) {
-    const head = document.querySelectorAll("#fit-parameters thead th")[i];
-    if (head !== undefined) head.textContent = t(key);
-  }
 }
 OnLanguage(() => {
   ShowTexts();
-  if (lastFit?.parameters !== undefined) FillParameters(lastFit.parameters);
+  for (const th of document.querySelectorAll<HTMLElement>("#fit th[data-i18n]")) th.textContent = t(th.dataset.i18n!);
+  for (const td of document.querySelectorAll<HTMLElement>("#fit td[data-value]")) td.textContent = Shown(td.dataset.value!);
 });
-
-function FillParameters(parameters: NonNullable<FitAnswer["parameters"]>): void {
-  const body = $<HTMLTableElement>("fit-parameters").tBodies[0];
-  if (body === undefined) return;
-  body.replaceChildren();
-  for (const p of parameters) {
-    const row = body.insertRow();
-    row.dataset.parameter = p.name;
-    row.insertCell().textContent = p.name;
-    for (const value of [p.start, p.value, p.error]) {
-      const cell = row.insertCell();
-      cell.dataset.value = value === null ? "" : String(value);
-      cell.textContent = Shown(cell.dataset.value);
-    }
-  }
-}
 
 export async function FitFile(file: File): Promise<void> {
   messageText = () => "";
@@ -71,8 +90,10 @@ export async function FitFile(file: File): Promise<void> {
   });
   lastFit = answer;
   document.documentElement.dataset.fitted = String(Number(document.documentElement.dataset.fitted ?? 0) + 1);
-  const table = $<HTMLTableElement>("fit-parameters");
-  table.replaceChildren(table.caption ?? "");
+  const tables = ["fit-parameters", "fit-correlation", "fit-residuals"].map((id) => $<HTMLTableElement>(id));
+  for (const table of tables) table.replaceChildren(table.caption ?? "");
+  $("fit-correlation-region").hidden = true;
+  $("fit-residuals-region").hidden = true;
   if (answer.failure !== undefined) {
     const failure = answer.failure.message;
     messageText = () => t("fit.failed", { file: file.name, message: StudyText(failure, t) });
@@ -83,24 +104,39 @@ export async function FitFile(file: File): Promise<void> {
   summaryText = () => {
     const undetermined = answer.undetermined!.map((statement) => StudyText(statement, t));
     return t("fit.summary", {
-      status: StudyText(answer.status!, t),
       reason: StudyText(answer.reason!, t),
       iterations: t("fit.iterationCount", { count: answer.iterations! }),
-      chi2: answer.chi2!,
+      chi2: Shown(FitNumber(answer.chi2!)),
       dof: t("fit.dofCount", { count: answer.degrees_of_freedom! }),
       undetermined: undetermined.length > 0 ? t("fit.undetermined", { list: undetermined.join("; ") }) : "",
     });
   };
-  const head = table.createTHead().insertRow();
-  for (let i = 0; i < 4; ++i) {
-    const th = document.createElement("th");
-    th.scope = "col";
-    head.append(th);
-  }
-  table.createTBody();
-  FillParameters(answer.parameters!);
   ShowTexts();
+  const [parameterTable, correlationTable, residualTable] = tables as [HTMLTableElement, HTMLTableElement, HTMLTableElement];
+  FillTable(parameterTable, ["fit.name", "fit.start", "fit.fitted", "fit.error", "fit.unit"],
+    answer.parameters!.map((p) => [p.name, FitNumber(p.start), FitNumber(p.value), FitNumber(p.error), p.unit]),
+    answer.parameters!.map((p) => p.name));
+  if (answer.correlation !== null && answer.correlation !== undefined) {
+    const names = answer.parameters!.map((p) => p.name);
+    FillTable(correlationTable, ["", ...names],
+      answer.correlation.map((row, a) => [names[a]!, ...names.map((_, b) => FitNumber(row[b]!))]), names, true);
+    $("fit-correlation-region").hidden = false;
+  }
+  FillTable(residualTable, ["fit.line", "fit.flux", "fit.height", "fit.pressure", "fit.angle", "fit.quantity", "fit.measured", "fit.model", "fit.sigma", "fit.residual"],
+    answer.residuals!.map((r) => [String(r.line), FitNumber(r.flux), FitNumber(r.height), FitNumber(r.pressure), FitNumber(r.angle),
+      r.quantity, FitNumber(r.measured), FitNumber(r.model), FitNumber(r.sigma), FitNumber(r.residual)]));
+  $("fit-residuals-region").hidden = answer.residuals!.length === 0;
   $<HTMLButtonElement>("fit-use").disabled = answer.set === null || answer.set === undefined;
+}
+
+// A file dropped on the page: one whose header names a measured quantity is fitted, as the
+// study tells them apart; anything else is read as a set.
+export async function OpenDropped(file: File): Promise<void> {
+  // The first line decides, and a measurement file's header is short.
+  const kind = await Ask<string>({ kind: "fileKind", text: await file.slice(0, 4096).text() });
+  if (kind !== "measurements") return OpenFile(file);
+  $<HTMLDetailsElement>("fit-details").open = true;
+  return FitFile(file);
 }
 
 export async function UseFit(): Promise<void> {
