@@ -56,9 +56,14 @@ function TranslatePage(): void {
   }
 }
 
+// The language t() speaks, without the page: for a test under Node.js.
+export function UseLanguage(chosen: Language): void {
+  language = chosen;
+}
+
 export function SetLanguage(choice: string): void {
   const before = language;
-  language = Chosen(choice);
+  UseLanguage(Chosen(choice));
   // What the boxes hold keeps its value: "0.005" becomes "0,005", and back.
   for (const box of document.querySelectorAll<HTMLInputElement>('input[inputmode="decimal"]')) {
     const text = TypedNumber(box.value, before);
