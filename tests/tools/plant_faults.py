@@ -14,6 +14,11 @@ Run: python3 tests/tools/plant_faults.py [SUITE...]   (SUITE: core, functions, s
 python, explorer; all when none is named; the core and the study take a minute or two with -j4, the
 functions about ten minutes, the windows more)
 Exit status 1 when a fault survives.
+
+Only tests of values count: the comparisons of whole outputs with stored text (the examples of
+README.md and docs/, the docstrings' examples, docs/validation.md, the view's pictures) are
+ctests of their own that this planter never runs, and the Python suite leaves out the pages' and
+docstrings' examples, so that a fault caught only by a changed example shows as let through.
 """
 
 import os
@@ -332,6 +337,7 @@ SUITES = {
                                                    "--gtest_brief=1"]]),
     "python": (["caldeor_python", "caldeor-cli"],
                [["/usr/bin/python3", "-m", "pytest", "-q", "-p", "no:cacheprovider",
+                 "-k", "not test_page_examples and not test_docstring_examples",
                  "../tests/python"]]),
     "explorer": (["caldeor_explorer_faults_tests", "caldeor_explorer_kept_cases_tests",
                   "caldeor_explorer_file_tests", "caldeor_explorer_lab_tests"],
