@@ -559,8 +559,8 @@ TEST(CliFit, ResidualsThatOverflowAreNamedWithTheReport) {
 TEST(CliFit, TextReportWritesTheFitAsDocumented) {
   const std::string file =
       WriteTempFile("line.csv", "flux,Ts,sigma_Ts\n100,320.5,0.5\n300,359,1\n500,401,2\n");
-  const std::vector<std::string> args = {"fit",     "--measured", file,      "--free",
-                                         "T0,alpha", "--param",   "T0=290", "alpha=4"};
+  const std::vector<std::string> args = {"fit",      "--measured", file,     "--free",
+                                         "T0,alpha", "--param",    "T0=290", "alpha=4"};
   const CliRun text = RunCli(args);
   ASSERT_EQ(text.status, 0) << text.err;
   std::vector<std::string> withJson = args;
@@ -569,8 +569,8 @@ TEST(CliFit, TextReportWritesTheFitAsDocumented) {
   const std::vector<std::string> lines = Lines(text.out);
   ASSERT_EQ(lines.size(), 19u) << text.out;
   EXPECT_EQ(lines[0], "Fit of T0, alpha to 3 measured values (" + file + ")");
-  EXPECT_TRUE(lines[1].ends_with(", " + std::to_string(report.at("iterations").get<int>()) +
-                                 " iterations"))
+  EXPECT_TRUE(
+      lines[1].ends_with(", " + std::to_string(report.at("iterations").get<int>()) + " iterations"))
       << lines[1];
   // A number of the report as it reads back, with the rest of its line.
   const auto number = [](const std::string& line, size_t at) {
@@ -606,8 +606,9 @@ TEST(CliFit, TextReportWritesTheFitAsDocumented) {
   EXPECT_EQ(lines[11], "  T0      +1.000   +0.821");
   EXPECT_EQ(lines[12], "  alpha   +0.821   +1.000");
   EXPECT_EQ(lines[14], "Residuals (model - measured) / sigma, at the inputs as a Run stores them");
-  EXPECT_EQ(lines[15], "  line  flux      height  pressure  angle    quantity          measured      "
-                       "        model                 sigma       residual");
+  EXPECT_EQ(lines[15],
+            "  line  flux      height  pressure  angle    quantity          measured              "
+            "model                 sigma       residual");
   const char* residuals[][3] = {{"  2     100       1       1         0        Ts                "
                                  "320.5                 ",
                                  "0.5         -0.212"},

@@ -214,15 +214,22 @@ TEST(HeatTransferCalibration, SurfaceTemperatureIsTheBalancesRoot) {
     double Ts, alpha;  // K, W/(m^2 K)
   };
   const Case cases[] = {
-      {"the calibration panel's floor, Ra 6.4e5", {0.3, 0.2, 0.9, 293.15, 101325, 500},
-       331.15747444567754, 13.155307141352638},
+      {"the calibration panel's floor, Ra 6.4e5",
+       {0.3, 0.2, 0.9, 293.15, 101325, 500},
+       331.15747444567754,
+       13.155307141352638},
       {"the textbook's board at 8 W, Ra 1.6e5",
-       {0.2, 0.15, 0.8, 293.15, 101325, 266.6666666666667}, 315.77096948096557,
+       {0.2, 0.15, 0.8, 293.15, 101325, 266.6666666666667},
+       315.77096948096557,
        11.788472058682243},
-      {"a room's floor, Ra 2.1e9", {4, 3, 0.95, 303.15, 101325, 800}, 359.12981215478345,
+      {"a room's floor, Ra 2.1e9",
+       {4, 3, 0.95, 303.15, 101325, 800},
+       359.12981215478345,
        14.290866103444759},
-      {"no radiation: alpha is the convection alone, Ra 1.4e7", {1, 1, 0, 283.15, 60000, 100},
-       309.54649837251383, 3.7883812689386109},
+      {"no radiation: alpha is the convection alone, Ra 1.4e7",
+       {1, 1, 0, 283.15, 60000, 100},
+       309.54649837251383,
+       3.7883812689386109},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
