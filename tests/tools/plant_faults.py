@@ -10,8 +10,9 @@ core's tests, the exponential's and the cosine's against MPFR, the study's, the 
 the built program) or the explorer's (offscreen). A fault the tests let through is a test to
 write.
 
-Run: python3 tests/tools/plant_faults.py [SUITE...]   (SUITE: core, functions, study, cli,
-python, explorer; all when none is named; the core and the study take a minute or two with -j4, the
+Run: python3 tests/tools/plant_faults.py [SUITE...] [--fault TEXT...]   (SUITE: core,
+functions, study, cli, python, explorer; all when none is named; --fault TEXT plants only the
+faults whose names hold TEXT; the core and the study take a minute or two with -j4, the
 functions about ten minutes, the windows more)
 Exit status 1 when a fault survives.
 
@@ -421,13 +422,19 @@ def Failed(output):
 
 
 def main():
-    wanted = sys.argv[1:] or list(SUITES)
+    arguments = sys.argv[1:]
+    # --fault TEXT (again for more): only the faults whose names hold one of the texts.
+    chosen = [arguments[i + 1] for i, a in enumerate(arguments[:-1]) if a == "--fault"]
+    arguments = [a for i, a in enumerate(arguments)
+                 if a != "--fault" and (i == 0 or arguments[i - 1] != "--fault")]
+    wanted = arguments or list(SUITES)
     unknown = [suite for suite in wanted if suite not in SUITES]
     if unknown:
         print("unknown suite:", ", ".join(unknown), "(" + ", ".join(SUITES) + ")")
         return 2
     faults = [fault + ("core",) if len(fault) == 4 else fault for fault in FAULTS]
-    faults = [fault for fault in faults if fault[4] in wanted]
+    faults = [fault for fault in faults if fault[4] in wanted
+              and (not chosen or any(text in fault[0] for text in chosen))]
     top = Run(["git", "rev-parse", "--show-toplevel"], os.getcwd()).stdout.strip()
     with tempfile.TemporaryDirectory(prefix="caldeor-faults-") as tree:
         archive = subprocess.run(["git", "archive", "HEAD"], cwd=top, capture_output=True,
