@@ -49,7 +49,7 @@ class FitDialog : public QDialog {
 
  signals:
   void MeasurementsLoaded();
-  void ApplyRequested(const FitResult& result, const QString& name);
+  void ApplyRequested(const FitResult& result);
   void FitFinished();
 
  protected:
