@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -99,6 +100,11 @@ TEST(ViewCommand, TextSummaryFollowsFromTheRays) {
   };
   const Case cases[] = {
       {"the road: one inverted band", kRoad, nullptr, 0},
+      // The same rays from the steepest up: the band starts at its highest wall height.
+      {"the road, its field run downward",
+       {"view", "--flux", "1000", "--height", "1.5", "--wall", "200", "--field", "0.03:-0.004",
+        "--rows", "35"},
+       nullptr, 0},
       {"uniform air",
        {"view", "--flux", "0", "--height", "1.5", "--wall", "200", "--field", "0:0.01", "--rows",
         "11"},
@@ -123,9 +129,13 @@ TEST(ViewCommand, TextSummaryFollowsFromTheRays) {
       ASSERT_EQ(f.size(), 7u);
       rays.push_back({f[0], f[1], f[2], f[6].empty() ? 0 : std::strtod(f[6].c_str(), nullptr)});
     }
-    // The field's angles rise: the steepest ray is the last.
+    std::vector<Ray> byAngle = rays;
+    std::sort(byAngle.begin(), byAngle.end(), [](const Ray& a, const Ray& b) {
+      return std::strtod(a.angle.c_str(), nullptr) < std::strtod(b.angle.c_str(), nullptr);
+    });
     std::string vanishing;
-    for (auto r = rays.rbegin(); r != rays.rend() && r->meets == "floor"; ++r) vanishing = r->angle;
+    for (auto r = byAngle.rbegin(); r != byAngle.rend() && r->meets == "floor"; ++r)
+      vanishing = r->angle;
     std::string lowest;
     for (const Ray& r : rays) {
       if (!r.height.empty() && (lowest.empty() || std::strtod(r.height.c_str(), nullptr) <

@@ -353,6 +353,8 @@ FAULTS = [
     ("the view text's lowest height glued to its unit", "cli/view_command.cpp",
      "WrittenNumber(*field.lowestHeight) + \" m\"", "WrittenNumber(*field.lowestHeight) + \"m\"",
      "cli"),
+    ("an inverted band's highest wall height taken from its last ray", "study/view_field.cpp",
+     "band->highHeight = std::max(band->highHeight, z);", "band->highHeight = z;", "cli"),
     ("the view text's inverted bands up to their lowest height", "cli/view_command.cpp",
      "WrittenNumber(b.highHeight) + \" m upside down",
      "WrittenNumber(b.lowHeight) + \" m upside down", "cli"),
