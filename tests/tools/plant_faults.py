@@ -355,6 +355,8 @@ FAULTS = [
      "cli"),
     ("an inverted band's highest wall height taken from its last ray", "study/view_field.cpp",
      "band->highHeight = std::max(band->highHeight, z);", "band->highHeight = z;", "cli"),
+    ("a field's angles kept to 11 digits below the step", "study/view_field.cpp",
+     "std::pow(10.0, 12 - std::floor", "std::pow(10.0, 11 - std::floor", "study"),
     ("the view text's inverted bands up to their lowest height", "cli/view_command.cpp",
      "WrittenNumber(b.highHeight) + \" m upside down",
      "WrittenNumber(b.lowHeight) + \" m upside down", "cli"),
