@@ -245,7 +245,7 @@ TEST(ViewCommand, ShowsProgressOnATerminalForALargePicture) {
   const std::vector<std::string> large = {"view", "--flux", "1000", "--height", "1.5", "--wall",
                                           "200", "--field", "-0.004:0.028", "--rows", "2",
                                           "--image", folder + "/large.png", "--size", "8192x8192"};
-  const CliRun shown = RunCliUnder("script -qec", large, {}, true);
+  const CliRun shown = RunCliOnTerminal(large);
   ASSERT_EQ(shown.status, 0) << shown.out;
   EXPECT_NE(shown.out.find("\rcaldeor-cli: "), std::string::npos) << shown.out;
   EXPECT_NE(shown.out.find(" of 16384 rows ("), std::string::npos) << shown.out;
@@ -253,7 +253,7 @@ TEST(ViewCommand, ShowsProgressOnATerminalForALargePicture) {
 
   auto quiet = large;
   quiet.push_back("--quiet");
-  const CliRun quietRun = RunCliUnder("script -qec", quiet, {}, true);
+  const CliRun quietRun = RunCliOnTerminal(quiet);
   EXPECT_EQ(quietRun.status, 0);
   EXPECT_EQ(quietRun.out.find("rows/s"), std::string::npos) << quietRun.out;
 
