@@ -39,8 +39,10 @@ BeamConditions ConditionsOf(const Input& flux, const Input& height, const Input&
     c.nh = optical.RefractiveIndex(c.Th, c.P);
     c.ns = optical.RefractiveIndex(c.Ts, c.P);
     if (!scope.criticalAngles) return c;
-    const std::optional<int> k = CriticalGridStep(c.nh, c.ns);
-    if (k) c.criticalGridAngle = GridAngle(*k).Teta;
+    if (scope.criticalGridAngle) {
+      const std::optional<int> k = CriticalGridStep(c.nh, c.ns);
+      if (k) c.criticalGridAngle = GridAngle(*k).Teta;
+    }
     c.criticalAngle = CriticalAngle(c.nh, c.ns);
   } catch (const Failure&) {
     c.failure = std::current_exception();

@@ -40,6 +40,10 @@ struct BeamConditions {
 // then left as they start (none, 0). A wall distance always takes the shape.
 struct StudyScope {
   bool criticalAngles = true;  // criticalGridAngle, criticalAngle and the margin
+  // criticalGridAngle's search alone, where criticalAngles is set: a caller that needs only
+  // criticalAngle (a fit to critical angles) skips its 13 verdicts, which never fail once the
+  // indices are computed.
+  bool criticalGridAngle = true;
   bool beamShape = true;       // turning height and distance, floor distance
 };
 

@@ -41,7 +41,10 @@ std::vector<ModelValue> ModelValues(const MeasuredRow& row, const ModelParameter
   values.reserve(row.values.size());
   const auto& in = row.inputs;
   try {
-    const BeamConditions conditions = StudyConditions(in[0], in[1], in[2], parameters);
+    // No measured quantity is the critical grid angle, so its search is skipped.
+    StudyScope scope;
+    scope.criticalGridAngle = false;
+    const BeamConditions conditions = StudyConditions(in[0], in[1], in[2], parameters, scope);
     const bool needsAngle =
         std::any_of(row.values.begin(), row.values.end(),
                     [](const MeasuredValue& v) { return NeedsAngle(v.quantity); });
