@@ -8,6 +8,8 @@
 
 #include "study/gsl_owners.h"
 
+namespace caldeor {
+
 namespace {
 
 // A column whose norm is below this fraction of the largest has no influence: rounding alone
@@ -94,3 +96,5 @@ JacobianAnalysis AnalyseJacobian(const std::vector<double>& J, const std::vector
   }
   return analysis;
 }
+
+}  // namespace caldeor

@@ -11,6 +11,8 @@
 #include "model/parameters.h"
 #include "study/parameter_file.h"
 
+namespace caldeor {
+
 // Measurements to fit the model to: a CSV in the case table's column names. The inputs flux,
 // height, pressure and angle (texts, read later as a Run reads them) and an optional wall
 // distance; one or more measured quantities; for each, optionally sigma_<quantity>, its
@@ -85,3 +87,5 @@ inline constexpr size_t kMaxMeasuredRows = 20000;
 
 MeasurementSet ReadMeasurements(std::string_view text, const MeasurementDefaults& defaults,
                                 const ModelParameters& parameters);
+
+}  // namespace caldeor

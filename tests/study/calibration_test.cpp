@@ -10,6 +10,8 @@
 #include "study/calibration_presets.h"
 #include "study/plate_heat_transfer.h"
 
+using namespace caldeor;
+
 namespace {
 
 TEST(CalibrationReferences, EveryRowAgreesWithinItsTolerance) {
