@@ -8,6 +8,8 @@
 #include "cli/output_file.h"
 #include "study/view_picture.h"
 
+namespace caldeor::cli {
+
 // PNG files through libpng, for the eye's view. Where the program was built without libpng,
 // both throw UsageError saying so.
 
@@ -24,3 +26,5 @@ void WritePng(OutputFile& file, const ViewPicture& picture,
 // side, kMaxPicturePixels in all, kMaxPngFileBytes on disk).
 inline constexpr size_t kMaxPngFileBytes = size_t{64} << 20;
 ViewTarget ReadPngTarget(const std::string& path, const std::string& option);
+
+}  // namespace caldeor::cli
