@@ -12,6 +12,8 @@
 
 #include "explorer/themed_chart_view.h"
 
+namespace caldeor::explorer {
+
 PlotDataDialog::PlotDataDialog(const QList<ThemedChartView*>& plots, QWidget* parent)
     : QDialog(parent), plots_(plots) {
   setObjectName(QStringLiteral("plot_data"));
@@ -72,3 +74,5 @@ void PlotDataDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) Retranslate();
 }
+
+}  // namespace caldeor::explorer

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace caldeor::explorer {
+
 namespace {
 
 // "name = value" lines of a set's text in their order; comments and blank lines have no name.
@@ -108,3 +110,5 @@ QString SetHistory::ChangeName(const std::string& before, const std::string& aft
   if (changed.size() == 2) return tr("Change %1 and %2").arg(changed[0], changed[1]);
   return tr("Change the set");
 }
+
+}  // namespace caldeor::explorer

@@ -12,6 +12,8 @@
 #include "explorer/set_history.h"
 #include "study/calibration.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 // An undo or redo action's text: "Undo Change JQ", or the prefix alone without a step.
@@ -151,3 +153,5 @@ void ExplorerWindow::ChooseLanguage(Language language) {
     action->setChecked(true);
   }
 }
+
+}  // namespace caldeor::explorer

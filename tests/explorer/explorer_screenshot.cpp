@@ -18,6 +18,9 @@
 #include "explorer/explorer_window.h"
 #include "explorer/language.h"
 
+using namespace caldeor;
+using namespace caldeor::explorer;
+
 namespace {
 
 // A dark palette as desktops' dark colour schemes give it.
