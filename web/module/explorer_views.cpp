@@ -24,6 +24,8 @@
 #include "study/wall_distance.h"
 #include "study/window_commands.h"
 
+namespace caldeor::web {
+
 using emscripten::val;
 
 namespace {
@@ -157,3 +159,5 @@ EMSCRIPTEN_BINDINGS(caldeor_core_explorer_views) {
   emscripten::function("criticalCurve", &CriticalCurve);
   emscripten::function("eyeView", &EyeView);
 }
+
+}  // namespace caldeor::web

@@ -22,6 +22,8 @@
 #include "study/wall_distance.h"
 #include "study/window_commands.h"
 
+namespace caldeor::web {
+
 using emscripten::val;
 
 namespace {
@@ -169,3 +171,5 @@ EMSCRIPTEN_BINDINGS(caldeor_core_fit) {
   emscripten::function("calibrateFloor", &CalibrateFloor);
   emscripten::function("fitAvailable", &FitAvailable);
 }
+
+}  // namespace caldeor::web
