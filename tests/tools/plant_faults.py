@@ -14,6 +14,11 @@ Run: python3 tests/tools/plant_faults.py [SUITE...]   (SUITE: core, functions, s
 python, explorer; all when none is named; the core and the study take a minute or two with -j4, the
 functions about ten minutes, the windows more)
 Exit status 1 when a fault survives.
+
+     python3 tests/tools/plant_faults.py --check [TOP]
+builds and plants nothing: says which faults' texts are no longer in the sources under TOP (the
+work tree's top when not named) exactly once, as a fault must be planted in one place; exit
+status 1 when one is not.
 """
 
 import os
@@ -383,7 +388,31 @@ def Failed(output):
     return sorted(names)
 
 
+def Unplantable(top):
+    """The faults whose text is not in their file exactly once, each with how often it is."""
+    found = []
+    for name, path, text, *_ in FAULTS:
+        try:
+            count = open(os.path.join(top, path), encoding="utf-8").read().count(text)
+        except OSError:
+            count = 0
+        if count != 1:
+            found.append((name, path, count))
+    return found
+
+
+def Check(top):
+    unplantable = Unplantable(top)
+    for name, path, count in unplantable:
+        print("%s: %s: its text is there %d times, not once" % (path, name, count))
+    return 1 if unplantable else 0
+
+
 def main():
+    if sys.argv[1:2] == ["--check"] and len(sys.argv) <= 3:
+        top = sys.argv[2] if len(sys.argv) == 3 else Run(
+            ["git", "rev-parse", "--show-toplevel"], os.getcwd()).stdout.strip()
+        return Check(top)
     wanted = sys.argv[1:] or list(SUITES)
     unknown = [suite for suite in wanted if suite not in SUITES]
     if unknown:
