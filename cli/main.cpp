@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
   caldeor::cli::CliOptions options;
-  if (const int status = caldeor::cli::ParseCommandLine(argc, argv, options); status >= 0)
-    return status;
+  const int status = caldeor::cli::ParseCommandLine(argc, argv, options);
+  if (status >= 0) return status;
   return caldeor::cli::RunCommandLine(options);
 }
