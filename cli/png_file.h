@@ -24,7 +24,6 @@ void WritePng(OutputFile& file, const ViewPicture& picture,
 // The picture in path as RGB, the top row first, as a target; UsageError naming `option` for a
 // file that cannot be read, is no PNG, or is beyond the picture limits (kMaxPictureSide a
 // side, kMaxPicturePixels in all, kMaxPngFileBytes on disk).
-inline constexpr size_t kMaxPngFileBytes = size_t{64} << 20;
 ViewTarget ReadPngTarget(const std::string& path, const std::string& option);
 
 }  // namespace caldeor::cli

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -105,9 +106,14 @@ AirHelpersDialog::AirHelpersDialog(QWidget* parent) : QDialog(parent) {
   heatForm->addRow(applyHeat_);
 
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  // The two helpers side by side: one above the other, with their sources, is taller than a
+  // small screen at 1.5 and 2 times.
+  auto* helpers = new QHBoxLayout;
+  helpers->addWidget(optics, 1, Qt::AlignTop);
+  helpers->addWidget(heat, 1, Qt::AlignTop);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(optics);
-  layout->addWidget(heat);
+  layout->addLayout(helpers);
+  layout->addStretch();
   layout->addWidget(close);
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
   texts_.Add([=, this] {

@@ -103,7 +103,8 @@ ExplorerWindow::ExplorerWindow(QWidget* parent) : QMainWindow(parent) {
           loaded = LoadSet(path, error);
         }
         if (loaded) {
-          history_->Record(SetText(), tr("Open %1").arg(QFileInfo(path).fileName()));
+          history_->Record(SetText(),
+                           [file = QFileInfo(path).fileName()] { return tr("Open %1").arg(file); });
         }
         return loaded;
       },
@@ -205,11 +206,14 @@ int ExplorerWindow::FitSide() {
   readoutsPanel_->ShowLongestTexts();
   inputs_->ShowLongestTexts();
   // The side's own layout caches its hints until it is shown, so ask each panel, and add the
-  // margins of the scrolled page it sits on (captions in French need all of it).
+  // margins of the scrolled page it sits on (captions in French need all of it). The
+  // calibration's page holds the presets below the panel, as wide in French.
   int sideWidth = 0;
-  for (const QWidget* panel :
-       {static_cast<QWidget*>(inputs_), static_cast<QWidget*>(readoutsPanel_),
-        static_cast<QWidget*>(calibration_)}) {
+  for (QWidget* panel : {static_cast<QWidget*>(inputs_), static_cast<QWidget*>(readoutsPanel_),
+                         calibration_->parentWidget()}) {
+    // A page not shown yet is not polished, and its layouts keep the hints of its last texts.
+    panel->ensurePolished();
+    for (QLayout* layout : panel->findChildren<QLayout*>()) layout->invalidate();
     int width = panel->sizeHint().width();
     for (const QWidget* page = panel->parentWidget(); page && page != side_;
          page = page->parentWidget()) {
@@ -221,6 +225,9 @@ int ExplorerWindow::FitSide() {
     }
     sideWidth = std::max(sideWidth, width);
   }
+  // The side's own margins, which hold the pages apart from the window's edge.
+  const QMargins side = side_->layout()->contentsMargins();
+  sideWidth += side.left() + side.right();
   sideWidth += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
   side_->setMinimumWidth(sideWidth);
   return sideWidth;
@@ -239,6 +246,8 @@ bool ExplorerWindow::event(QEvent* event) {
 // locale.
 void ExplorerWindow::Retranslate() {
   setLocale(QLocale());
+  // The steps first: Edit > Undo and Redo are named after them.
+  history_->Retranslate();
   texts_.Apply();
   files_->Retranslate();
   FitSide();

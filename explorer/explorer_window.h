@@ -13,6 +13,7 @@
 #include "explorer/inputs_panel.h"
 #include "explorer/readouts.h"
 #include "explorer/retranslation.h"
+#include "explorer/translated_step.h"
 #include "model/parameters.h"
 #include "study/beam_study.h"
 #include "study/explorer_session.h"
@@ -125,6 +126,7 @@ class ExplorerWindow : public QMainWindow, private ExplorerSession::Observer {
   // "What the eye sees" (made at its first showing), kept up with every change of the case.
   EyeViewDialog* ShowEyeView();
   bool ApplyCalibrationPreset(const QString& name, QString* error);
+  // One step to undo, named after the preset or the helper in the language shown.
   bool ApplyCalibration(const CalibrationPreset& values, QString* error);
 
  protected:
@@ -155,6 +157,7 @@ class ExplorerWindow : public QMainWindow, private ExplorerSession::Observer {
   void CreateLabTools(QMenu* tools);
   void ShowOverlays();
   void ShowEyeViewCase();
+  bool ApplyCalibration(const CalibrationPreset& values, TranslatedStep::Name step, QString* error);
 
   ExplorerSession session_;
 

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@
 #include "explorer/file_access.h"
 #include "explorer/inputs_panel.h"
 #include "explorer/transfer_chart.h"
+#include "explorer/translated_step.h"
 #include "explorer/unit_spin_box.h"
 #include "study/view_table.h"
 
@@ -49,11 +51,11 @@ QDoubleSpinBox* SpinBox(double low, double high, int decimals, const QString& su
 }  // namespace
 
 // One change of the field or the target; editing the same box again merges into it.
-class EyeViewChange : public QUndoCommand {
+class EyeViewChange : public TranslatedStep {
  public:
   EyeViewChange(EyeViewDialog* dialog, const EyeViewDialog::Settings& before,
                 const EyeViewDialog::Settings& after, int control)
-      : QUndoCommand(EyeViewDialog::tr("Change the eye's view")),
+      : TranslatedStep([] { return EyeViewDialog::tr("Change the eye's view"); }),
         dialog_(dialog),
         before_(before),
         after_(after),
@@ -123,14 +125,17 @@ EyeViewDialog::EyeViewDialog(QWidget* parent) : QDialog(parent), undo_(new QUndo
   image_ = new QLabel;
   image_->setObjectName(QStringLiteral("view_picture"));
   image_->setMinimumSize(kColumns, kRows);
+  // The picture is scaled to the room it is given, so it asks for none beyond its minimum.
+  image_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   image_->setAlignment(Qt::AlignCenter);
 
   transfer_ = new TransferChart;
   transfer_->setObjectName(QStringLiteral("transfer_plot"));
 
   auto* views = new QVBoxLayout;
+  // The curve takes more of the height: its titles and legend stand around its plot.
   views->addWidget(image_, 1);
-  views->addWidget(transfer_, 1);
+  views->addWidget(transfer_, 2);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(views, 1);
@@ -197,6 +202,13 @@ EyeViewDialog::EyeViewDialog(QWidget* parent) : QDialog(parent), undo_(new QUndo
   });
   ShowSettings();
   Redraw();
+  // Room beside the settings for the picture and for the curve with its titles and legend in
+  // full, in the longest language, within the screen the dialog opens on.
+  const QFontMetrics font = fontMetrics();
+  const QSize room = screen()->availableSize() * 0.9;
+  resize(QSize(font.averageCharWidth() * 150, font.height() * 48)
+             .boundedTo(room)
+             .expandedTo(minimumSizeHint()));
 }
 
 void EyeViewDialog::ShowCase(const std::optional<RayAir>& air, std::optional<double> wallDistance) {
@@ -319,6 +331,15 @@ void EyeViewDialog::Redraw() {
     transfer_->ShowFailure(message_);
     summary_->setText(message_);
   }
+  // A screen reader is told what the picture shows: the target, where the rows look, and the
+  // summary's findings.
+  image_->setAccessibleDescription(
+      picture_.isNull()
+          ? message_
+          : tr("%1 on the wall at %2 m, between %3 and %4 mrad below the horizontal. %5")
+                .arg(kind_->currentText(), locale().toString(*wall_, 'g', 6),
+                     locale().toString(settings_.from * kMilli, 'g', 6),
+                     locale().toString(settings_.to * kMilli, 'g', 6), summary_->text()));
   ShowPicture();
 }
 
@@ -358,6 +379,7 @@ void EyeViewDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) {
     texts_.Apply();
+    RetranslateSteps(undo_);
     Redraw();
   }
 }

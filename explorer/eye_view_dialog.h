@@ -57,6 +57,8 @@ class EyeViewDialog : public QDialog {
   const QImage& Picture() const { return picture_; }
   const std::optional<ViewField>& Field() const { return field_; }
   QString Message() const;
+  // The wall height against the ray's angle, a plot whose points Tools > Plot data shows too.
+  TransferChart* Transfer() const { return transfer_; }
   bool ExportPicture(const QByteArray& path, QString* error) const;
   bool ExportRaysCsv(const QByteArray& path, QString* error) const;
 

@@ -116,6 +116,7 @@ FitDialog::FitDialog(QWidget* parent)
     apply_->setToolTip(tr("Take the fitted parameters: one step to undo"));
     table_->setHorizontalHeaderLabels(
         {tr("parameter"), tr("start"), tr("fitted"), tr("standard error")});
+    table_->setAccessibleName(tr("The fit's result"));
     // The table's corner button selects everything; it has no text of its own.
     for (QAbstractButton* corner : table_->findChildren<QAbstractButton*>()) {
       corner->setAccessibleName(tr("Select the whole table"));
@@ -132,9 +133,7 @@ FitDialog::FitDialog(QWidget* parent)
   connect(cancel_button_, &QPushButton::clicked, this, &FitDialog::CancelFit);
   connect(apply_, &QPushButton::clicked, this, [this] {
     if (!result_ || result_->status != FitStatus::Converged) return;
-    QStringList names;
-    for (const FittedParameter& p : result_->parameters) names << QString::fromStdString(p.name);
-    emit ApplyRequested(*result_, tr("Fit of %1").arg(names.join(", ")));
+    emit ApplyRequested(*result_);
     apply_->setEnabled(false);
   });
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -51,7 +51,7 @@ class FitDialog : public QDialog {
 
  signals:
   void MeasurementsLoaded();
-  void ApplyRequested(const FitResult& result, const QString& name);
+  void ApplyRequested(const FitResult& result);
   void FitFinished();
 
  protected:

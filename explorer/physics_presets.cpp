@@ -24,9 +24,14 @@ const char* const kPresetNames[] = {
     QT_TRANSLATE_NOOP("caldeor::explorer::PhysicsPresets", "Laboratory air, 633 nm, 50 % RH"),
     QT_TRANSLATE_NOOP("caldeor::explorer::PhysicsPresets", "Laser over a hot plate, wall at 10 m"),
     QT_TRANSLATE_NOOP("caldeor::explorer::PhysicsPresets", "Road in summer sun"),
+    // The helpers' values (AirHelpersDialog), named in the steps to undo.
+    QT_TRANSLATE_NOOP("caldeor::explorer::PhysicsPresets", "Refractivity from the physics of air"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::PhysicsPresets", "Heat transfer from the physics of air"),
 };
 
-QString PresetName(const QString& name) {
+}  // namespace
+
+QString PhysicsPresets::ShownName(const QString& name) {
   for (const char* known : kPresetNames) {
     if (name == QLatin1String(known))
       return QCoreApplication::translate("caldeor::explorer::PhysicsPresets", known);
@@ -34,12 +39,12 @@ QString PresetName(const QString& name) {
   return name;
 }
 
-}  // namespace
-
 PhysicsPresets::PhysicsPresets(QWidget* parent) : QGroupBox(parent) {
   setObjectName(QStringLiteral("physics_presets"));
   presets_ = new QComboBox(this);
   presets_->setObjectName(QStringLiteral("physics_preset"));
+  // As wide as its longest name in the language shown, not in the one it was first shown in.
+  presets_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
   // Each preset shown by its name in the language, and chosen by the study's own name.
   for (const CalibrationPreset& preset : CalibrationPresets()) {
@@ -63,7 +68,7 @@ PhysicsPresets::PhysicsPresets(QWidget* parent) : QGroupBox(parent) {
     setTitle(tr("From the physics of air"));
     presets_->setAccessibleName(tr("Preset from the physics of air"));
     for (int i = 0; i < presets_->count(); ++i) {
-      presets_->setItemText(i, PresetName(presets_->itemData(i).toString()));
+      presets_->setItemText(i, ShownName(presets_->itemData(i).toString()));
     }
     apply->setText(tr("Appl&y preset"));
     apply->setToolTip(tr("Its parameters, and a scene's inputs, as if typed"));

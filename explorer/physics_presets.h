@@ -28,6 +28,9 @@ class PhysicsPresets : public QGroupBox {
 
  public:
   AirHelpersDialog* Helpers();
+  // A preset or a helper's values by the study's name, in the language shown: "Air sec, 633 nm"
+  // for "Dry air, 633 nm"; a name not known here stays as the study wrote it.
+  static QString ShownName(const QString& name);
 
  protected:
   void changeEvent(QEvent* event) override;

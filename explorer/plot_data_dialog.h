@@ -20,6 +20,8 @@ class PlotDataDialog : public QDialog {
 
  public:
   PlotDataDialog(const QList<ThemedChartView*>& plots, QWidget* parent = nullptr);
+  // One more plot's tab, after the others: what the eye sees adds its transfer curve.
+  void AddPlot(ThemedChartView* plot);
 
  protected:
   void changeEvent(QEvent* event) override;

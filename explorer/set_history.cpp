@@ -28,13 +28,33 @@ std::vector<std::pair<std::string, std::string>> Values(std::string_view text) {
   return values;
 }
 
+// The names of the values that differ between two sets, in the order of the newer.
+QStringList ChangedNames(const std::string& before, const std::string& after) {
+  const auto old = Values(before), now = Values(after);
+  auto find = [](const auto& values, const std::string& name) {
+    for (const auto& entry : values) {
+      if (entry.first == name) return &entry.second;
+    }
+    return static_cast<const std::string*>(nullptr);
+  };
+  QStringList changed;
+  for (const auto& [name, value] : now) {
+    const std::string* was = find(old, name);
+    if (was == nullptr || *was != value) changed << QString::fromStdString(name);
+  }
+  for (const auto& [name, value] : old) {
+    if (find(now, name) == nullptr) changed << QString::fromStdString(name);
+  }
+  return changed;
+}
+
 }  // namespace
 
 // One change of the set; the first redo is the change already made.
-class SetStep : public QUndoCommand {
+class SetStep : public TranslatedStep {
  public:
-  SetStep(SetHistory* history, std::string before, std::string after, const QString& name)
-      : QUndoCommand(name),
+  SetStep(SetHistory* history, std::string before, std::string after, Name name)
+      : TranslatedStep(std::move(name)),
         history_(history),
         before_(std::move(before)),
         after_(std::move(after)) {}
@@ -70,13 +90,17 @@ void SetHistory::Reset(const std::string& text) {
   stack_->setClean();
 }
 
-void SetHistory::Record(const std::string& text, const QString& name) {
+void SetHistory::Record(const std::string& text, TranslatedStep::Name name) {
   if (restoring_ || text == text_) return;
-  const QString stepName = name.isEmpty() ? ChangeName(text_, text) : name;
+  if (!name) {
+    name = [changed = ChangedNames(text_, text)] { return ChangeName(changed); };
+  }
   std::string before = std::move(text_);
   text_ = text;
-  stack_->push(new SetStep(this, std::move(before), text, stepName));
+  stack_->push(new SetStep(this, std::move(before), text, std::move(name)));
 }
+
+void SetHistory::Retranslate() { RetranslateSteps(stack_); }
 
 void SetHistory::MarkClean() {
   stack_->setClean();
@@ -91,21 +115,10 @@ void SetHistory::Restore(const std::string& text) {
 }
 
 QString SetHistory::ChangeName(const std::string& before, const std::string& after) {
-  const auto old = Values(before), now = Values(after);
-  auto find = [](const auto& values, const std::string& name) {
-    for (const auto& entry : values) {
-      if (entry.first == name) return &entry.second;
-    }
-    return static_cast<const std::string*>(nullptr);
-  };
-  QStringList changed;
-  for (const auto& [name, value] : now) {
-    const std::string* was = find(old, name);
-    if (was == nullptr || *was != value) changed << QString::fromStdString(name);
-  }
-  for (const auto& [name, value] : old) {
-    if (find(now, name) == nullptr) changed << QString::fromStdString(name);
-  }
+  return ChangeName(ChangedNames(before, after));
+}
+
+QString SetHistory::ChangeName(const QStringList& changed) {
   if (changed.size() == 1) return tr("Change %1").arg(changed[0]);
   if (changed.size() == 2) return tr("Change %1 and %2").arg(changed[0], changed[1]);
   return tr("Change the set");

@@ -3,8 +3,11 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
+
+#include "explorer/translated_step.h"
 
 class QUndoStack;
 
@@ -16,7 +19,8 @@ namespace caldeor::explorer {
 //
 // The window calls Record after each change it has computed; Record compares with the text it
 // knows and makes a step only when the set really changed, named after what changed:
-// "Change flux", "Change a and b", "Open bent.caldeor".
+// "Change flux", "Change a and b", "Open bent.caldeor". A step keeps how its name is said, and
+// Retranslate says it again in the language chosen since.
 class SetHistory : public QObject {
   Q_OBJECT
 
@@ -30,13 +34,16 @@ class SetHistory : public QObject {
   void Reset(const std::string& text);
   // A step from the last text to this one, when they differ; name empty: named after the
   // values that changed.
-  void Record(const std::string& text, const QString& name = {});
+  void Record(const std::string& text, TranslatedStep::Name name = {});
+  // Every step named again in the language now installed; the stack's undoText() then says it.
+  void Retranslate();
   // The set as it was when the stack was last clean, what a discarded change goes back to.
   const std::string& CleanText() const { return cleanText_; }
   void MarkClean();
 
   // "Change flux" for one value, "Change a and b" for two, "Change the set" for more.
   static QString ChangeName(const std::string& before, const std::string& after);
+  static QString ChangeName(const QStringList& changed);
 
  private:
   friend class SetStep;

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QUndoStack>
+#include <utility>
 
 #include "explorer/beam_chart.h"
 #include "explorer/chart_overlay.h"
@@ -14,10 +15,12 @@
 #include "explorer/eye_view_dialog.h"
 #include "explorer/fit_dialog.h"
 #include "explorer/map_chart.h"
+#include "explorer/physics_presets.h"
 #include "explorer/plot_data_dialog.h"
 #include "explorer/profile_chart.h"
 #include "explorer/readouts_panel.h"
 #include "explorer/set_history.h"
+#include "explorer/transfer_chart.h"
 #include "study/calibration_presets.h"
 #include "study/celsius.h"
 #include "study/fit.h"
@@ -71,6 +74,7 @@ void ExplorerWindow::CreateLabTools(QMenu* tools) {
 PlotDataDialog* ExplorerWindow::ShowPlotData() {
   if (plotData_ == nullptr) {
     plotData_ = new PlotDataDialog({beamChart_, profileChart_, mapChart_}, this);
+    if (eyeView_ != nullptr) plotData_->AddPlot(eyeView_->Transfer());
   }
   plotData_->show();
   plotData_->raise();
@@ -81,6 +85,7 @@ PlotDataDialog* ExplorerWindow::ShowPlotData() {
 EyeViewDialog* ExplorerWindow::ShowEyeView() {
   if (eyeView_ == nullptr) {
     eyeView_ = new EyeViewDialog(this);
+    if (plotData_ != nullptr) plotData_->AddPlot(eyeView_->Transfer());
     // The field in the units the angle's box is shown in.
     if (auto* unit = inputs_->findChild<QComboBox*>(QStringLiteral("angle_unit"))) {
       connect(unit, &QComboBox::currentIndexChanged, eyeView_, &EyeViewDialog::SetAngleUnit);
@@ -143,14 +148,19 @@ FitDialog* ExplorerWindow::ShowFitDialog() {
     });
     connect(fitDialog_, &FitDialog::MeasurementsLoaded, this, &ExplorerWindow::ShowOverlays);
     // Only the free parameters change: whatever was edited while the fit ran stays.
-    connect(fitDialog_, &FitDialog::ApplyRequested, this,
-            [this](const FitResult& result, const QString& name) {
-              {
-                const QScopedValueRollback loading(loading_, true);
-                SetParameters(WithFitted(session_.Parameters(), result));
-              }
-              history_->Record(SetText(), name);
-            });
+    connect(fitDialog_, &FitDialog::ApplyRequested, this, [this](const FitResult& result) {
+      {
+        const QScopedValueRollback loading(loading_, true);
+        SetParameters(WithFitted(session_.Parameters(), result));
+      }
+      QStringList names;
+      for (const FittedParameter& p : result.parameters) {
+        names << QString::fromStdString(p.name);
+      }
+      history_->Record(SetText(), [names] {
+        return FitDialog::tr("Fit of %1").arg(names.join(QStringLiteral(", ")));
+      });
+    });
   }
   fitDialog_->show();
   fitDialog_->raise();
@@ -163,12 +173,19 @@ bool ExplorerWindow::ApplyCalibrationPreset(const QString& name, QString* error)
     if (error) *error = tr("No preset %1").arg(name);
     return false;
   }
-  CalibrationPreset named = *preset;
-  named.name = "Preset " + preset->name;
-  return ApplyCalibration(named, error);
+  return ApplyCalibration(
+      *preset, [name] { return tr("Preset %1").arg(PhysicsPresets::ShownName(name)); }, error);
 }
 
 bool ExplorerWindow::ApplyCalibration(const CalibrationPreset& values, QString* error) {
+  return ApplyCalibration(
+      values,
+      [name = QString::fromStdString(values.name)] { return PhysicsPresets::ShownName(name); },
+      error);
+}
+
+bool ExplorerWindow::ApplyCalibration(const CalibrationPreset& values, TranslatedStep::Name step,
+                                      QString* error) {
   // Through the set's own reading, as a file of the same values would go in: one step.
   const std::string text = WriteParameterFile(ApplyPreset(values, ReadParameterFile(SetText())));
   bool applied = false;
@@ -176,7 +193,7 @@ bool ExplorerWindow::ApplyCalibration(const CalibrationPreset& values, QString* 
     const QScopedValueRollback loading(loading_, true);
     applied = ApplySetText(text, error);
   }
-  if (applied) history_->Record(SetText(), QString::fromStdString(values.name));
+  if (applied) history_->Record(SetText(), std::move(step));
   return applied;
 }
 

@@ -2,7 +2,9 @@
 // The explorer's menus and their actions, the language chooser among them.
 #include <QActionGroup>
 #include <QMenuBar>
+#include <QStringList>
 #include <QUndoStack>
+#include <QVariant>
 
 #include "explorer/about_box.h"
 #include "explorer/explorer_window.h"
@@ -16,9 +18,11 @@ namespace caldeor::explorer {
 
 namespace {
 
-// An undo or redo action's text: "Undo Change JQ", or the prefix alone without a step.
-QString UndoText(const QString& prefix, const QString& step) {
-  return step.isEmpty() ? prefix.arg(QString()).trimmed() : prefix.arg(step);
+// An undo or redo action's text: "Undo Change JQ", or the bare word without a step. The
+// words come in pairs, since a language may put the step first ("%1 rückgängig machen").
+QString UndoText(const QVariant& words, const QString& step) {
+  const QStringList pair = words.toStringList();
+  return step.isEmpty() ? pair.value(1) : pair.value(0).arg(step);
 }
 
 }  // namespace
@@ -63,20 +67,18 @@ void ExplorerWindow::CreateMenus() {
   QAction* undo = history_->Stack()->createUndoAction(this);
   undo->setShortcut(QKeySequence::Undo);
   QAction* redo = history_->Stack()->createRedoAction(this);
-  // The stack's own actions name the step after a prefix they take once: it is given again
-  // in each language, and the step shown again with it.
+  // The stack's own actions name the step after words they take once: they are given again
+  // in each language, and the step, itself named again (SetHistory::Retranslate), with them.
   texts_.Add([=, this] {
-    undo->setProperty("prefix", tr("Undo %1"));
-    redo->setProperty("prefix", tr("Redo %1"));
-    undo->setText(UndoText(tr("Undo %1"), history_->Stack()->undoText()));
-    redo->setText(UndoText(tr("Redo %1"), history_->Stack()->redoText()));
+    undo->setProperty("words", QStringList{tr("Undo %1"), tr("Undo")});
+    redo->setProperty("words", QStringList{tr("Redo %1"), tr("Redo")});
+    undo->setText(UndoText(undo->property("words"), history_->Stack()->undoText()));
+    redo->setText(UndoText(redo->property("words"), history_->Stack()->redoText()));
   });
-  connect(history_->Stack(), &QUndoStack::undoTextChanged, undo, [=](const QString& step) {
-    undo->setText(UndoText(undo->property("prefix").toString(), step));
-  });
-  connect(history_->Stack(), &QUndoStack::redoTextChanged, redo, [=](const QString& step) {
-    redo->setText(UndoText(redo->property("prefix").toString(), step));
-  });
+  connect(history_->Stack(), &QUndoStack::undoTextChanged, undo,
+          [=](const QString& step) { undo->setText(UndoText(undo->property("words"), step)); });
+  connect(history_->Stack(), &QUndoStack::redoTextChanged, redo,
+          [=](const QString& step) { redo->setText(UndoText(redo->property("words"), step)); });
   // Ctrl+Shift+Z everywhere, and the platform's own (Ctrl+Y) where it has another.
   QList<QKeySequence> redoKeys{QKeySequence(QStringLiteral("Ctrl+Shift+Z"))};
   for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {

@@ -72,6 +72,16 @@ if grep -q '\./usr/bin/caldeor-explorer$' <<<"$contents"; then
   recommends=$(dpkg-deb -f "$deb" Recommends)
   [ "$recommends" = qt6-translations-l10n ] || { echo "Recommends: $recommends"; exit 1; }
 fi
+# The explorer's German and French translations, carried in its resources (:/i18n), so that the
+# package installs them with the program: their names stand in its resource table, in UTF-16.
+if grep -q ' \./usr/bin/caldeor-explorer$' <<<"$contents"; then
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/caldeor-explorer >"$out/caldeor-explorer"
+  for language in de fr; do
+    name=$(sed 's/./\\x00&/g' <<<"caldeor-explorer_$language")'\x00\.\x00q\x00m'
+    LC_ALL=C grep -qaP "$name" "$out/caldeor-explorer" ||
+      { echo "the packaged explorer carries no caldeor-explorer_$language.qm"; exit 1; }
+  done
+fi
 # Built-Using: GSL's source package and version, where the programs carry GSL's archives; the
 # field's line leaves the section as it was.
 built_using=$(dpkg-deb -f "$deb" Built-Using)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -39,6 +40,8 @@ struct ViewPicture {
 // The limits of a picture, and of a target's: a side and a pixel count.
 inline constexpr int kMaxPictureSide = 16384;
 inline constexpr int64_t kMaxPicturePixels = int64_t{1} << 26;
+// The largest picture file a target is read from, bytes.
+inline constexpr size_t kMaxPngFileBytes = size_t{64} << 20;
 
 class PictureError : public Failure {
  public:

@@ -379,11 +379,11 @@
     </message>
     <message>
         <source>Undo %1</source>
-        <translation>%1 rückgängig machen</translation>
+        <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation>%1 wiederherstellen</translation>
+        <translation>Wiederherstellen: %1</translation>
     </message>
     <message>
         <source>&amp;Copy readouts</source>
@@ -492,6 +492,18 @@
     <message>
         <source>Show the e&amp;ye&apos;s ray fan</source>
         <translation>Strahlenfächer des Auges &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Preset %1</source>
+        <translation>Vorgabe „%1“</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -603,6 +615,10 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 on the wall at %2 m, between %3 and %4 mrad below the horizontal. %5</source>
+        <translation>%1 an der Wand bei %2 m, zwischen %3 und %4 mrad unter der Waagrechten. %5</translation>
     </message>
 </context>
 <context>
@@ -743,6 +759,10 @@
     <message>
         <source>not available</source>
         <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s result</source>
+        <translation>Das Ergebnis der Anpassung</translation>
     </message>
 </context>
 <context>
@@ -959,6 +979,14 @@
     <message>
         <source>Road in summer sun</source>
         <translation>Straße in der Sommersonne</translation>
+    </message>
+    <message>
+        <source>Refractivity from the physics of air</source>
+        <translation>Brechzahl aus der Physik der Luft</translation>
+    </message>
+    <message>
+        <source>Heat transfer from the physics of air</source>
+        <translation>Wärmeübergang aus der Physik der Luft</translation>
     </message>
 </context>
 <context>

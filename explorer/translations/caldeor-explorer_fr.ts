@@ -379,11 +379,11 @@
     </message>
     <message>
         <source>Undo %1</source>
-        <translation>Annuler %1</translation>
+        <translation>Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation>Rétablir %1</translation>
+        <translation>Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Copy readouts</source>
@@ -492,6 +492,18 @@
     <message>
         <source>Show the e&amp;ye&apos;s ray fan</source>
         <translation>Afficher l&apos;év&amp;entail des rayons de l&apos;œil</translation>
+    </message>
+    <message>
+        <source>Preset %1</source>
+        <translation>Préréglage «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
     </message>
 </context>
 <context>
@@ -603,6 +615,10 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 on the wall at %2 m, between %3 and %4 mrad below the horizontal. %5</source>
+        <translation>%1 sur le mur à %2 m, entre %3 et %4 mrad sous l&apos;horizontale. %5</translation>
     </message>
 </context>
 <context>
@@ -743,6 +759,10 @@
     <message>
         <source>not available</source>
         <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s result</source>
+        <translation>Le résultat de l&apos;ajustement</translation>
     </message>
 </context>
 <context>
@@ -959,6 +979,14 @@
     <message>
         <source>Road in summer sun</source>
         <translation>Route au soleil d&apos;été</translation>
+    </message>
+    <message>
+        <source>Refractivity from the physics of air</source>
+        <translation>Réfractivité d&apos;après la physique de l&apos;air</translation>
+    </message>
+    <message>
+        <source>Heat transfer from the physics of air</source>
+        <translation>Transfert thermique d&apos;après la physique de l&apos;air</translation>
     </message>
 </context>
 <context>

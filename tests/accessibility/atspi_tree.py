@@ -9,6 +9,9 @@ are named by CALDEOR_EXPLORER and CALDEOR_WINDOW. Checks, in English and in Germ
   - every plot is a chart whose description says what it shows now, and its points can be
     read as a table (Tools > Plot data);
   - every control can be reached by keyboard: focusable, and every menu item has a key;
+  - the same in the dialogs opened from the menus: the fit (its result a table with its
+    columns), what the eye sees (its picture and transfer curve named and described as they
+    are now), and the comparison's table of kept cases, read cell by cell;
 and that the window's hidden calibration page stays out of its tree.
 Prints each fault and ends with status 1 when there is one."""
 import os
@@ -116,7 +119,7 @@ def Charts(app):
     return {node.name: node for node in Walk(app) if Role(node) == 'chart'}
 
 
-def CheckNamesRolesAndKeys(app, where):
+def CheckNamesRolesAndKeys(app, where, fewest=40):
     controls = 0
     for node in Walk(app):
         role = Role(node)
@@ -132,7 +135,7 @@ def CheckNamesRolesAndKeys(app, where):
             Fault(f'{where}: the {role} {node.name!r} cannot take the keyboard')
         if role.endswith('menu item') and not any(k.strip() for k in KeyBindings(node)):
             Fault(f'{where}: the menu item {node.name!r} has no key')
-    if controls < 40:
+    if controls < fewest:
         Fault(f'{where}: only {controls} controls in the tree')
 
 
@@ -235,6 +238,135 @@ def CheckDataTables(app):
         Fault(f'the table is described as {table.description!r}')
 
 
+def MenuItem(app, name):
+    return next((n for n in Walk(app) if Role(n) == 'menu item' and n.name == name), None)
+
+
+def OpenDialog(app, item_name, title):
+    """The dialog a menu item opens, as a top window of the application named title."""
+    item = MenuItem(app, item_name)
+    if item is None:
+        Fault(f'no menu item {item_name!r}')
+        return None
+    item.queryAction().doAction(0)
+    dialog = WaitFor(lambda: next((c for c in Children(app) if c.name == title), None))
+    if dialog is None:
+        Fault(f'{item_name} opens no window {title!r}: {[c.name for c in Children(app)]}')
+    return dialog
+
+
+def Press(node):
+    """A button pressed as a screen reader's user presses it, through its first action."""
+    action = node.queryAction()
+    action.doAction(0)
+
+
+def CheckFitDialog(app):
+    dialog = OpenDialog(app, 'Fit to measurements…', 'Fit to measurements')
+    if dialog is None:
+        return
+    CheckNamesRolesAndKeys(dialog, 'the fit', fewest=12)
+    names = {n.name for n in Walk(dialog) if Role(n) == 'check box'}
+    # The model's ten parameters, each free or not.
+    wanted = {'T0', 'alpha', 'hDa', 'hAa', 'hDb', 'hAb', 'a', 'b', 'Pmin', 'Pmax'}
+    if not wanted <= names:
+        Fault(f'the fit offers the free parameters {sorted(names)}')
+    buttons = {n.name for n in Walk(dialog) if Role(n) == 'push button'}
+    for button in ('Open measurements…', 'Fit', 'Cancel fit', 'Apply', 'Close'):
+        if button not in buttons:
+            Fault(f'the fit has no button {button!r} among {sorted(buttons)}')
+    table = next((n for n in Walk(dialog) if Role(n) == 'table'), None)
+    if table is None:
+        Fault('the fit shows no table for its result')
+    else:
+        cells = table.queryTable()
+        headers = [cells.getColumnDescription(c) for c in range(cells.nColumns)]
+        if headers != ['parameter', 'start', 'fitted', 'standard error']:
+            Fault(f'the fit\'s table has the columns {headers}')
+
+
+def CheckEyeView(app):
+    dialog = OpenDialog(app, 'What the eye sees…', 'What the eye sees')
+    if dialog is None:
+        return
+    CheckNamesRolesAndKeys(dialog, 'what the eye sees', fewest=8)
+    # The set's wall at 0.6 m, looked at between the dialog's own angles.
+    picture = WaitFor(lambda: next((n for n in Walk(dialog) if n.name == 'What the eye sees'
+                                    and Role(n) in ('image', 'label') and n.description), None))
+    if picture is None:
+        Fault('the eye\'s picture has no description')
+    elif not re.fullmatch(r'Stripes on the wall at 0\.6 m, between -?[\d.]+ and -?[\d.]+ mrad '
+                          r'below the horizontal\. Vanishing line: [\d.]+ mrad\. .*'
+                          r'Inverted bands: \d+\.', picture.description):
+        Fault(f'the eye\'s picture is described as {picture.description!r}')
+    curve = next((n for n in Walk(dialog) if Role(n) == 'chart'), None)
+    if curve is None or curve.name != 'Transfer curve':
+        Fault(f'the transfer curve is {curve and curve.name!r}')
+    elif not re.fullmatch(r"Wall height against the ray's angle: (\d+) rays from -?[\d.]+ to "
+                          r"-?[\d.]+ mrad; (\d+) meet the wall; vanishing line at [\d.]+ mrad",
+                          curve.description):
+        Fault(f'the transfer curve is described as {curve.description!r}')
+    elif picture is not None:
+        # The picture's vanishing line and the curve's are one line, in digits of their own.
+        said = re.search(r'Vanishing line: ([\d.]+) mrad', picture.description)
+        drawn = re.search(r'vanishing line at ([\d.]+) mrad', curve.description)
+        if said and drawn and float(f'{float(said[1]):.3g}') != float(drawn[1]):
+            Fault(f'the vanishing line is {said[1]} in the picture, {drawn[1]} on the curve')
+    # Its points as a table among the plots' data, with as many rows as rays meet the wall.
+    table = WaitFor(lambda: next((n for n in Walk(app) if Role(n) == 'table'
+                                  and n.name == 'Transfer curve as a table'), None))
+    if table is None:
+        Fault('Plot data shows no table of the transfer curve')
+    elif curve is not None:
+        meet = re.search(r'(\d+) meet the wall', curve.description)
+        rows = table.queryTable().nRows
+        if table.description != curve.description or not meet or rows != int(meet[1]):
+            Fault(f'the transfer table has {rows} rows and is described {table.description!r}')
+
+
+def CheckComparison(app, labels):
+    tab = next((n for n in Walk(app) if Role(n) == 'page tab' and n.name == 'Comparison'), None)
+    if tab is None:
+        Fault('no page tab Comparison')
+        return
+    # Chosen as a screen reader's user chooses a tab: its action.
+    Press(tab)
+    keep = WaitFor(lambda: next((n for n in Walk(app) if Role(n) == 'push button'
+                                 and n.name == 'Keep for comparison'), None))
+    if keep is None:
+        Fault('the comparison has no button Keep for comparison')
+        return
+    Press(keep)
+
+    def Kept():
+        for node in Walk(app):
+            if Role(node) == 'table' and node.name == 'Kept cases beside this case':
+                if node.queryTable().nColumns == 3:
+                    return node
+        return None
+
+    table = WaitFor(Kept)
+    if table is None:
+        Fault('keeping the case gives no table of three columns')
+        return
+    cells = table.queryTable()
+    headers = [cells.getColumnDescription(c) for c in range(cells.nColumns)]
+    if headers[0] != 'This case' or headers[2] != f'{headers[1]} − this':
+        Fault(f'the kept cases\' columns are {headers}')
+    rows = {cells.getRowDescription(r): r for r in range(cells.nRows)}
+    if 'Ts' not in rows:
+        Fault(f'the kept cases\' rows are {sorted(rows)}')
+        return
+    # The case kept is the case shown: the same text in both columns, a difference of 0.
+    for name, r in rows.items():
+        this, kept, difference = (cells.getAccessibleAt(r, c).name for c in range(3))
+        if this != kept or difference not in ('0', ''):
+            Fault(f'the kept case\'s {name} reads {kept!r} beside {this!r}, {difference!r} apart')
+    ts = cells.getAccessibleAt(rows['Ts'], 0).name
+    if float(ts) != float(labels['Ts'].split(',')[0].removesuffix(' K')):
+        Fault(f'the comparison\'s Ts is {ts}, the readout {labels["Ts"]!r}')
+
+
 def CheckExplorer(program, set_file, language):
     process = Start(program, set_file)
     try:
@@ -249,6 +381,9 @@ def CheckExplorer(program, set_file, language):
             labels = CheckReadouts(app)
             CheckCharts(app, labels)
             CheckDataTables(app)
+            CheckFitDialog(app)
+            CheckEyeView(app)
+            CheckComparison(app, labels)
         else:
             charts = Charts(app)
             beam = charts.get('Strahl-Diagramm')
@@ -258,6 +393,17 @@ def CheckExplorer(program, set_file, language):
             readings = {n.name: n.description for n in Walk(app) if Role(n) == 'label'}
             if not re.fullmatch(r'\d+,\d+ K, \d+,\d+ °C', readings.get('Ts', '')):
                 Fault(f'the German Ts reads {readings.get("Ts")!r}')
+            # The dialogs in German: every control named, and by the keyboard.
+            for item, title, fewest in (('An Messungen anpassen…', 'An Messungen anpassen', 12),
+                                        ('Was das Auge sieht…', 'Was das Auge sieht', 8)):
+                dialog = OpenDialog(app, item, title)
+                if dialog is not None:
+                    CheckNamesRolesAndKeys(dialog, f'{title} (German)', fewest)
+            picture = next((n for n in Walk(app) if n.name == 'Was das Auge sieht'
+                            and Role(n) in ('image', 'label')), None)
+            if picture is None or not picture.description.startswith(
+                    'Streifen an der Wand bei 0,6 m, zwischen '):
+                Fault(f'the German eye\'s picture is {picture and picture.description!r}')
     finally:
         Stop(process)
 

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Caldeor Explorer drawn offscreen with a set and a light or a dark palette, saved as PNG, for
 // the README: the window as it is, without a display or a desktop's theme.
-// Usage: caldeor_explorer_screenshot SET OUT.png light|dark [calibration]
+// Usage: caldeor_explorer_screenshot SET OUT.png light|dark [calibration|dialogs]
 // With "calibration", the calibration's tab is shown with a warning (hAa = -1) and a rejected
-// value ("abc" for hDb).
+// value ("abc" for hDb). With "dialogs", every dialog the window opens is drawn too, beside
+// OUT.png: OUT-fit.png, OUT-plot-data.png, OUT-eye-view.png, OUT-air-helpers.png,
+// OUT-guide.png and OUT-about.png.
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPixmap>
 #include <QSettings>
@@ -13,10 +19,15 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
+#include "explorer/about_box.h"
 #include "explorer/explorer_window.h"
+#include "explorer/eye_view_dialog.h"
+#include "explorer/fit_dialog.h"
 #include "explorer/language.h"
+#include "explorer/plot_data_dialog.h"
 
 using namespace caldeor;
 using namespace caldeor::explorer;
@@ -50,13 +61,57 @@ QPalette DarkPalette() {
   return dark;
 }
 
+bool Save(QWidget* widget, const QString& path) {
+  QTest::qWait(200);
+  if (widget->grab().save(path, "PNG")) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+// Each dialog as a user opens it, drawn beside the window's picture.
+bool SaveDialogs(ExplorerWindow& window, const QString& picture) {
+  QString stem = picture;
+  stem.chop(4);  // ".png"
+  window.findChild<QTabWidget*>(QStringLiteral("side_tabs"))->setCurrentIndex(1);
+  window.findChild<QAbstractButton*>(QStringLiteral("air_helpers_button"))->click();
+  QAction* guide = nullptr;
+  for (QAction* action : window.findChildren<QAction*>()) {
+    if (action->shortcut() == QKeySequence(QKeySequence::HelpContents)) guide = action;
+  }
+  if (guide) guide->trigger();
+  const std::pair<QWidget*, const char*> dialogs[] = {
+      {window.ShowFitDialog(), "fit"},
+      {window.ShowPlotData(), "plot-data"},
+      {window.ShowEyeView(), "eye-view"},
+      {window.findChild<QDialog*>(QStringLiteral("air_helpers")), "air-helpers"},
+      {window.findChild<QDialog*>(QStringLiteral("guide")), "guide"}};
+  for (const auto& [dialog, name] : dialogs) {
+    if (dialog == nullptr || !QTest::qWaitForWindowExposed(dialog)) return false;
+    if (!Save(dialog, stem + QLatin1Char('-') + QLatin1String(name) + QStringLiteral(".png")))
+      return false;
+    dialog->close();
+  }
+  // The About box is modal: drawn while it is open.
+  bool saved = false;
+  QTimer::singleShot(200, &window, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+        saved = box->grab().save(stem + QStringLiteral("-about.png"), "PNG");
+        box->close();
+      }
+    }
+  });
+  ShowAbout(&window);
+  return saved;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   if (argc != 4 && argc != 5) {
-    std::fprintf(stderr, "usage: %s SET OUT.png light|dark [calibration]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s SET OUT.png light|dark [calibration|dialogs]\n", argv[0]);
     return 2;
   }
   QStandardPaths::setTestModeEnabled(true);
@@ -79,7 +134,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s\n", qPrintable(error));
     return 1;
   }
-  if (argc == 5 && QString::fromLocal8Bit(argv[4]) == QLatin1String("calibration")) {
+  const QString mode = argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString();
+  if (mode == QLatin1String("calibration")) {
     window.findChild<QTabWidget*>(QStringLiteral("side_tabs"))->setCurrentIndex(1);
     for (const auto& [name, text] : {std::pair{"parameter_hAa", "-1"}, {"parameter_hDb", "abc"}}) {
       auto* box = window.findChild<QLineEdit*>(QLatin1String(name));
@@ -87,9 +143,8 @@ int main(int argc, char* argv[]) {
       emit box->editingFinished();
     }
   }
-  QTest::qWait(200);
-  if (!window.grab().save(QString::fromLocal8Bit(argv[2]), "PNG")) {
-    std::fprintf(stderr, "cannot write %s\n", argv[2]);
+  if (!Save(&window, QString::fromLocal8Bit(argv[2]))) return 1;
+  if (mode == QLatin1String("dialogs") && !SaveDialogs(window, QString::fromLocal8Bit(argv[2]))) {
     return 1;
   }
   QSettings().clear();

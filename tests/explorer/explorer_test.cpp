@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QGraphicsScene>
@@ -40,10 +41,13 @@
 
 #include "explorer/about_box.h"
 #include "explorer/explorer_window.h"
+#include "explorer/eye_view_dialog.h"
+#include "explorer/fit_dialog.h"
 #include "explorer/guide_dialog.h"
 #include "explorer/inputs_panel.h"
 #include "explorer/map_chart.h"
 #include "explorer/nice_axis.h"
+#include "explorer/plot_data_dialog.h"
 #include "explorer/screen_numbers.h"
 #include "explorer/set_files.h"
 #include "explorer/set_history.h"
@@ -231,6 +235,7 @@ class ExplorerTest : public QObject, public ExplorerFixture {
   void windowFitsSmallScreens();
   void inputsTitleStandsClearOfTheMenuBar();
   void mnemonicsAreUniqueInTheWindow();
+  void mnemonicsAreUniqueInEachDialog();
   void guideAndAboutAreInTheHelpMenu();
   void theFitIsOnExactlyWhereTheBuildFits();
   void titleShowsTheSetAndItsChanges();
@@ -1469,6 +1474,42 @@ void ExplorerTest::mnemonicsAreUniqueInTheWindow() {
     if (action->menu()) menu(action->menu());
   }
   QVERIFY(letters > 10);
+  QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(", ")));
+}
+
+// Each dialog is a scope of its own: its buttons, the captions that lead to a box, its group
+// boxes and tabs; the letters the dialog's buttons take are the ones set in each language.
+void ExplorerTest::mnemonicsAreUniqueInEachDialog() {
+  QList<QDialog*> dialogs{window_->ShowFitDialog(), window_->ShowPlotData(),
+                          window_->ShowEyeView()};
+  Find<QTabWidget>("side_tabs")->setCurrentWidget(Find<QWidget>("calibration_tab"));
+  Click("air_helpers_button");
+  dialogs << Find<QDialog>("air_helpers");
+  QStringList clashes;
+  int letters = 0;
+  for (QDialog* dialog : dialogs) {
+    QVERIFY(dialog);
+    QMap<QChar, QString> scope;
+    auto add = [&](const QString& text) {
+      const QChar letter = Mnemonic(text);
+      if (letter.isNull()) return;
+      ++letters;
+      if (scope.contains(letter)) {
+        clashes << dialog->objectName() + ": " + scope[letter] + " / " + text;
+      } else {
+        scope[letter] = text;
+      }
+    };
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (label->buddy()) add(label->text());
+    }
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) add(button->text());
+    for (QGroupBox* group : dialog->findChildren<QGroupBox*>()) add(group->title());
+    for (QTabWidget* tabs : dialog->findChildren<QTabWidget*>()) {
+      for (int i = 0; i < tabs->count(); ++i) add(tabs->tabText(i));
+    }
+  }
+  QVERIFY(letters >= 6);
   QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(", ")));
 }
 

@@ -11,12 +11,16 @@
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
+#include <QTabWidget>
+#include <QTableView>
 #include <QUndoStack>
 #include <QtTest>
+#include <cmath>
 #include <cstring>
 
 #include "commands/calibration_table.h"
 #include "explorer/eye_view_dialog.h"
+#include "explorer/plot_data_dialog.h"
 #include "explorer_test_support.h"
 #include "study/beam_study.h"
 
@@ -49,6 +53,8 @@ class EyeViewTest : public QObject, public ExplorerFixture {
   void exportsTheCommandLinesRaysAndThePicture();
   void saysWhyItShowsNothing();
   void drawsTheRayFanOnTheBeamPlotOnDemand();
+  void transferCurveIsAmongThePlotData_data();
+  void transferCurveIsAmongThePlotData();
 
  private:
   EyeViewDialog* RoadWithWall();
@@ -179,6 +185,50 @@ void EyeViewTest::drawsTheRayFanOnTheBeamPlotOnDemand() {
   QCOMPARE(names.count(QStringLiteral("Eye's rays to the wall")), 11);
   action->setChecked(false);
   QVERIFY(fan().isEmpty());
+}
+
+void EyeViewTest::transferCurveIsAmongThePlotData_data() {
+  QTest::addColumn<bool>("eyeFirst");  // what the eye sees opened before Tools > Plot data
+  QTest::newRow("the eye's view first") << true;
+  QTest::newRow("the plot data first") << false;
+}
+
+// The transfer curve's points as a table, beside the window's plots, whichever is opened first:
+// one row a ray that meets the wall, its angle in mrad and its height on the wall.
+void EyeViewTest::transferCurveIsAmongThePlotData() {
+  QFETCH(bool, eyeFirst);
+  PlotDataDialog* data = eyeFirst ? nullptr : window_->ShowPlotData();
+  EyeViewDialog* view = RoadWithWall();
+  if (eyeFirst) data = window_->ShowPlotData();
+  QCoreApplication::processEvents();
+  auto* tabs = data->findChild<QTabWidget*>("plot_data_tabs");
+  QVERIFY(tabs);
+  QCOMPARE(tabs->count(), 4);
+  QCOMPARE(tabs->tabText(3), QStringLiteral("Transfer curve"));
+  auto* table = data->findChild<QTableView*>("transfer_plot_data");
+  QVERIFY(table);
+  QCOMPARE(table->accessibleName(), QStringLiteral("Transfer curve as a table"));
+  QVERIFY(view->Field());
+  std::vector<std::pair<double, double>> meeting;  // mrad, m
+  for (const ViewRay& ray : view->Field()->rays) {
+    if (ray.wallHeight) meeting.emplace_back(ray.angle * 1000, *ray.wallHeight);
+  }
+  QAbstractItemModel* model = table->model();
+  QVERIFY(!meeting.empty());
+  QCOMPARE(model->rowCount(), static_cast<int>(meeting.size()));
+  QCOMPARE(model->headerData(0, Qt::Horizontal).toString(),
+           QStringLiteral("angle below the horizontal (mrad)"));
+  QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("wall height (m)"));
+  // The first and the last ray, each to the six digits a table shows.
+  for (const int row : {0, model->rowCount() - 1}) {
+    const auto [angle, height] = meeting[static_cast<size_t>(row)];
+    const double shownAngle = model->index(row, 0).data().toString().toDouble();
+    const double shownHeight = model->index(row, 1).data().toString().toDouble();
+    QVERIFY2(std::abs(shownAngle - angle) <= 1e-5 * std::abs(angle) + 1e-9,
+             qPrintable(QString::number(shownAngle)));
+    QVERIFY2(std::abs(shownHeight - height) <= 1e-5 * std::abs(height) + 1e-12,
+             qPrintable(QString::number(shownHeight)));
+  }
 }
 
 QTEST_MAIN(EyeViewTest)

@@ -1,29 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The explorer in German and French on Qt's offscreen platform: a change of language reaches
 // the menus, tabs, readouts and plots at once; numbers on screen take the language's decimal
-// comma while set files keep the point; the study's messages are shown in the language; and no
-// text is cut or elided (run at the scales 1, 1.5 and 2, see CMakeLists.txt).
+// comma while set files keep the point; the study's messages and the steps to undo are shown in
+// the language; and no text is cut or elided, in the window or any dialog it opens (run at the
+// scales 1, 1.5 and 2, see CMakeLists.txt).
 #include "explorer/language.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QUndoStack>
 #include <QValueAxis>
 #include <QtTest>
 
+#include "explorer/about_box.h"
 #include "explorer/eye_view_dialog.h"
 #include "explorer/failure_text.h"
 #include "explorer/fit_dialog.h"
@@ -57,12 +66,16 @@ class LanguageTest : public QObject, public ExplorerFixture {
   void badSetIsRefusedInTheLanguage();
   void plotDataFollowsTheCaseInTheLanguage();
   void presetsAreNamedInTheLanguageAndTakenByTheirOwnName();
+  void stepsToUndoAreNamedInTheLanguageShown_data();
+  void stepsToUndoAreNamedInTheLanguageShown();
   void noTextIsCutOrElided_data();
   void noTextIsCutOrElided();
 
  private:
   void Choose(const char* code);
   QChart* Chart(const char* name) const { return Find<QChartView>(name)->chart(); }
+  static QStringList CutTexts(QWidget* top);
+  static QStringList OffTheScreen(QWidget* dialog);
 };
 
 void LanguageTest::Choose(const char* code) {
@@ -321,6 +334,98 @@ void LanguageTest::presetsAreNamedInTheLanguageAndTakenByTheirOwnName() {
   QCOMPARE(window_->Parameters().b, 0.0);
 }
 
+void LanguageTest::stepsToUndoAreNamedInTheLanguageShown_data() {
+  QTest::addColumn<QString>("code");
+  QTest::addColumn<QStringList>("steps");  // oldest first: a value, a file, a preset
+  QTest::addColumn<QString>("undo");       // Edit > Undo, with the preset undone
+  QTest::addColumn<QString>("redo");
+  QTest::addColumn<QString>("eyeStep");   // the eye view's own step
+  QTest::addColumn<QString>("newStep");   // one recorded after the change
+  QTest::addColumn<QString>("bareUndo");  // Edit > Undo with nothing to undo
+  const QChar nbsp(0x00a0);
+  QTest::newRow("German") << "de"
+                          << QStringList{"flux ändern", "steps.caldeor öffnen",
+                                         "Vorgabe „Trockene Luft, 633 nm“"}
+                          << "Rückgängig: steps.caldeor öffnen"
+                          << "Wiederherstellen: Vorgabe „Trockene Luft, 633 nm“"
+                          << "Den Blick des Auges ändern"
+                          << "height ändern"
+                          << "Rückgängig";
+  QTest::newRow("French")
+      << "fr"
+      << QStringList{"Modifier flux", "Ouvrir steps.caldeor",
+                     QStringLiteral("Préréglage «%1Air sec, 633 nm%1»").arg(nbsp)}
+      << QStringLiteral("Annuler%1: Ouvrir steps.caldeor").arg(nbsp)
+      << QStringLiteral("Rétablir%1: Préréglage «%1Air sec, 633 nm%1»").arg(nbsp)
+      << "Modifier la vue de l'œil"
+      << "Modifier height"
+      << "Annuler";
+}
+
+// Steps recorded in English, then the language changed: Edit > Undo and Redo and every step
+// below them speak the new language, and English again after it.
+void LanguageTest::stepsToUndoAreNamedInTheLanguageShown() {
+  QFETCH(QString, code);
+  QFETCH(QStringList, steps);
+  QFETCH(QString, undo);
+  QFETCH(QString, redo);
+  QFETCH(QString, eyeStep);
+  QFETCH(QString, newStep);
+  QFETCH(QString, bareUndo);
+  Type("flux", "750");
+  const QString path = files_.filePath("steps.caldeor");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("flux = 100\nheight = 0.01\n");
+  file.close();
+  QString error;
+  QVERIFY2(window_->OpenSet(path, &error), qPrintable(error));
+  QVERIFY2(window_->ApplyCalibrationPreset("Dry air, 633 nm", &error), qPrintable(error));
+  QUndoStack* stack = window_->UndoStack();
+  stack->undo();
+  EyeViewDialog* eye = window_->ShowEyeView();
+  Find<QDoubleSpinBox>("view_from")->setValue(0.004);
+  auto* eyeSteps = eye->findChild<QUndoStack*>();
+  QVERIFY(eyeSteps);
+  QCOMPARE(eyeSteps->undoText(), QStringLiteral("Change the eye's view"));
+
+  QMenu* edit = window_->menuBar()->actions().at(1)->menu();
+  QAction* undoAction = edit->actions().at(0);
+  QAction* redoAction = edit->actions().at(1);
+  const auto names = [stack] {
+    QStringList shown;
+    for (int i = 0; i < stack->count(); ++i) shown << stack->text(i);
+    return shown;
+  };
+  const QStringList english{"Change flux", "Open steps.caldeor", "Preset Dry air, 633 nm"};
+  QCOMPARE(names(), english);
+  QCOMPARE(undoAction->text(), QStringLiteral("Undo Open steps.caldeor"));
+  QCOMPARE(redoAction->text(), QStringLiteral("Redo Preset Dry air, 633 nm"));
+
+  Choose(code.toLatin1().constData());
+  QCOMPARE(names(), steps);
+  QCOMPARE(undoAction->text(), undo);
+  QCOMPARE(redoAction->text(), redo);
+  QCOMPARE(eyeSteps->undoText(), eyeStep);
+  // Redone, a step keeps its new name; one recorded now is named in the language too.
+  stack->redo();
+  QCOMPARE(stack->undoText(), steps.at(2));
+  stack->undo();
+  QCOMPARE(redoAction->text(), redo);
+  Type("height", window_->locale().toString(0.02));
+  QCOMPARE(stack->undoText(), newStep);
+
+  Choose("en");
+  QCOMPARE(names(), (QStringList{"Change flux", "Open steps.caldeor", "Change height"}));
+  QCOMPARE(undoAction->text(), QStringLiteral("Undo Change height"));
+  QCOMPARE(eyeSteps->undoText(), QStringLiteral("Change the eye's view"));
+  // With nothing left to undo, the bare word.
+  while (stack->canUndo()) stack->undo();
+  QCOMPARE(undoAction->text(), QStringLiteral("Undo"));
+  Choose(code.toLatin1().constData());
+  QCOMPARE(undoAction->text(), bareUndo);
+}
+
 void LanguageTest::noTextIsCutOrElided_data() {
   QTest::addColumn<QString>("code");
   QTest::addColumn<bool>("atStart");  // the language set before the window is made
@@ -353,43 +458,125 @@ void LanguageTest::noTextIsCutOrElided() {
   Find<QAbstractButton>("wall_enabled")->click();
   QCoreApplication::processEvents();
 
+  // The window with each of its side tabs in front, then every dialog it opens, as a user
+  // opens them; a dialog also has to fit the smallest screen of its scale.
   QStringList cut;
-  const auto check = [&cut](const QWidget* widget, const QString& text, int needed, int has) {
-    if (widget->isVisibleTo(widget->window()) && !text.isEmpty() && needed > has) {
-      cut << QStringLiteral("%1 %2 (%3 > %4)").arg(widget->objectName(), text).arg(needed).arg(has);
+  auto* sideTabs = Find<QTabWidget>("side_tabs");
+  for (int i = 0; i < sideTabs->count(); ++i) {
+    sideTabs->setCurrentIndex(i);
+    cut << CutTexts(window_.get());
+  }
+  sideTabs->setCurrentIndex(0);
+  QList<QWidget*> dialogs{window_->ShowFitDialog(), window_->ShowPlotData(),
+                          window_->ShowEyeView()};
+  sideTabs->setCurrentWidget(window_->findChild<QWidget*>("calibration_tab"));
+  QTest::mouseClick(Find<QAbstractButton>("air_helpers_button"), Qt::LeftButton);
+  dialogs << Find<QDialog>("air_helpers");
+  QAction* guide = nullptr;
+  for (QAction* action : window_->findChildren<QAction*>()) {
+    if (action->shortcut() == QKeySequence(QKeySequence::HelpContents)) guide = action;
+  }
+  QVERIFY(guide);
+  guide->trigger();
+  dialogs << Find<QDialog>("guide");
+  for (QWidget* dialog : dialogs) {
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    // The dialogs with pages of their own are looked at page by page.
+    QTabWidget* pages = dialog->findChild<QTabWidget*>();
+    for (int i = 0; i < (pages ? pages->count() : 1); ++i) {
+      if (pages) pages->setCurrentIndex(i);
+      cut << CutTexts(dialog);
+    }
+    cut << OffTheScreen(dialog);
+    dialog->close();
+  }
+  // The boxes the window asks and tells in, looked at while they are open and then answered
+  // Cancel: Help > About, and the question before closing a changed set.
+  const auto lookAtTheBox = [this, &cut] {
+    QTimer::singleShot(0, this, [this, &cut] {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(top);
+        if (box == nullptr || !box->isVisible()) continue;
+        cut << CutTexts(box) << OffTheScreen(box);
+        box->reject();
+      }
+    });
+  };
+  lookAtTheBox();
+  ShowAbout(window_.get());
+  lookAtTheBox();
+  QVERIFY(!window_->close());
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+}
+
+// The texts of one window or dialog that are cut or elided, where they are shown, each with
+// the width it asks for and the width it has.
+QStringList LanguageTest::CutTexts(QWidget* top) {
+  // The scrolled pages and new dialogs take their widths from posted layout requests.
+  QTest::qWait(50);
+  QStringList cut;
+  const auto check = [&cut, top](const QWidget* widget, const QString& text, int needed, int has) {
+    if (widget->isVisibleTo(top) && !text.isEmpty() && needed > has) {
+      cut << QStringLiteral("%1: %2 %3 (%4 > %5)")
+                 .arg(top->objectName(), widget->objectName(), text)
+                 .arg(needed)
+                 .arg(has);
     }
   };
   // A label or button shown narrower than its text asks for is cut; a wrapping label is not.
-  for (QLabel* label : window_->findChildren<QLabel*>()) {
+  for (QLabel* label : top->findChildren<QLabel*>()) {
     if (label->wordWrap() || !label->isVisible()) continue;
     check(label, label->text(), label->sizeHint().width(), label->width());
   }
-  for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
+  for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
     if (!button->isVisible() || button->objectName().startsWith("qt_")) continue;
     check(button, button->text(), button->sizeHint().width(), button->width());
   }
-  // Tabs are elided, menus pushed behind "»", when their bar is too narrow for them.
-  for (QTabBar* bar : window_->findChildren<QTabBar*>()) {
+  // A chooser shows whichever item is chosen in its field, elided when longer; a group box
+  // its title.
+  for (QComboBox* box : top->findChildren<QComboBox*>()) {
+    if (!box->isVisible() || box->isEditable()) continue;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const int field =
+        box->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+            .width();
+    for (int i = 0; i < box->count(); ++i) {
+      check(box, box->itemText(i), box->fontMetrics().horizontalAdvance(box->itemText(i)), field);
+    }
+  }
+  for (QGroupBox* group : top->findChildren<QGroupBox*>()) {
+    if (!group->isVisible()) continue;
+    check(group, group->title(), group->minimumSizeHint().width(), group->width());
+  }
+  // Tabs are elided, or scrolled behind the bar's arrows, and menus pushed behind "»", when
+  // their bar is too narrow for them.
+  for (QTabBar* bar : top->findChildren<QTabBar*>()) {
     if (!bar->isVisible()) continue;
     for (int i = 0; i < bar->count(); ++i) {
       const QString text = bar->tabText(i).remove('&');
-      check(bar, text, bar->fontMetrics().horizontalAdvance(text), bar->tabRect(i).width());
+      const QRect tab = bar->tabRect(i);
+      check(bar, text, bar->fontMetrics().horizontalAdvance(text), tab.width());
+      check(bar, text, tab.right() + 1, bar->width());
     }
   }
-  // The scrolled pages take their new widths from posted layout requests.
-  QTest::qWait(50);
   // A side panel wider than its room hides the end of its lines behind a scroll bar.
-  for (QScrollArea* area : window_->findChildren<QScrollArea*>()) {
-    if (!area->isVisible() || !area->horizontalScrollBar()->isVisible()) continue;
+  for (QScrollArea* area : top->findChildren<QScrollArea*>()) {
+    if (!area->isVisible() || !area->horizontalScrollBar()->isVisible() || !area->widget())
+      continue;
     check(area, QStringLiteral("scrolled sideways"), area->widget()->width(),
           area->viewport()->width());
   }
-  QMenuBar* menus = window_->menuBar();
-  check(menus, QStringLiteral("menu bar"), menus->sizeHint().width(), menus->width());
+  if (auto* main = qobject_cast<QMainWindow*>(top)) {
+    QMenuBar* menus = main->menuBar();
+    check(menus, QStringLiteral("menu bar"), menus->sizeHint().width(), menus->width());
+  }
   // A plot's title and axis titles are elided when longer than the plot.
-  for (const char* name : {"beam_plot", "profile_plot", "map_plot"}) {
-    QChart* chart = Chart(name);
-    const QWidget* view = Find<QChartView>(name);
+  for (QChartView* view : top->findChildren<QChartView*>()) {
+    if (!view->isVisible()) continue;
+    QChart* chart = view->chart();
     const QFontMetrics title(chart->titleFont());
     check(view, chart->title(), title.horizontalAdvance(chart->title()),
           static_cast<int>(chart->size().width()));
@@ -401,7 +588,26 @@ void LanguageTest::noTextIsCutOrElided() {
             static_cast<int>(room));
     }
   }
-  QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+  return cut;
+}
+
+// A dialog larger than the screen it opens on, or one that cannot be made small enough for it.
+QStringList LanguageTest::OffTheScreen(QWidget* dialog) {
+  const QSize available = dialog->screen()->availableSize();
+  const QSize minimum = dialog->minimumSizeHint().expandedTo(dialog->minimumSize());
+  const QSize shown = dialog->frameGeometry().size();
+  if (shown.width() <= available.width() && shown.height() <= available.height() &&
+      minimum.width() <= available.width() && minimum.height() <= available.height()) {
+    return {};
+  }
+  return {QStringLiteral("%1: %2 x %3 (at least %4 x %5) on %6 x %7")
+              .arg(dialog->objectName())
+              .arg(shown.width())
+              .arg(shown.height())
+              .arg(minimum.width())
+              .arg(minimum.height())
+              .arg(available.width())
+              .arg(available.height())};
 }
 
 QTEST_MAIN(LanguageTest)

@@ -113,7 +113,9 @@ val Fit(const std::string& text, const val& parameters, const val& inputs, const
 }
 
 // The calibration's helpers, as caldeor-cli calibrate computes them. The air: {wavelength (nm),
-// temperature (deg C), pressure (Pa), humidity (0 ... 1), co2 (umol/mol)} and "ciddor" or
+// temperature (deg C), pressure (Pa), humidity (0 ... 1), co2 (umol/mol), and instead of the
+// humidity a dewPoint or a frostPoint (deg C) as caldeor-cli calibrate's --dew-point and
+// --frost-point} and "ciddor" or
 // "edlen": {a, refractivity, source}, with b = 0 beside a. The floor: {length, width (m),
 // emissivity, temperature (deg C), pressure (Pa), flux (W/m^2)}: {T0, alpha, Ts, h, radiated,
 // Ra, L, source}. Or {failure: {message}} for conditions outside the equations' range.
@@ -124,6 +126,8 @@ val CalibrateAir(const val& conditions, const std::string& equation) {
   air.pressure = conditions["pressure"].as<double>();
   air.humidity = conditions["humidity"].as<double>();
   air.co2 = conditions["co2"].as<double>();
+  if (conditions["dewPoint"].isNumber()) air.dewPoint = conditions["dewPoint"].as<double>();
+  if (conditions["frostPoint"].isNumber()) air.frostPoint = conditions["frostPoint"].as<double>();
   try {
     const RefractivityCalibration r =
         CalibrateRefractivity(air, equation == "edlen" ? RefractivityEquation::ModifiedEdlen

@@ -7,21 +7,14 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
-import { inflateSync } from "node:zlib";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { BrowserContext, Page } from "playwright-core";
-import { StartSession, type Session } from "./support.js";
-
-const kCli = process.env.CALDEOR_CLI ?? "build/web-native/cli/caldeor-cli";
-const kOut = process.env.CALDEOR_WEB_TEST_OUT ?? "build/web-test";
-const kAxe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-const kColumns = [
-  "flux", "height", "pressure", "angle", "Ts", "Th", "nh", "ns", "outcome", "critical_grid_angle",
-  "critical_angle", "margin", "turning_height", "turning_distance", "floor_distance", "wall_height",
-];
+import { PngPixels } from "./png_pixels.js";
+import {
+  AxeViolations, CliRow, Fill, kCli, kColumns, kOut, OpenExplorer, Readouts, Settled, StartSession, type Session,
+} from "./support.js";
 
 let session: Session;
 before(async () => {
@@ -31,61 +24,11 @@ after(async () => {
   await session.close();
 });
 
-interface Opened {
-  context: BrowserContext;
-  page: Page;
-  requests: string[];
-  errors: string[];
-}
-
-async function Open(
+function Open(
   hash = "",
   options: { width?: number; height?: number; scheme?: "light" | "dark"; context?: BrowserContext } = {},
-): Promise<Opened> {
-  const context =
-    options.context ??
-    (await session.browser.newContext({
-      viewport: { width: options.width ?? 1280, height: options.height ?? 800 },
-      colorScheme: options.scheme ?? "light",
-      deviceScaleFactor: 1,
-    }));
-  const page = await context.newPage();
-  const requests: string[] = [];
-  const errors: string[] = [];
-  page.on("request", (request) => requests.push(request.url()));
-  page.on("pageerror", (error) => errors.push(error.message));
-  page.on("console", (message) => {
-    if (message.type() === "error") errors.push(message.text());
-  });
-  await page.goto(session.base + "index.html" + hash);
-  await page.waitForSelector("html[data-ready]", { timeout: 15000 });
-  return { context, page, requests, errors };
-}
-
-// Waits until the page has shown the answer to everything typed so far.
-async function Settled(page: Page): Promise<void> {
-  let shown = await page.evaluate(() => document.documentElement.dataset.shown);
-  for (;;) {
-    await page.waitForTimeout(60);
-    const now = await page.evaluate(() => document.documentElement.dataset.shown);
-    if (now === shown) return;
-    shown = now;
-  }
-}
-
-async function Fill(page: Page, box: string, text: string): Promise<void> {
-  await page.fill(`#${box}`, text);
-}
-
-async function Readouts(page: Page): Promise<string[]> {
-  return page.evaluate((columns) => columns.map((c) => document.querySelector(`td[data-column="${c}"]`)!.textContent ?? ""), kColumns);
-}
-
-function CliRow(args: string[]): string[] {
-  const out = execFileSync(kCli, [...args, "--format", "csv", "-q"], { encoding: "utf8" });
-  const [header, row] = out.trim().split("\n");
-  assert.equal(header, kColumns.join(","));
-  return row!.split(",");
+) {
+  return OpenExplorer(session, hash, options);
 }
 
 // A small seeded generator (mulberry32), so that the cases are the same in every run.
@@ -297,12 +240,6 @@ test("after one visit the site works offline", async () => {
   await context.close();
 });
 
-interface Violation {
-  id: string;
-  help: string;
-  nodes: { target: string[] }[];
-}
-
 for (const scheme of ["light", "dark"] as const) {
   test(`axe-core finds no WCAG 2.1 AA violation, ${scheme}`, async () => {
     const { page, context } = await Open("", { scheme });
@@ -310,13 +247,7 @@ for (const scheme of ["light", "dark"] as const) {
     await Settled(page);
     for (const details of await page.$$("details")) await details.evaluate((d) => ((d as HTMLDetailsElement).open = true));
     await page.waitForTimeout(100);
-    await page.evaluate(kAxe);
-    const violations = await page.evaluate(async () => {
-      const axe = (globalThis as unknown as { axe: { run: (c: Document, o: object) => Promise<{ violations: Violation[] }> } }).axe;
-      const result = await axe.run(document, { runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] } });
-      return result.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
-    });
-    assert.deepEqual(violations, []);
+    assert.deepEqual(await AxeViolations(page), []);
     await context.close();
   });
 }
@@ -442,43 +373,6 @@ test("the charts export as SVG and PNG", async () => {
   assert.deepEqual([...bytes.subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
   await context.close();
 });
-
-// The pixels of an 8-bit RGB PNG without interlacing, as caldeor-cli writes one: the rows
-// un-filtered (None, Sub, Up, Average, Paeth).
-function PngPixels(file: Buffer): { width: number; height: number; rgb: Uint8Array } {
-  let offset = 8;
-  let width = 0, height = 0;
-  const data: Buffer[] = [];
-  while (offset < file.length) {
-    const length = file.readUInt32BE(offset);
-    const type = file.toString("latin1", offset + 4, offset + 8);
-    const body = file.subarray(offset + 8, offset + 8 + length);
-    if (type === "IHDR") {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-      assert.deepEqual([...body.subarray(8, 13)], [8, 2, 0, 0, 0], "8-bit RGB, not interlaced");
-    } else if (type === "IDAT") data.push(body);
-    offset += 12 + length;
-  }
-  const raw = inflateSync(Buffer.concat(data));
-  const stride = width * 3;
-  const rgb = new Uint8Array(stride * height);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (stride + 1)]!;
-    for (let x = 0; x < stride; ++x) {
-      const value = raw[y * (stride + 1) + 1 + x]!;
-      const a = x >= 3 ? rgb[y * stride + x - 3]! : 0;
-      const b = y > 0 ? rgb[(y - 1) * stride + x]! : 0;
-      const c = x >= 3 && y > 0 ? rgb[(y - 1) * stride + x - 3]! : 0;
-      const p = a + b - c;
-      const pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
-      const paeth = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-      const predicted = [0, a, b, (a + b) >> 1, paeth][filter]!;
-      rgb[y * stride + x] = (value + predicted) & 255;
-    }
-  }
-  return { width, height, rgb };
-}
 
 test("the observer's view is caldeor-cli view's picture, pixel for pixel, with its summary", async () => {
   const { page, context } = await Open("#flux=500&height=0.005&angle=0.002&wall=10");

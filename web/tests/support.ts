@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the page's tests share: the site served on a free loopback port, Debian's chromium
-// headless through playwright-core, and a page that has loaded the core.
+// What the site's tests share: the site served on a free loopback port, Debian's chromium
+// headless through playwright-core, a page (the window's or the explorer's) that has loaded the
+// core, axe-core's WCAG 2.1 A and AA rules, and the explorer's readouts beside caldeor-cli's.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import type { AddressInfo } from "node:net";
-import { chromium, type Browser, type BrowserContext, type Page } from "playwright-core";
+import { chromium, type Browser, type BrowserContext, type BrowserContextOptions, type Page } from "playwright-core";
 import { Serve } from "../tools/serve.js";
 
 export const kSite = process.env.CALDEOR_SITE ?? "build/web";
 export const kChromium = process.env.CALDEOR_CHROMIUM ?? "/usr/bin/chromium";
+export const kCli = process.env.CALDEOR_CLI ?? "build/web-native/cli/caldeor-cli";
+export const kOut = process.env.CALDEOR_WEB_TEST_OUT ?? "build/web-test";
 
 export interface Session {
   browser: Browser;
@@ -40,16 +47,14 @@ export interface OpenedPage {
   errors: string[]; // uncaught exceptions and console errors
 }
 
-// The window's page, once <html> carries data-ready.
-export async function OpenWindow(
+// A page of the site in a new context (or the one given), watched for its requests and errors;
+// once <html> carries data-ready, unless ready is false.
+async function OpenPage(
   session: Session,
-  options: { locale?: string; path?: string; ready?: boolean } = {},
+  path: string,
+  options: { context?: BrowserContext; contextOptions: BrowserContextOptions; ready: boolean; timeout: number },
 ): Promise<OpenedPage> {
-  const context = await session.browser.newContext({
-    locale: options.locale ?? "en-US",
-    viewport: { width: 640, height: 420 },
-    deviceScaleFactor: 1,
-  });
+  const context = options.context ?? (await session.browser.newContext(options.contextOptions));
   const page = await context.newPage();
   const requests: string[] = [];
   const errors: string[] = [];
@@ -58,9 +63,89 @@ export async function OpenWindow(
   page.on("console", (message) => {
     if (message.type() === "error") errors.push(message.text());
   });
-  await page.goto(session.base + (options.path ?? "caldeor.html"));
-  if (options.ready !== false) await page.waitForSelector("html[data-ready]", { timeout: 10000 });
+  await page.goto(session.base + path);
+  if (options.ready) await page.waitForSelector("html[data-ready]", { timeout: options.timeout });
   return { context, page, requests, errors };
+}
+
+// The window's page, once <html> carries data-ready.
+export async function OpenWindow(
+  session: Session,
+  options: { locale?: string; path?: string; ready?: boolean } = {},
+): Promise<OpenedPage> {
+  return OpenPage(session, options.path ?? "caldeor.html", {
+    contextOptions: { locale: options.locale ?? "en-US", viewport: { width: 640, height: 420 }, deviceScaleFactor: 1 },
+    ready: options.ready !== false,
+    timeout: 10000,
+  });
+}
+
+// Caldeor Explorer (index.html) with a link's fragment, once it shows its first case.
+export async function OpenExplorer(
+  session: Session,
+  hash = "",
+  options: { width?: number; height?: number; scheme?: "light" | "dark"; context?: BrowserContext } = {},
+): Promise<OpenedPage> {
+  return OpenPage(session, "index.html" + hash, {
+    ...(options.context === undefined ? {} : { context: options.context }),
+    contextOptions: {
+      viewport: { width: options.width ?? 1280, height: options.height ?? 800 },
+      colorScheme: options.scheme ?? "light",
+      deviceScaleFactor: 1,
+    },
+    ready: true,
+    timeout: 15000,
+  });
+}
+
+// Waits until the explorer has shown the answer to everything typed so far.
+export async function Settled(page: Page): Promise<void> {
+  let shown = await page.evaluate(() => document.documentElement.dataset.shown);
+  for (;;) {
+    await page.waitForTimeout(60);
+    const now = await page.evaluate(() => document.documentElement.dataset.shown);
+    if (now === shown) return;
+    shown = now;
+  }
+}
+
+export async function Fill(page: Page, box: string, text: string): Promise<void> {
+  await page.fill(`#${box}`, text);
+}
+
+export const kColumns = [
+  "flux", "height", "pressure", "angle", "Ts", "Th", "nh", "ns", "outcome", "critical_grid_angle",
+  "critical_angle", "margin", "turning_height", "turning_distance", "floor_distance", "wall_height",
+];
+
+// The explorer's readouts, in caldeor-cli's columns.
+export async function Readouts(page: Page): Promise<string[]> {
+  return page.evaluate((columns) => columns.map((c) => document.querySelector(`td[data-column="${c}"]`)!.textContent ?? ""), kColumns);
+}
+
+// caldeor-cli's CSV row for a case, in the same columns.
+export function CliRow(args: string[]): string[] {
+  const out = execFileSync(kCli, [...args, "--format", "csv", "-q"], { encoding: "utf8" });
+  const [header, row] = out.trim().split("\n");
+  assert.equal(header, kColumns.join(","));
+  return row!.split(",");
+}
+
+const kAxe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+interface Violation {
+  id: string;
+  help: string;
+  nodes: { target: string[] }[];
+}
+
+// axe-core's violations of WCAG 2.1 A and AA on the page as it stands, one line each.
+export async function AxeViolations(page: Page): Promise<string[]> {
+  if (!(await page.evaluate(() => "axe" in globalThis))) await page.evaluate(kAxe);
+  return page.evaluate(async () => {
+    const axe = (globalThis as unknown as { axe: { run: (c: Document, o: object) => Promise<{ violations: Violation[] }> } }).axe;
+    const result = await axe.run(document, { runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] } });
+    return result.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
+  });
 }
 
 // Types into a box as a user does: click into it, select all, type.

@@ -10,19 +10,22 @@ import { kColumns, $, start, SetStart, InputBox, Alert, Status } from "./page.js
 import { worker, Ask } from "./channel.js";
 import { Study } from "./study.js";
 import { lastCharts, curveFrame, FillTable, SetFlux } from "./chart_view.js";
-import { LookAgain } from "./eye.js";
+import { LookAgain, OpenEyePicture, ExportEyePicture, ExportEyeRays, FillEyeUnits, WireEyeUndo, RestoreEyeSettings } from "./eye.js";
 import { FitFile, UseFit } from "./fit.js";
-import { ApplyHelper } from "./calibration_helpers.js";
+import { ApplyHelper, ShowVapour } from "./calibration_helpers.js";
 import { KeepCase, ClearKept } from "./kept.js";
 import { SetRecordNext, Restore } from "./undo.js";
 import { ExportChart } from "./chart_export.js";
 import { ApplySet, ReadSetText, OpenFile, SaveSet, ExportCsv, CopyLink } from "./files.js";
 import { FillUnits, BuildParameters } from "./units.js";
 import { WireTheme } from "./theme.js";
+import { kReadoutUnits } from "./descriptions.js";
+import { WireDialogs } from "./dialogs.js";
 
 // --- start --------------------------------------------------------------------------------
 async function Begin(): Promise<void> {
   WireTheme();
+  WireDialogs();
   SetStart(await Ask<StartAnswer>({ kind: "start" }));
   const rows = $("readout-rows");
   for (const column of kColumns) {
@@ -32,8 +35,18 @@ async function Begin(): Promise<void> {
     head.textContent = column;
     const cell = document.createElement("td");
     cell.dataset.column = column;
-    row.append(head, cell);
+    // Read after the value, as "flux, 500, W/m²".
+    const unit = document.createElement("td");
+    unit.textContent = kReadoutUnits[column] ?? "";
+    row.append(head, cell, unit);
     rows.append(row);
+  }
+  // The unit beside a box is read with it, as its description before any message.
+  for (const unit of document.querySelectorAll<HTMLElement>(".row > .unit")) {
+    const box = unit.parentElement!.querySelector("input");
+    if (box === null || unit.textContent === "") continue;
+    if (unit.id === "") unit.id = `${box.id}-unit-text`;
+    box.setAttribute("aria-describedby", [unit.id, box.getAttribute("aria-describedby") ?? ""].join(" ").trim());
   }
   FillUnits("angle", "angle");
   FillUnits("pressure", "pressure");
@@ -49,6 +62,7 @@ async function Begin(): Promise<void> {
   $("keep").addEventListener("click", KeepCase);
   $("air-apply").addEventListener("click", () => void ApplyHelper("air"));
   $("floor-apply").addEventListener("click", () => void ApplyHelper("floor"));
+  $("air-vapour").addEventListener("change", ShowVapour);
   const fitPicker = $<HTMLInputElement>("fit-file");
   fitPicker.addEventListener("change", () => {
     const file = fitPicker.files?.[0];
@@ -70,10 +84,15 @@ async function Begin(): Promise<void> {
     const target = event.target as HTMLElement;
     // A box keeps its own undo of what is typed in it.
     if (target instanceof HTMLInputElement || !(event.ctrlKey || event.metaKey)) return;
+    // Nothing changes behind the guide or About.
+    if (document.querySelector("dialog[open]") !== null) return;
     const key = event.key.toLowerCase();
     if (key === "z" || key === "y") {
       event.preventDefault();
-      void Restore(key === "y" || event.shiftKey ? 1 : -1);
+      const step = key === "y" || event.shiftKey ? 1 : -1;
+      // Within the observer's view, its own history; elsewhere the page's.
+      if (target.closest("#eye") !== null) RestoreEyeSettings(step);
+      else void Restore(step);
     }
   });
   for (const button of document.querySelectorAll<HTMLButtonElement>("button[data-export]")) {
@@ -115,7 +134,41 @@ async function Begin(): Promise<void> {
     }
   });
   $("eye-details").addEventListener("toggle", LookAgain);
-  for (const id of ["eye-from", "eye-to"]) InputBox(id).addEventListener("input", LookAgain);
+  for (const id of ["eye-columns", "eye-rows", "eye-target-height", "eye-stripe"]) InputBox(id).addEventListener("input", LookAgain);
+  $("eye-target").addEventListener("change", LookAgain);
+  // The field is the fan's too.
+  const fan = $<HTMLInputElement>("ray-fan");
+  for (const id of ["eye-from", "eye-to"]) {
+    InputBox(id).addEventListener("input", () => {
+      LookAgain();
+      if (fan.checked) Study();
+    });
+  }
+  const eyeChanged = () => {
+    LookAgain();
+    if (fan.checked) Study();
+  };
+  FillEyeUnits(eyeChanged);
+  WireEyeUndo(eyeChanged);
+  fan.addEventListener("change", () => {
+    $("fan-legend").hidden = !fan.checked;
+    Study();
+  });
+  const eyePicker = $<HTMLInputElement>("eye-file");
+  eyePicker.addEventListener("change", () => {
+    const file = eyePicker.files?.[0];
+    eyePicker.value = "";
+    if (file !== undefined) void OpenEyePicture(file);
+  });
+  // A file dropped on the observer's view is its target; anywhere else, a set.
+  $("eye").addEventListener("drop", (event) => {
+    event.preventDefault();
+    event.stopPropagation();
+    const file = event.dataTransfer?.files[0];
+    if (file !== undefined) void OpenEyePicture(file);
+  });
+  $("eye-export-png").addEventListener("click", ExportEyePicture);
+  $("eye-export-csv").addEventListener("click", ExportEyeRays);
   for (const details of document.querySelectorAll<HTMLDetailsElement>("details[data-table]")) {
     details.addEventListener("toggle", () => details.open && FillTable(details));
     // A table that scrolls is reached by the keyboard, under the name of its summary.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Caldeor Explorer's page: the calibration's helpers.
-import type { Box, HelperAnswer } from "./protocol.js";
+import type { Box, HelperAnswer, Vapour } from "./protocol.js";
 import { $, InputBox } from "./page.js";
 import { Ask } from "./channel.js";
 import { Study } from "./study.js";
@@ -15,11 +15,26 @@ const kHelperBoxes = {
   floor: ["length", "width", "emissivity", "temperature", "pressure", "flux"],
 } as const;
 
+// The air's vapour box says what the select beside it chose: the humidity, or the dew or
+// frost point instead, as caldeor-cli calibrate refractivity takes one of them.
+const kVapourBoxes: Record<Vapour, { label: string; unit: string }> = {
+  humidity: { label: "Relative humidity", unit: "%" },
+  "dew-point": { label: "Dew point", unit: "°C" },
+  "frost-point": { label: "Frost point", unit: "°C" },
+};
+
+export function ShowVapour(): void {
+  const box = kVapourBoxes[$<HTMLSelectElement>("air-vapour").value as Vapour];
+  $("air-humidity-label").textContent = box.label;
+  $("air-humidity-unit").textContent = box.unit;
+}
+
 export async function ApplyHelper(helper: "air" | "floor"): Promise<void> {
   const boxes: Record<string, Box> = {};
-  for (const name of kHelperBoxes[helper]) boxes[name] = { text: InputBox(`${helper}-${name}`).value, unit: "" };
+  for (const name of kHelperBoxes[helper]) boxes[name === "humidity" ? "vapour" : name] = { text: InputBox(`${helper}-${name}`).value, unit: "" };
   const equation = $<HTMLSelectElement>("air-equation").value;
-  const answer = await Ask<HelperAnswer>({ kind: "helper", helper, boxes, equation });
+  const vapour = $<HTMLSelectElement>("air-vapour").value as Vapour;
+  const answer = await Ask<HelperAnswer>({ kind: "helper", helper, boxes, equation, vapour });
   const result = $(`${helper}-result`);
   if (answer.failure !== undefined) {
     result.textContent = answer.failure.message;

@@ -13,8 +13,10 @@ function ChartSvg(svg: SVGSVGElement): string {
   sheet.textContent =
     `svg{background:${colour("--panel")};font-family:sans-serif}` +
     `.grid line{stroke:${colour("--grid")}}text{fill:${colour("--text")};font-size:12px}` +
-    `.line{fill:none;stroke:${colour("--line")};stroke-width:2}.kept{stroke:${colour("--muted")};stroke-width:1.5;stroke-dasharray:2 3}` +
-    `.marker{stroke:${colour("--marker")};stroke-width:1.5;stroke-dasharray:5 4}.point{fill:${colour("--marker")}}`;
+    `.line{fill:none;stroke:${colour("--line")};stroke-width:2}.kept{stroke-width:1.5}` +
+    [0, 1, 2, 3, 4].map((i) => `.kept-${i}{stroke:${colour(`--kept-${i}`)}}`).join("") +
+    `.marker{stroke:${colour("--marker")};stroke-width:1.5;stroke-dasharray:5 4}.point{fill:${colour("--marker")}}` +
+    `.marker-label{fill:${colour("--marker")};font-size:11px}`;
   copy.prepend(sheet);
   const box = copy.viewBox.baseVal;
   copy.setAttribute("width", String(box.width));

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The explorer's charts in plain SVG: a line chart with round axes, drawn anew from its data.
 //   DrawChart(svg, {lines: [{x, y}], xTitle: "x (m)", yTitle: "z (mm)"})
-// Colours come from the page's style sheet (classes line, line-1, point, grid, axis), so the
-// charts follow the theme.
+// Colours come from the page's style sheet (classes line, kept-N, marker, point, grid), so the
+// charts follow the theme; what tells the lines apart without colour (dashes, the markers'
+// labels, the point's shape) is drawn here.
 
 const kSvg = "http://www.w3.org/2000/svg";
 
@@ -10,6 +11,8 @@ export interface Series {
   x: ArrayLike<number>;
   y: ArrayLike<number>;
   className?: string; // "line" by default
+  dash?: string; // the line's dashes, as stroke-dasharray: "6 3"; solid without
+  data?: Record<string, string>; // the path's data-* attributes
 }
 export interface Chart {
   lines: Series[];
@@ -99,11 +102,18 @@ export function DrawChart(svg: SVGSVGElement, chart: Chart, width = 480, height 
     Element("text", { class: "title", x: 14, y: frame.top + frame.height / 2, "text-anchor": "middle",
       transform: `rotate(-90 14 ${frame.top + frame.height / 2})` }, chart.yTitle),
   );
+  // Each marker named beside it, so that it is told from the curves without its colour.
   for (const v of chart.verticals ?? []) {
     svg.append(Element("line", { class: "marker", x1: X(v.x), x2: X(v.x), y1: frame.top, y2: frame.top + frame.height }));
+    const right = X(v.x) > frame.left + frame.width * 0.75;
+    svg.append(Element("text", { class: "marker-label", x: X(v.x) + (right ? -4 : 4), y: frame.top + 12,
+      "text-anchor": right ? "end" : "start" }, v.label));
   }
   for (const h of chart.horizontals ?? []) {
     svg.append(Element("line", { class: "marker", x1: frame.left, x2: frame.left + frame.width, y1: Y(h.y), y2: Y(h.y) }));
+    const low = Y(h.y) < frame.top + 16;
+    svg.append(Element("text", { class: "marker-label", x: frame.left + frame.width - 4, y: Y(h.y) + (low ? 14 : -4),
+      "text-anchor": "end" }, h.label));
   }
   for (const line of chart.lines) {
     let d = "";
@@ -112,7 +122,11 @@ export function DrawChart(svg: SVGSVGElement, chart: Chart, width = 480, height 
       if (!Number.isFinite(x) || !Number.isFinite(y)) continue;
       d += `${d === "" ? "M" : "L"}${X(x).toFixed(2)},${Y(y).toFixed(2)}`;
     }
-    svg.append(Element("path", { class: line.className ?? "line", d }));
+    const attributes: Record<string, string> = { class: line.className ?? "line", d };
+    if (line.dash !== undefined) attributes["stroke-dasharray"] = line.dash;
+    const path = Element("path", attributes);
+    for (const [key, value] of Object.entries(line.data ?? {})) path.dataset[key] = value;
+    svg.append(path);
   }
   for (const p of chart.points ?? []) {
     const dot = Element("circle", { class: "point", cx: X(p.x), cy: Y(p.y), r: 5 });

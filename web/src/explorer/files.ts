@@ -49,7 +49,7 @@ export async function OpenFile(file: File): Promise<void> {
   if (await ReadSetText(text, file.name)) Status(`Opened ${file.name}`);
 }
 
-export function Download(name: string, type: string, text: string): void {
+export function Download(name: string, type: string, text: string | Blob): void {
   const url = URL.createObjectURL(new Blob([text], { type }));
   const link = document.createElement("a");
   link.href = url;

@@ -14,6 +14,8 @@ interface KeptCase {
   charts: CaseCharts;
 }
 const kMaxKept = 5;
+// Each kept case's dashes in the charts, beside its hue (kept-N in the style sheet).
+export const kKeptDashes = ["2 3", "7 3", "9 3 2 3", "1 4", "12 4"];
 export let kept: KeptCase[] = [];
 
 export function KeepCase(): void {
@@ -75,7 +77,16 @@ export function ShowDifferences(): void {
   list.replaceChildren(...kept.map((k, i) => {
     const item = document.createElement("li");
     item.className = `kept-${i}`;
-    item.textContent = k.label;
+    // A sample of its line, as the charts draw it.
+    const sample = document.createElementNS("http://www.w3.org/2000/svg", "svg");
+    sample.setAttribute("viewBox", "0 0 32 10");
+    sample.setAttribute("aria-hidden", "true");
+    const line = document.createElementNS("http://www.w3.org/2000/svg", "path");
+    line.setAttribute("class", `line kept kept-${i}`);
+    line.setAttribute("d", "M0,5L32,5");
+    line.setAttribute("stroke-dasharray", kKeptDashes[i]!);
+    sample.append(line);
+    item.append(sample, k.label);
     return item;
   }));
 }

@@ -14,16 +14,22 @@ export interface CaseRequest {
   kind: "case";
   boxes: Record<BoxName, Box>; // the wall's text "" when there is none
   parameters: Record<string, Box>; // the ten, by the set file's names
+  fan?: { from: Box; to: Box }; // the eye's field, when its ray fan is drawn on the beam chart
 }
-// The eye's view through the case's air of a striped target on the wall.
+export type Vapour = "humidity" | "dew-point" | "frost-point";
+export type EyeTarget = "stripes" | "checker" | "picture";
+// The eye's view through the case's air of a target on the wall.
 export interface EyeRequest {
   kind: "eye";
   boxes: Record<BoxName, Box>;
   parameters: Record<string, Box>;
   from: Box; // the top row's angle below the horizontal
   to: Box; // the bottom row's
-  width: number;
-  height: number;
+  columns: Box; // the picture's width in pixels
+  rows: Box; // its height, the field's rays
+  target: EyeTarget; // "picture": the one the worker took last (eyePicture)
+  targetHeight: Box; // m; "" for caldeor-cli view's default, twice the eye's height
+  stripe: Box; // m; "" for a tenth of the target's height
 }
 export interface EyeAnswer {
   message?: string; // why there is no picture
@@ -32,16 +38,26 @@ export interface EyeAnswer {
   rgb?: Uint8Array;
   angle?: Float64Array;
   wallHeight?: Float64Array;
+  csv?: string; // the rays in caldeor-cli view's columns
   vanishingLine?: string | null; // rad, caldeor-cli view's text
   lowestHeight?: string | null; // m, caldeor-cli view's text
   bands?: number;
 }
 
+// One ray of the eye's fan, from the eye to the wall or the floor, or as far as the fan goes.
+export interface FanRay {
+  angle: number;
+  x: Float64Array;
+  z: Float64Array;
+  meets: "wall" | "floor";
+}
+
 export interface CaseCharts {
   path: { x: Float64Array; z: Float64Array };
+  fan?: FanRay[];
   profile: { z: Float64Array; T: Float64Array; n: Float64Array };
   curve: { flux: Float64Array; critical: Float64Array; failure: string };
-  values: { h: number; JQ: number; Teta: number; criticalAngle: number; wall: number | null; floor: boolean };
+  values: { h: number; JQ: number; Teta: number; criticalAngle: number; Ts: number; Th: number; wall: number | null; floor: boolean };
 }
 export interface CaseAnswer {
   errors: Record<string, string>; // a box's message, by box or parameter name
@@ -61,12 +77,17 @@ export interface StartAnswer {
 export type Request =
   | CaseRequest
   | EyeRequest
-  | { kind: "helper"; helper: "air" | "floor"; boxes: Record<string, Box>; equation: string }
+  | { kind: "eyePicture"; file: Blob; name: string } // answered by {columns, rows} or {message}
+  // The air's water vapour is the box "vapour", read as the relative humidity (%), the dew
+  // point or the frost point (°C), as caldeor-cli calibrate's --humidity, --dew-point and
+  // --frost-point.
+  | { kind: "helper"; helper: "air" | "floor"; boxes: Record<string, Box>; equation: string; vapour?: Vapour }
   | { kind: "fit"; text: string; boxes: Record<BoxName, Box>; parameters: Record<string, Box>; free: string; maxIterations: number }
   | { kind: "start" }
   | { kind: "readSet"; text: string }
   | { kind: "writeSet"; parameters: Record<string, number>; inputs: Record<string, string> }
   | { kind: "inUnit"; value: number; unit: string }
+  | { kind: "inRunUnit"; box: Box } // the box's value in the Run's unit, or null
   | { kind: "texts"; values: number[] };
 
 export interface SetAnswer {

@@ -5,8 +5,10 @@ import type { CaseAnswer } from "./protocol.js";
 import { kColumns, $, InputBox, Boxes, Alert } from "./page.js";
 import { Ask } from "./channel.js";
 import { Draw } from "./chart_view.js";
-import { LookAgain } from "./eye.js";
+import { EyeField, LookAgain } from "./eye.js";
 import { recordNext, SetRecordNext, Record } from "./undo.js";
+import { AnnounceOutcome, PostponeAnnouncement } from "./announcement.js";
+import { Say } from "./descriptions.js";
 
 export let lastTexts: Record<string, string> = {}; // each value in the Run's unit, as last studied
 export let lastFields: string[] | null = null;
@@ -16,6 +18,7 @@ export let lastFields: string[] | null = null;
 let studying = false;
 let wanted = false;
 export function Study(): void {
+  PostponeAnnouncement();
   if (studying) {
     wanted = true;
     return;
@@ -24,7 +27,8 @@ export function Study(): void {
   wanted = false;
   const { boxes, parameters } = Boxes();
   const asked = performance.now();
-  Ask<CaseAnswer>({ kind: "case", boxes, parameters }).then(
+  const fan = $<HTMLInputElement>("ray-fan").checked ? EyeField() : undefined;
+  Ask<CaseAnswer>({ kind: "case", boxes, parameters, fan }).then(
     (answer) => {
       studying = false;
       if (wanted) {
@@ -64,6 +68,8 @@ function Show(answer: CaseAnswer): void {
     SetRecordNext(false);
   }
   if (answer.charts !== null) Draw(answer.charts);
+  if (answer.charts !== null) AnnounceOutcome($("beam-description").textContent ?? "");
+  else if (answer.message !== null) AnnounceOutcome(Say("noCase", { message: answer.message }));
   if (answer.fields !== null) LookAgain();
   if (document.documentElement.dataset.ready === undefined) performance.mark("explorer-ready");
   document.documentElement.dataset.ready = "";

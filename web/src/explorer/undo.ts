@@ -6,12 +6,12 @@ import { $ } from "./page.js";
 import { Ask } from "./channel.js";
 import { LinkValues } from "./study.js";
 import { ApplySet } from "./files.js";
+import { StateHistory } from "./state_history.js";
 
 // --- undo and redo ------------------------------------------------------------------------
 // The states the boxes were left in (a box's value entered, a set opened, a preset, a flux
 // chosen on the chart), as links; undo and redo restore them through the link's reading.
-const states: string[] = [];
-let stateIndex = -1;
+const history = new StateHistory();
 export let recordNext = true;
 
 export function SetRecordNext(value: boolean): void {
@@ -19,25 +19,19 @@ export function SetRecordNext(value: boolean): void {
 }
 
 export function Record(): void {
-  const fragment = LinkFragment(LinkValues());
-  if (states[stateIndex] === fragment) return;
-  states.splice(stateIndex + 1);
-  states.push(fragment);
-  stateIndex = states.length - 1;
-  UpdateUndo();
+  if (history.Record(LinkFragment(LinkValues()))) UpdateUndo();
 }
 
 function UpdateUndo(): void {
-  $<HTMLButtonElement>("undo").disabled = stateIndex <= 0;
-  $<HTMLButtonElement>("redo").disabled = stateIndex >= states.length - 1;
+  $<HTMLButtonElement>("undo").disabled = !history.CanUndo;
+  $<HTMLButtonElement>("redo").disabled = !history.CanRedo;
 }
 
 export async function Restore(step: number): Promise<void> {
-  const index = stateIndex + step;
-  if (index < 0 || index >= states.length) return;
-  stateIndex = index;
+  const state = history.Step(step);
+  if (state === null) return;
   UpdateUndo();
-  const reading = SetTextOfFragment(states[index]!);
+  const reading = SetTextOfFragment(state);
   if ("text" in reading) {
     const set = await Ask<SetAnswer>({ kind: "readSet", text: reading.text });
     if (set.failure === undefined) await ApplySet(set, false);
