@@ -11,6 +11,7 @@
 
 #include "commands/calibration_table.h"
 #include "commands/number_text.h"
+#include "study/fit_arithmetic.h"
 #include "study/gsl_owners.h"
 #include "study/jacobian_analysis.h"
 #include "study/measurement_model.h"
@@ -63,9 +64,9 @@ class Problem {
   size_t P() const { return free_.size(); }
 
   double ToVariable(size_t j, double value) const {
-    return KeptPositive(free_[j]) ? std::log(value) : value;
+    return KeptPositive(free_[j]) ? FitLog(value) : value;
   }
-  double FromVariable(size_t j, double x) const { return KeptPositive(free_[j]) ? std::exp(x) : x; }
+  double FromVariable(size_t j, double x) const { return KeptPositive(free_[j]) ? FitExp(x) : x; }
 
   ModelParameters At(const gsl_vector* x) const {
     ModelParameters parameters = start_;
@@ -317,6 +318,10 @@ FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParamet
   fdf.p = p;
   fdf.params = const_cast<Problem*>(&problem);
   gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
+  // The steps by the normal equations' modified Cholesky decomposition: square roots only.
+  // GSL's QR decomposition, its default, calls the C library's hypot, whose last bits differ
+  // between platforms, and so would the fit's.
+  parameters.solver = gsl_multifit_nlinear_solver_mcholesky;
   GslNonlinearWorkspace w(
       gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, n, p));
   if (!w || gsl_multifit_nlinear_init(x0.get(), &fdf, w.get()) != GSL_SUCCESS) {

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/jacobian_analysis.h"
 
-#include <gsl/gsl_linalg.h>
-
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "study/gsl_owners.h"
+#include "study/jacobi_svd.h"
 
 namespace caldeor {
 
@@ -44,28 +43,24 @@ JacobianAnalysis AnalyseJacobian(const std::vector<double>& J, const std::vector
   if (k == 0) return analysis;
 
   // The columns scaled to unit length: the singular values then measure dependence alone.
-  GslMatrix A(gsl_matrix_alloc(static_cast<size_t>(n), static_cast<size_t>(k)));
+  std::vector<double> scaled(static_cast<size_t>(n * k));
   for (int i = 0; i < n; ++i) {
     for (int c = 0; c < k; ++c) {
       const int j = kept[static_cast<size_t>(c)];
-      gsl_matrix_set(A.get(), static_cast<size_t>(i), static_cast<size_t>(c),
-                     J[static_cast<size_t>(i * p + j)] / norms[static_cast<size_t>(j)]);
+      scaled[static_cast<size_t>(i * k + c)] =
+          J[static_cast<size_t>(i * p + j)] / norms[static_cast<size_t>(j)];
     }
   }
-  GslMatrix V(gsl_matrix_alloc(static_cast<size_t>(k), static_cast<size_t>(k)));
-  GslVector S(gsl_vector_alloc(static_cast<size_t>(k)));
-  GslVector work(gsl_vector_alloc(static_cast<size_t>(k)));
-  gsl_linalg_SV_decomp(A.get(), V.get(), S.get(), work.get());  // A becomes U
-
-  const double top = gsl_vector_get(S.get(), 0);
+  const SingularDecomposition svd = JacobiSvd(std::move(scaled), n, k);
+  const auto S = [&](int s) { return svd.S[static_cast<size_t>(s)]; };
+  const auto V = [&](int row, int s) { return svd.V[static_cast<size_t>(row * k + s)]; };
+  const auto U = [&](int row, int s) { return svd.U[static_cast<size_t>(row * k + s)]; };
+  const double top = S(0);
   for (int s = 0; s < k; ++s) {
-    if (gsl_vector_get(S.get(), static_cast<size_t>(s)) >= kCollinear * top) continue;
+    if (S(s) >= kCollinear * top) continue;
     std::vector<int> group;
     for (int c = 0; c < k; ++c) {
-      if (std::fabs(gsl_matrix_get(V.get(), static_cast<size_t>(c), static_cast<size_t>(s))) >
-          kInDependence) {
-        group.push_back(kept[static_cast<size_t>(c)]);
-      }
+      if (std::fabs(V(c, s)) > kInDependence) group.push_back(kept[static_cast<size_t>(c)]);
     }
     analysis.collinear.push_back(group);
   }
@@ -77,9 +72,7 @@ JacobianAnalysis AnalyseJacobian(const std::vector<double>& J, const std::vector
     for (int b = 0; b < p; ++b) {
       double sum = 0;
       for (int s = 0; s < k; ++s) {
-        const double sv = gsl_vector_get(S.get(), static_cast<size_t>(s));
-        sum += gsl_matrix_get(V.get(), static_cast<size_t>(a), static_cast<size_t>(s)) *
-               gsl_matrix_get(V.get(), static_cast<size_t>(b), static_cast<size_t>(s)) / (sv * sv);
+        sum += V(a, s) * V(b, s) / (S(s) * S(s));
       }
       analysis.covariance[static_cast<size_t>(a)][static_cast<size_t>(b)] =
           sum / (norms[static_cast<size_t>(a)] * norms[static_cast<size_t>(b)]);
@@ -89,8 +82,7 @@ JacobianAnalysis AnalyseJacobian(const std::vector<double>& J, const std::vector
   for (int s = 0; s < k; ++s) {
     double dot = 0;
     for (int i = 0; i < n; ++i) {
-      dot += gsl_matrix_get(A.get(), static_cast<size_t>(i), static_cast<size_t>(s)) *
-             f[static_cast<size_t>(i)];
+      dot += U(i, s) * f[static_cast<size_t>(i)];
     }
     analysis.predictedDecrease += dot * dot;
   }

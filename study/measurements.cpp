@@ -126,6 +126,19 @@ MeasurementDefaults DefaultsOf(const ParameterFile& set) {
   return defaults;
 }
 
+bool NamesMeasuredColumn(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  std::string_view line = text.substr(0, text.find('\n'));
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  while (true) {
+    const size_t comma = line.find(',');
+    if (IndexIn(kMeasuredColumns, Trim(line.substr(0, comma))) >= 0) return true;
+    if (comma == std::string_view::npos) return false;
+    line.remove_prefix(comma + 1);
+  }
+}
+
 MeasurementSet ReadMeasurements(std::string_view text, const MeasurementDefaults& defaults,
                                 const ModelParameters& parameters) {
   std::vector<CsvTextRecord> records;

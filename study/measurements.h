@@ -88,4 +88,9 @@ inline constexpr size_t kMaxMeasuredRows = 20000;
 MeasurementSet ReadMeasurements(std::string_view text, const MeasurementDefaults& defaults,
                                 const ModelParameters& parameters);
 
+// Whether a file's first line, read as a CSV header, names a measured quantity: what tells a
+// measurement file from a set file, whose lines are "name = value".
+//   NamesMeasuredColumn("flux,critical_angle\n...") -> true;  NamesMeasuredColumn("flux = 500\n") -> false.
+bool NamesMeasuredColumn(std::string_view text);
+
 }  // namespace caldeor

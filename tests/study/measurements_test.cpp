@@ -92,4 +92,29 @@ TEST(Measurements, RefuseNamingTheLine) {
   }
 }
 
+TEST(Measurements, NamesMeasuredColumnTellsThemFromASet) {
+  const struct {
+    const char* name;
+    const char* text;
+    bool measurements;
+  } cases[] = {
+      {"a measured column", "flux,critical_angle\n500,0.0036\n", true},
+      {"the last column, CR LF", "flux,height,wall_height\r\n500,0.005,0.02\r\n", true},
+      {"spaces around names", " flux , Ts \n", true},
+      {"byte order mark, the first column", "\xEF\xBB\xBF" "turning_distance,flux\n", true},
+      {"a header line alone", "floor_distance", true},
+      {"a bad column beside a measured one", "flux,critical_angle,colour\n", true},
+      {"a set file", "# a warm floor\nflux = 420\nalpha = 7.5\n", false},
+      {"a set naming a column in a comment", "# critical_angle, fitted\nflux = 500\n", false},
+      {"inputs only", "flux,height\n500,0.005\n", false},
+      {"a sigma column alone", "flux,sigma_Ts\n", false},
+      {"a measured name on the second line only", "flux,height\ncritical_angle\n", false},
+      {"empty", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NamesMeasuredColumn(c.text), c.measurements);
+  }
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "study/fit.h"
 #include "study/free_parameters.h"
 #include "study/measurements.h"
+#include "study/parameter_names.h"
 #include "study/plate_heat_transfer.h"
 #include "study/wall_distance.h"
 #include "study/window_commands.h"
@@ -34,8 +35,9 @@ val OptionalNumber(const std::optional<double>& x) { return x ? val(*x) : val::n
 // take the set's (inputs: {flux, height, pressure, angle} texts), a missing wall column the wall
 // (a text, "" for none); free is --free's list ("alpha,a"). The result has the fields of
 // caldeor-cli fit --format json, as numbers: {status, reason, iterations, chi2,
-// degrees_of_freedom, errors_scaled, undetermined, parameters: [{name, start, value, error}],
-// correlation, residuals: [{line, quantity, measured, sigma, model, residual}], set}; or
+// degrees_of_freedom, errors_scaled, undetermined, parameters: [{name, start, value, error,
+// unit}], correlation, residuals: [{line, flux, height, pressure, angle (the inputs as a Run
+// stores them), quantity, measured, sigma, model, residual}], set}; or
 // {failure: {message, line}} for a file, a list or a start the fit refuses.
 val Fit(const std::string& text, const val& parameters, const val& inputs, const std::string& free,
         int maxIterations) {
@@ -84,6 +86,8 @@ val Fit(const std::string& text, const val& parameters, const val& inputs, const
     entry.set("start", p.start);
     entry.set("value", shown ? val(p.value) : val::null());
     entry.set("error", OptionalNumber(p.error));
+    const CalibrationEntry* parameter = FindParameter(p.name);
+    entry.set("unit", std::string(parameter ? parameter->unit : ""));
     fitted.set(i, entry);
   }
   report.set("parameters", fitted);
@@ -100,6 +104,10 @@ val Fit(const std::string& text, const val& parameters, const val& inputs, const
     const FitResidual& r = result.residuals[i];
     val entry = val::object();
     entry.set("line", r.line);
+    entry.set("flux", r.inputs[0]);
+    entry.set("height", r.inputs[1]);
+    entry.set("pressure", r.inputs[2]);
+    entry.set("angle", r.inputs[3]);
     entry.set("quantity", std::string(ColumnOf(r.quantity)));
     entry.set("measured", r.measured);
     entry.set("sigma", r.sigma);
@@ -167,6 +175,9 @@ val CalibrateFloor(const val& conditions) {
   }
 }
 
+// Whether a dropped file is measurements (its header names a measured quantity) or a set.
+bool NamesMeasured(const std::string& text) { return NamesMeasuredColumn(text); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(caldeor_core_fit) {
@@ -174,6 +185,7 @@ EMSCRIPTEN_BINDINGS(caldeor_core_fit) {
   emscripten::function("calibrateAir", &CalibrateAir);
   emscripten::function("calibrateFloor", &CalibrateFloor);
   emscripten::function("fitAvailable", &FitAvailable);
+  emscripten::function("namesMeasuredColumn", &NamesMeasured);
 }
 
 }  // namespace caldeor::web

@@ -405,68 +405,144 @@ test("the observer's view is caldeor-cli view's picture, pixel for pixel, with i
   await context.close();
 });
 
-test("a fit of measurements agrees with caldeor-cli fit's JSON, by the picker and by dropping", async () => {
+// caldeor-cli's JSON report with each number as the text the CLI wrote for it.
+function WithNumberTexts(raw: string): any {
+  let out = "";
+  for (let i = 0; i < raw.length;) {
+    const c = raw[i]!;
+    if (c === '"') {
+      let j = i + 1;
+      while (raw[j] !== '"') j += raw[j] === "\\" ? 2 : 1;
+      out += raw.slice(i, j + 1);
+      i = j + 1;
+    } else if (c === "-" || (c >= "0" && c <= "9")) {
+      const number = /^-?[0-9][0-9.eE+-]*/.exec(raw.slice(i))![0];
+      out += JSON.stringify(number);
+      i += number.length;
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return JSON.parse(out);
+}
+
+// The fit shown on the page, each table as its cells' texts.
+async function ShownFit(page: Page): Promise<{ summary: string; parameters: string[][]; correlation: string[][]; residuals: string[][] }> {
+  return page.evaluate(() => {
+    const cells = (id: string) => [...document.querySelectorAll(`#${id} tbody tr`)].map((tr) => [...tr.querySelectorAll("th, td")].map((cell) => cell.textContent ?? ""));
+    return {
+      summary: document.getElementById("fit-summary")!.textContent ?? "",
+      parameters: cells("fit-parameters"),
+      correlation: document.getElementById("fit-correlation-region")!.hidden ? [] : cells("fit-correlation"),
+      residuals: cells("fit-residuals"),
+    };
+  });
+}
+
+// What the page must show for caldeor-cli fit's JSON report (numbers as the CLI's texts).
+function ExpectedFit(json: any): { summary: string; parameters: string[][]; correlation: string[][]; residuals: string[][] } {
+  const names: string[] = json.parameters.map((p: any) => p.name);
+  const text = (x: string | null) => x ?? "";
+  return {
+    // The reason as the CLI's report gives it, which begins with the status where it is one.
+    summary: `${json.reason}, ${json.iterations} iterations; chi² ${json.chi2} with ${json.degrees_of_freedom} degrees of freedom` +
+      (json.undetermined.length > 0 ? `; ${json.undetermined.join("; ")}` : "") + ".",
+    parameters: json.parameters.map((p: any) => [p.name, p.start, text(p.value), text(p.error), p.unit]),
+    correlation: json.correlation === null ? [] : json.correlation.map((row: string[], a: number) => [names[a]!, ...row]),
+    residuals: json.residuals.map((r: any) => [r.line, r.flux, r.height, r.pressure, r.angle, r.quantity, r.measured, text(r.model), r.sigma, text(r.residual)]),
+  };
+}
+
+test("a fit of measurements shows caldeor-cli fit's JSON, number for number, by the picker and by dropping", async () => {
   const { page, context } = await Open();
   // Critical angles at ten fluxes from alpha = 6 and a = 0.08, each moved by a known part of
-  // its sigma, as a measurement would be.
+  // its sigma, as a measurement would be; and surface temperatures without sigmas, whose
+  // errors are scaled by chi^2.
   const rows = execFileSync(kCli, ["--flux", "100:1000:100", "--height", "0.005", "--param", "alpha=6", "a=0.08", "-q"], { encoding: "utf8" })
     .trim().split("\n").slice(1).map((line) => line.split(","));
-  const csv = "flux,height,critical_angle,sigma_critical_angle\n" +
+  const angles = "flux,height,critical_angle,sigma_critical_angle\n" +
     rows.map((r, i) => `${r[0]},0.005,${(Number(r[10]) + (i % 3 - 1) * 1e-5).toExponential(4)},2e-5`).join("\n") + "\n";
-  const file = join(tmpdir(), `caldeor-angles-${process.pid}.csv`);
-  writeFileSync(file, csv);
-  const json = JSON.parse(execFileSync(kCli, ["fit", "--measured", file, "--free", "alpha,a", "--format", "json"], { encoding: "utf8" }).toString());
-  assert.equal(json.status, "converged");
-  await page.click("#fit-details summary");
-  await Fill(page, "fit-free", "alpha,a");
-  const ways: [string, () => Promise<void>][] = [
-    ["picker", () => page.setInputFiles("#fit-file", { name: "angles.csv", mimeType: "text/csv", buffer: Buffer.from(csv) })],
-    ["drop", () => page.evaluate((text) => {
-      const transfer = new DataTransfer();
-      transfer.items.add(new File([text], "angles.csv", { type: "text/csv" }));
-      document.getElementById("fit")!.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
-    }, csv)],
+  const temperatures = "flux,height,Ts\n" +
+    rows.map((r, i) => `${r[0]},0.004,${(Number(r[4]) + (i % 5 - 2) * 0.05).toFixed(3)}`).join("\n") + "\n";
+  const cases = [
+    { name: "angles.csv", csv: angles, free: "alpha,a" },
+    { name: "temperatures.csv", csv: temperatures, free: "T0,alpha" },
   ];
-  for (const [way, fit] of ways) {
-    const before = await page.evaluate(() => document.documentElement.dataset.fitted ?? "0");
-    await fit();
-    await page.waitForFunction((before) => (document.documentElement.dataset.fitted ?? "0") !== before, before, { timeout: 60000 });
-    // GSL and the C library in WebAssembly round a few last bits otherwise than on x86-64: the
-    // fitted values agree to a few units in the last place (relative 1e-14), the standard errors
-    // and chi^2 to relative 1e-8 (caldeor-cli fit's report writes 3 digits of an error).
-    const table = await page.$$eval("#fit-parameters tbody tr", (trs) => trs.map((tr) => [...tr.querySelectorAll("td")].map((td) => td.textContent)));
-    const near = (x: unknown, y: number, relative: number) => Math.abs(Number(x) - y) <= relative * Math.abs(y);
-    assert.equal(table.length, json.parameters.length, way);
-    json.parameters.forEach((p: { name: string; start: number; value: number; error: number }, i: number) => {
-      const [name, start, value, error] = table[i]!;
-      assert.deepEqual([name, start], [p.name, String(p.start)], way);
-      assert.ok(near(value, p.value, 1e-14), `${way}: ${p.name} ${value} against ${p.value}`);
-      assert.ok(near(error, p.error, 1e-8), `${way}: ${p.name}'s error ${error} against ${p.error}`);
-    });
-    const summary = (await page.textContent("#fit-summary")) ?? "";
-    const chi2 = /chi² (\S+) with/.exec(summary)![1]!;
-    assert.ok(near(chi2, json.chi2, 1e-8), `${way}: chi² ${chi2} against ${json.chi2}`);
-    assert.equal(summary.replace(chi2, ""),
-      `converged: ${json.reason}, ${json.iterations} iterations; chi²  with ${json.degrees_of_freedom} degrees of freedom.`, way);
-    // The flux box is not a set's: a dropped measurement file leaves it.
-    assert.equal(await page.inputValue("#flux"), "0", way);
+  await page.click("#fit-details summary");
+  let lastJson: any = null;
+  for (const c of cases) {
+    const file = join(tmpdir(), `caldeor-${process.pid}-${c.name}`);
+    writeFileSync(file, c.csv);
+    const raw = execFileSync(kCli, ["fit", "--measured", file, "--free", c.free, "--format", "json"], { encoding: "utf8" }).toString();
+    const json = WithNumberTexts(raw);
+    assert.equal(json.status, "converged", c.name);
+    await Fill(page, "fit-free", c.free);
+    const ways: [string, () => Promise<void>][] = [
+      ["picker", () => page.setInputFiles("#fit-file", { name: c.name, mimeType: "text/csv", buffer: Buffer.from(c.csv) })],
+      // Dropped on the fit's section, and anywhere else on the page, where the header's
+      // measured column tells it from a set.
+      ...["fit", "readouts"].map((target): [string, () => Promise<void>] => [`drop on #${target}`, () => page.evaluate(([text, name, target]) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([text!], name!, { type: "text/csv" }));
+        document.getElementById(target!)!.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+      }, [c.csv, c.name, target])]),
+    ];
+    for (const [way, fit] of ways) {
+      const before = await page.evaluate(() => document.documentElement.dataset.fitted ?? "0");
+      await fit();
+      await page.waitForFunction((before) => (document.documentElement.dataset.fitted ?? "0") !== before, before, { timeout: 60000 });
+      assert.deepEqual(await ShownFit(page), ExpectedFit(json), `${c.name}, ${way}`);
+      assert.equal(await page.textContent("#fit-message"), "", `${c.name}, ${way}`);
+      // The flux box is not a set's: a dropped measurement file leaves it.
+      assert.equal(await page.inputValue("#flux"), "0", `${c.name}, ${way}`);
+    }
+    lastJson = JSON.parse(raw);
   }
+  // The fitted set goes into the calibration, each box's text reading back as the fit's double.
   await page.click("#fit-use");
-  await page.waitForFunction((alpha) => Math.abs(Number((document.getElementById("alpha") as HTMLInputElement).value) - alpha) <= 1e-14 * alpha, json.set.alpha);
-  assert.ok(Math.abs(Number(await page.inputValue("#a")) - json.set.a) <= 1e-14 * json.set.a);
-  // Bad files get the study's messages with their lines.
+  await page.waitForFunction((alpha) => Number((document.getElementById("alpha") as HTMLInputElement).value) === alpha, lastJson.set.alpha);
+  assert.equal(Number(await page.inputValue("#T0")), lastJson.set.T0);
+  // Bad files get the study's messages with their lines, chosen or dropped anywhere.
   const bad: [string, RegExp][] = [
     ["flux,critical_angle,colour\n100,0.001,red\n", /^bad\.csv: .*colour/],
     ["flux,critical_angle\n100,abc\n", /^bad\.csv: line 2, critical_angle: 'abc' is not a valid floating point value$/],
     ["flux,critical_angle\n", /^bad\.csv: /],
   ];
   for (const [text, message] of bad) {
-    const before = await page.evaluate(() => document.documentElement.dataset.fitted ?? "0");
-    await page.setInputFiles("#fit-file", { name: "bad.csv", mimeType: "text/csv", buffer: Buffer.from(text) });
-    await page.waitForFunction((before) => (document.documentElement.dataset.fitted ?? "0") !== before, before);
-    assert.match((await page.textContent("#fit-message")) ?? "", message, text);
+    for (const way of ["picker", "drop"]) {
+      const before = await page.evaluate(() => document.documentElement.dataset.fitted ?? "0");
+      if (way === "picker") await page.setInputFiles("#fit-file", { name: "bad.csv", mimeType: "text/csv", buffer: Buffer.from(text) });
+      else await Drop(page, "bad.csv", text);
+      await page.waitForFunction((before) => (document.documentElement.dataset.fitted ?? "0") !== before, before);
+      assert.match((await page.textContent("#fit-message")) ?? "", message, `${text} ${way}`);
+      assert.equal((await ShownFit(page)).residuals.length, 0, `${text} ${way}`);
+    }
   }
   await context.close();
+});
+
+test("the screenshots of a fit at a desktop's size, light and dark", async () => {
+  mkdirSync(kOut, { recursive: true });
+  const rows = execFileSync(kCli, ["--flux", "100:1000:100", "--height", "0.005", "--param", "alpha=6", "a=0.08", "-q"], { encoding: "utf8" })
+    .trim().split("\n").slice(1).map((line) => line.split(","));
+  const csv = "flux,height,critical_angle,sigma_critical_angle\n" +
+    rows.map((r, i) => `${r[0]},0.005,${(Number(r[10]) + (i % 3 - 1) * 1e-5).toExponential(4)},2e-5`).join("\n") + "\n";
+  for (const scheme of ["light", "dark"] as const) {
+    const { page, context } = await Open("", { width: 1280, height: 800, scheme });
+    await page.click("#fit-details summary");
+    await Fill(page, "fit-free", "alpha,a");
+    const before = await page.evaluate(() => document.documentElement.dataset.fitted ?? "0");
+    await page.setInputFiles("#fit-file", { name: "angles.csv", mimeType: "text/csv", buffer: Buffer.from(csv) });
+    await page.waitForFunction((before) => (document.documentElement.dataset.fitted ?? "0") !== before, before, { timeout: 60000 });
+    await page.evaluate(() => {
+      (document.activeElement as HTMLElement | null)?.blur();
+      document.getElementById("fit")!.scrollIntoView({ block: "start" });
+    });
+    assert.ok((await page.evaluate(() => document.documentElement.scrollWidth)) <= 1280, scheme);
+    await page.screenshot({ path: `${kOut}/explorer-fit-${scheme}.png` });
+    await context.close();
+  }
 });
 
 test("the air and floor helpers set the parameters as caldeor-cli calibrate computes them", async () => {

@@ -11,7 +11,7 @@ import { worker, Ask } from "./channel.js";
 import { Study } from "./study.js";
 import { lastCharts, curveFrame, FillTable, SetFlux } from "./chart_view.js";
 import { LookAgain, OpenEyePicture, ExportEyePicture, ExportEyeRays, FillEyeUnits, WireEyeUndo, RestoreEyeSettings } from "./eye.js";
-import { FitFile, UseFit } from "./fit.js";
+import { FitFile, OpenDropped, UseFit } from "./fit.js";
 import { ApplyHelper, ShowVapour } from "./calibration_helpers.js";
 import { KeepCase, ClearKept } from "./kept.js";
 import { SetRecordNext, Restore } from "./undo.js";
@@ -69,7 +69,8 @@ async function Begin(): Promise<void> {
     fitPicker.value = "";
     if (file !== undefined) void FitFile(file);
   });
-  // A file dropped on the fit's section is measurements; anywhere else, a set.
+  // A file dropped on the fit's section is measurements; anywhere else, measurements or a set
+  // by its header.
   $("fit").addEventListener("drop", (event) => {
     event.preventDefault();
     event.stopPropagation();
@@ -113,7 +114,7 @@ async function Begin(): Promise<void> {
   document.addEventListener("drop", (event) => {
     event.preventDefault();
     const file = event.dataTransfer?.files[0];
-    if (file !== undefined) void OpenFile(file);
+    if (file !== undefined) void OpenDropped(file);
   });
   const curve = $<HTMLElement>("curve-chart");
   curve.addEventListener("click", (event) => {

@@ -6,9 +6,43 @@ import { $, InputBox, Boxes } from "./page.js";
 import { Channel } from "./channel.js";
 import { Study } from "./study.js";
 import { SetRecordNext } from "./undo.js";
-import { TextsOf } from "./files.js";
+import { TextsOf, OpenFile } from "./files.js";
+import { Ask } from "./channel.js";
+import { JsonNumberText } from "./json_number.js";
 
 // --- the fit ------------------------------------------------------------------------------
+// Each number in caldeor-cli fit --format json's text for it; a value the fit does not give, empty.
+function Shown(value: number | null | undefined): string {
+  return value === null || value === undefined ? "" : JsonNumberText(value);
+}
+
+// A table's head and rows of texts; each row's first cell a row header where rowHeaders is set,
+// and its data-key from keys.
+function FillTable(table: HTMLTableElement, head: string[], rows: string[][], keys?: string[], rowHeaders = false): void {
+  const headRow = table.createTHead().insertRow();
+  for (const text of head) {
+    const th = document.createElement("th");
+    th.scope = "col";
+    th.textContent = text;
+    headRow.append(th);
+  }
+  const body = table.createTBody();
+  rows.forEach((cells, i) => {
+    const row = body.insertRow();
+    if (keys !== undefined) row.dataset.key = keys[i]!;
+    cells.forEach((text, c) => {
+      if (rowHeaders && c === 0) {
+        const th = document.createElement("th");
+        th.scope = "row";
+        th.textContent = text;
+        row.append(th);
+      } else {
+        row.insertCell().textContent = text;
+      }
+    });
+  });
+}
+
 // A measurement file fitted from the boxes' parameters, in a worker of its own (a fit takes
 // seconds); the result as caldeor-cli fit --format json has it.
 let fitChannel: Channel | null = null;
@@ -36,31 +70,44 @@ export async function FitFile(file: File): Promise<void> {
   });
   lastFit = answer;
   document.documentElement.dataset.fitted = String(Number(document.documentElement.dataset.fitted ?? 0) + 1);
-  const table = $<HTMLTableElement>("fit-parameters");
-  table.replaceChildren(table.caption ?? "");
+  const tables = ["fit-parameters", "fit-correlation", "fit-residuals"].map((id) => $<HTMLTableElement>(id));
+  for (const table of tables) table.replaceChildren(table.caption ?? "");
+  $("fit-correlation-region").hidden = true;
+  $("fit-residuals-region").hidden = true;
   if (answer.failure !== undefined) {
     message.textContent = `${file.name}: ${answer.failure.message}`;
     $("fit-summary").textContent = "";
     return;
   }
   $("fit-summary").textContent =
-    `${answer.status}: ${answer.reason}, ${answer.iterations} iterations; chi² ${answer.chi2} with ` +
+    `${answer.reason}, ${answer.iterations} iterations; chi² ${Shown(answer.chi2!)} with ` +
     `${answer.degrees_of_freedom} degrees of freedom` +
     (answer.undetermined!.length > 0 ? `; ${answer.undetermined!.join("; ")}` : "") + ".";
-  const head = table.createTHead().insertRow();
-  for (const text of ["name", "start", "fitted", "standard error"]) {
-    const th = document.createElement("th");
-    th.scope = "col";
-    th.textContent = text;
-    head.append(th);
+  const [parameterTable, correlationTable, residualTable] = tables as [HTMLTableElement, HTMLTableElement, HTMLTableElement];
+  FillTable(parameterTable, ["name", "start", "fitted", "standard error", "unit"],
+    answer.parameters!.map((p) => [p.name, Shown(p.start), Shown(p.value), Shown(p.error), p.unit]),
+    answer.parameters!.map((p) => p.name));
+  if (answer.correlation !== null && answer.correlation !== undefined) {
+    const names = answer.parameters!.map((p) => p.name);
+    FillTable(correlationTable, ["", ...names],
+      answer.correlation.map((row, a) => [names[a]!, ...names.map((_, b) => Shown(row[b]!))]), names, true);
+    $("fit-correlation-region").hidden = false;
   }
-  const body = table.createTBody();
-  for (const p of answer.parameters!) {
-    const row = body.insertRow();
-    row.dataset.parameter = p.name;
-    for (const value of [p.name, p.start, p.value, p.error]) row.insertCell().textContent = value === null ? "" : String(value);
-  }
+  FillTable(residualTable, ["line", "flux", "height", "pressure", "angle", "quantity", "measured", "model", "sigma", "residual"],
+    answer.residuals!.map((r) => [String(r.line), Shown(r.flux), Shown(r.height), Shown(r.pressure), Shown(r.angle),
+      r.quantity, Shown(r.measured), Shown(r.model), Shown(r.sigma), Shown(r.residual)]));
+  $("fit-residuals-region").hidden = answer.residuals!.length === 0;
   $<HTMLButtonElement>("fit-use").disabled = answer.set === null || answer.set === undefined;
+}
+
+// A file dropped on the page: one whose header names a measured quantity is fitted, as the
+// study tells them apart; anything else is read as a set.
+export async function OpenDropped(file: File): Promise<void> {
+  // The first line decides, and a measurement file's header is short.
+  const kind = await Ask<string>({ kind: "fileKind", text: await file.slice(0, 4096).text() });
+  if (kind !== "measurements") return OpenFile(file);
+  $<HTMLDetailsElement>("fit-details").open = true;
+  return FitFile(file);
 }
 
 export async function UseFit(): Promise<void> {

@@ -85,6 +85,7 @@ export type Request =
   | { kind: "fit"; text: string; boxes: Record<BoxName, Box>; parameters: Record<string, Box>; free: string; maxIterations: number }
   | { kind: "start" }
   | { kind: "readSet"; text: string }
+  | { kind: "fileKind"; text: string }
   | { kind: "writeSet"; parameters: Record<string, number>; inputs: Record<string, string> }
   | { kind: "inUnit"; value: number; unit: string }
   | { kind: "inRunUnit"; box: Box } // the box's value in the Run's unit, or null
@@ -106,9 +107,13 @@ export interface FitAnswer {
   degrees_of_freedom?: number;
   errors_scaled?: boolean;
   undetermined?: string[];
-  parameters?: { name: string; start: number; value: number | null; error: number | null }[];
-  correlation?: number[][] | null;
-  residuals?: { line: number; quantity: string; measured: number; sigma: number; model: number | null; residual: number | null }[];
+  parameters?: { name: string; start: number; value: number | null; error: number | null; unit: string }[];
+  correlation?: ArrayLike<number>[] | null;
+  // The inputs as a Run stores them (flux W/m², height m, pressure atm, angle rad).
+  residuals?: {
+    line: number; flux: number; height: number; pressure: number; angle: number;
+    quantity: string; measured: number; sigma: number; model: number | null; residual: number | null;
+  }[];
   set?: Record<string, number> | null;
 }
 

@@ -29,6 +29,7 @@ interface Module {
     top: number,
   ): { fields?: string[]; message?: string } & Partial<CaseCharts>;
   fit(text: string, parameters: Record<string, number>, inputs: Record<string, string>, free: string, maxIterations: number): object;
+  namesMeasuredColumn(text: string): boolean;
   calibrateAir(air: Record<string, number>, equation: string): object;
   calibrateFloor(floor: Record<string, number>): object;
   eyeView(inputs: Record<string, string>, parameters: Record<string, number>, view: object): EyeAnswer;
@@ -202,6 +203,8 @@ function Answer(core: Module, request: Request): unknown {
       return TakePicture(core, request.file, request.name);
     case "readSet":
       return core.readSet(request.text);
+    case "fileKind":
+      return core.namesMeasuredColumn(request.text) ? "measurements" : "set";
     case "writeSet":
       return core.writeSet(request.parameters, request.inputs);
     case "inUnit":
