@@ -236,6 +236,10 @@ CliRun RunCliUnder(const std::string& prefix, const std::vector<std::string>& ar
   return RunShellCommand(command, in, out, err);
 }
 
+CliRun RunCliOnTerminal(const std::vector<std::string>& args) {
+  return RunCliUnder("script -qe -O /dev/null -c", args, {}, true);
+}
+
 bool CliRunsNatively() { return std::string(CALDEOR_CLI_EMULATOR).empty(); }
 
 CliRun RunCli(const std::vector<std::string>& args, const std::string& stdinText,

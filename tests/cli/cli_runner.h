@@ -22,6 +22,10 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& stdinText
 CliRun RunCliUnder(const std::string& prefix, const std::vector<std::string>& args,
                    const std::string& stdinText = {}, bool quoteWhole = false);
 
+// The program on a pseudo-terminal made by script(1), its standard error a terminal; the
+// session's transcript goes nowhere, not to a "typescript" file in the current folder.
+CliRun RunCliOnTerminal(const std::vector<std::string>& args);
+
 // Whether the program runs here as itself, not under an emulator, so a prefix sees it.
 bool CliRunsNatively();
 #endif

@@ -76,18 +76,13 @@ TEST(CliOutputFile, DevicesAreWrittenDirectly) {
   EXPECT_NE(full.err.find("cannot write"), std::string::npos) << full.err;
 }
 
-// Through a pseudo-terminal made by script(1): standard error is a terminal there.
-CliRun OnTerminal(const std::vector<std::string>& args) {
-  return RunCliUnder("script -qec", args, {}, true);
-}
-
 TEST(CliProgress, ShownOnATerminalForLongRunsOnly) {
   if (!CliRunsNatively()) GTEST_SKIP() << "script(1) cannot start an emulated program";
   const std::string folder = TestFolder();
   // Half a million flux, height and pressure combinations on one thread: some seconds.
   const std::vector<std::string> longRun = {"--flux", "0:999.998:0.002", "--threads", "1", "-o",
                                             folder + "/long.csv"};
-  const CliRun shown = OnTerminal(longRun);
+  const CliRun shown = RunCliOnTerminal(longRun);
   ASSERT_EQ(shown.status, 0) << shown.out;
   EXPECT_NE(shown.out.find("\rcaldeor-cli: "), std::string::npos) << shown.out;
   EXPECT_NE(shown.out.find(" of 500000 cases ("), std::string::npos) << shown.out;
@@ -96,11 +91,11 @@ TEST(CliProgress, ShownOnATerminalForLongRunsOnly) {
 
   auto quiet = longRun;
   quiet.push_back("--quiet");
-  const CliRun quietRun = OnTerminal(quiet);
+  const CliRun quietRun = RunCliOnTerminal(quiet);
   EXPECT_EQ(quietRun.status, 0);
   EXPECT_EQ(quietRun.out.find("cases/s"), std::string::npos) << quietRun.out;
 
-  const CliRun shortRun = OnTerminal({"--flux", "0:1000:100", "-o", folder + "/short.csv"});
+  const CliRun shortRun = RunCliOnTerminal({"--flux", "0:1000:100", "-o", folder + "/short.csv"});
   EXPECT_EQ(shortRun.status, 0);
   EXPECT_EQ(shortRun.out.find("cases/s"), std::string::npos) << shortRun.out;
 

@@ -3,6 +3,7 @@
 // from RunCommand on boxes holding those texts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -169,6 +170,73 @@ TEST(CliRunValues, TextBlockShowsTheWindowsTexts) {
     EXPECT_EQ(value("index at the beam nh"), Text(window.run.nh));
     EXPECT_EQ(value("index at the floor ns"), Text(window.run.ns));
     EXPECT_EQ(value("CosK"), Text(window.run.CosK));
+  }
+}
+
+// The block's study lines hold the same case's CSV fields, each under its own name: a beam bent
+// back before the wall, one that meets the wall, one that reaches the floor first.
+TEST(CliRunValues, TextBlockShowsEachStudyValueUnderItsName) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> options;
+  };
+  const Case cases[] = {
+      {"bent back before the wall", {"--flux", "500", "--height", "0.005", "--angle", "0.002"}},
+      {"bent back, met by a wall at 0.5 m",
+       {"--flux", "500", "--height", "0.002", "--angle", "0.003", "--wall", "0.5"}},
+      {"uniform air, the floor first",
+       {"--flux", "0", "--height", "0.002", "--angle", "0.003", "--wall", "0.5"}},
+      {"uniform air, the wall first",
+       {"--flux", "0", "--height", "0.002", "--angle", "0.003", "--wall", "0.1"}},
+  };
+  // block label -> CSV column, unit
+  const std::vector<std::array<std::string, 3>> lines = {
+      {"air temperature Th", "Th", " K"},
+      {"index at the beam nh", "nh", ""},
+      {"index at the floor ns", "ns", ""},
+      {"critical grid angle", "critical_grid_angle", " rad"},
+      {"critical angle", "critical_angle", " rad"},
+      {"margin", "margin", " rad"},
+      {"turning height", "turning_height", " m"},
+      {"turning distance", "turning_distance", " m"},
+      {"floor distance", "floor_distance", " m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> csvOptions = c.options;
+    csvOptions.insert(csvOptions.end(), {"--format", "csv"});
+    const CliRun csv = RunCli(csvOptions);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const auto rows = Lines(csv.out);
+    ASSERT_EQ(rows.size(), 2u) << csv.out;
+    const auto header = CsvFields(rows[0]);
+    const auto fields = CsvFields(rows[1]);
+    ASSERT_EQ(header.size(), fields.size());
+    std::map<std::string, std::string> field;
+    for (size_t i = 0; i < header.size(); ++i) field[header[i]] = fields[i];
+    const CliRun text = RunCli(c.options);
+    ASSERT_EQ(text.status, 0) << text.err;
+    // The study's block, after the window's.
+    const size_t study = text.out.find("Study\n");
+    ASSERT_NE(study, std::string::npos) << text.out;
+    const auto values = FirstValues(text.out.substr(study));
+    for (const auto& [label, column, unit] : lines) {
+      SCOPED_TRACE(label);
+      const auto found = values.find(label);
+      if (field.at(column).empty()) {
+        EXPECT_EQ(found, values.end()) << found->second;
+      } else {
+        ASSERT_NE(found, values.end()) << text.out;
+        EXPECT_EQ(found->second, field.at(column) + unit);
+      }
+    }
+    const std::string wall = field.at("wall_height");
+    if (c.options.back() == "0.5" || c.options.back() == "0.1") {
+      const std::string label = "height at the wall (" + c.options.back() + " m)";
+      ASSERT_EQ(values.count(label), 1u) << text.out;
+      EXPECT_EQ(values.at(label),
+                wall.empty() ? "none: the beam reaches the floor first" : wall + " m");
+    }
   }
 }
 

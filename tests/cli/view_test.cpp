@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -83,6 +84,102 @@ TEST(ViewCommand, TextNamesTheVanishingLineTheLowestHeightAndTheBands) {
   EXPECT_NE(run.out.find("inverted bands:\n  0.009 ... 0.024 rad"), std::string::npos);
 }
 
+// The text's summary follows from the rays of the CSV: the vanishing line is the smallest angle
+// of the unbroken run of floor rays from the steepest down, the lowest height the least wall
+// height, and each inverted band a run of rays (in the field's order) with a negative vertical
+// scale, from its first angle to its last, between its least and its greatest wall height.
+TEST(ViewCommand, TextSummaryFollowsFromTheRays) {
+  // Uniform air (flux 0) by hand: straight rays meet the wall at 1.5 - 200 tan(angle), so from
+  // atan(1.5 / 200) = 0.0074999 rad on they reach the floor, and the lowest wall height seen is
+  // 1.5 - 200 tan(0.007) = 0.0999771328851377 m (mpmath).
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    // By hand where known: the vanishing line's text and the lowest height, m (the tracer holds
+    // a straight ray to 1e-9 m); 0 to take both from the rays alone.
+    const char* vanishing;
+    double lowest;
+  };
+  const Case cases[] = {
+      {"the road: one inverted band", kRoad, nullptr, 0},
+      // The same rays from the steepest up: the band starts at its highest wall height.
+      {"the road, its field run downward",
+       {"view", "--flux", "1000", "--height", "1.5", "--wall", "200", "--field", "0.03:-0.004",
+        "--rows", "35"},
+       nullptr, 0},
+      {"uniform air",
+       {"view", "--flux", "0", "--height", "1.5", "--wall", "200", "--field", "0:0.01", "--rows",
+        "11"},
+       "0.008", 0.0999771328851377},
+      {"upward rays only",
+       {"view", "--flux", "1000", "--height", "1.5", "--wall", "200", "--field", "-0.004:0",
+        "--rows", "5"},
+       nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun csv = RunCli(c.args);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    struct Ray {
+      std::string angle, meets, height;
+      double scale;
+    };
+    std::vector<Ray> rays;
+    const std::vector<std::string> lines = Lines(csv.out);
+    for (size_t i = 1; i < lines.size(); ++i) {
+      const std::vector<std::string> f = CsvFields(lines[i]);
+      ASSERT_EQ(f.size(), 7u);
+      rays.push_back({f[0], f[1], f[2], f[6].empty() ? 0 : std::strtod(f[6].c_str(), nullptr)});
+    }
+    std::vector<Ray> byAngle = rays;
+    std::sort(byAngle.begin(), byAngle.end(), [](const Ray& a, const Ray& b) {
+      return std::strtod(a.angle.c_str(), nullptr) < std::strtod(b.angle.c_str(), nullptr);
+    });
+    std::string vanishing;
+    for (auto r = byAngle.rbegin(); r != byAngle.rend() && r->meets == "floor"; ++r)
+      vanishing = r->angle;
+    std::string lowest;
+    for (const Ray& r : rays) {
+      if (!r.height.empty() && (lowest.empty() || std::strtod(r.height.c_str(), nullptr) <
+                                                      std::strtod(lowest.c_str(), nullptr)))
+        lowest = r.height;
+    }
+    std::string bands;
+    for (size_t i = 0; i < rays.size();) {
+      if (!(rays[i].scale < 0 && !rays[i].height.empty())) {
+        ++i;
+        continue;
+      }
+      const size_t first = i;
+      std::string low = rays[i].height, high = rays[i].height;
+      for (; i < rays.size() && rays[i].scale < 0 && !rays[i].height.empty(); ++i) {
+        const double z = std::strtod(rays[i].height.c_str(), nullptr);
+        if (z < std::strtod(low.c_str(), nullptr)) low = rays[i].height;
+        if (z > std::strtod(high.c_str(), nullptr)) high = rays[i].height;
+      }
+      bands += "  " + rays[first].angle + " ... " + rays[i - 1].angle + " rad: wall heights " +
+               low + " ... " + high + " m upside down\n";
+    }
+    const std::string derived =
+        "vanishing line: " +
+        (vanishing.empty() ? "none (no ray of the field meets the floor)"
+                           : vanishing + " rad (the rays from it down meet the floor)") +
+        "\nlowest wall height seen: " +
+        (lowest.empty() ? "none (no ray meets the wall)" : lowest + " m") +
+        "\ninverted bands:" + (bands.empty() ? " none\n" : "\n" + bands);
+    if (c.vanishing) {
+      EXPECT_EQ(vanishing, c.vanishing);
+      EXPECT_NEAR(std::strtod(lowest.c_str(), nullptr), c.lowest, 1e-9);
+      EXPECT_EQ(bands, "");
+    }
+    const CliRun text = RunCli(With(c.args, {"--format", "text"}));
+    ASSERT_EQ(text.status, 0) << text.err;
+    const size_t table = text.out.find("\n\n");
+    ASSERT_NE(table, std::string::npos) << text.out;
+    EXPECT_EQ(text.out.substr(table + 2), derived);
+  }
+}
+
 TEST(ViewCommand, NamesTheBadOptionWithStatus2) {
   const std::string png = WriteTempFile("huge.png", std::string(
       "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x4e\x20\x00\x00\x4e\x20\x08\x02\x00\x00\x00"
@@ -150,7 +247,7 @@ TEST(ViewCommand, ShowsProgressOnATerminalForALargePicture) {
   const std::vector<std::string> large = {"view", "--flux", "1000", "--height", "1.5", "--wall",
                                           "200", "--field", "-0.004:0.028", "--rows", "2",
                                           "--image", folder + "/large.png", "--size", "8192x8192"};
-  const CliRun shown = RunCliUnder("script -qec", large, {}, true);
+  const CliRun shown = RunCliOnTerminal(large);
   ASSERT_EQ(shown.status, 0) << shown.out;
   EXPECT_NE(shown.out.find("\rcaldeor-cli: "), std::string::npos) << shown.out;
   EXPECT_NE(shown.out.find(" of 16384 rows ("), std::string::npos) << shown.out;
@@ -158,7 +255,7 @@ TEST(ViewCommand, ShowsProgressOnATerminalForALargePicture) {
 
   auto quiet = large;
   quiet.push_back("--quiet");
-  const CliRun quietRun = RunCliUnder("script -qec", quiet, {}, true);
+  const CliRun quietRun = RunCliOnTerminal(quiet);
   EXPECT_EQ(quietRun.status, 0);
   EXPECT_EQ(quietRun.out.find("rows/s"), std::string::npos) << quietRun.out;
 

@@ -9,6 +9,7 @@
 #include "study/air_refractivity.h"
 #include "study/calibration_presets.h"
 #include "study/plate_heat_transfer.h"
+#include "study/printf_text.h"
 
 using namespace caldeor;
 
@@ -181,6 +182,63 @@ TEST(HeatTransferCalibration, EffectiveAlphaCarriesTheFluxAndHoldsOnlyNearIt) {
   floor.flux = 1000;
   EXPECT_GT(CalibrateHeatTransfer(floor).alpha, r.alpha);
   EXPECT_NE(HeatTransferSource(floor, r).find("alpha is constant"), std::string::npos);
+}
+
+TEST(HeatTransferCalibration, AirPropertiesAreThoseOfTheirEquations) {
+  // mpmath at 40 digits (tests/tools/make_calibration_references.py heated-floor): Sutherland's
+  // law for the viscosity and the conductivity, an ideal gas, c_p = 1007 J/(kg K).
+  struct Case {
+    double T, pressure;  // K, Pa
+    double k, nu, Pr;
+  };
+  const Case cases[] = {
+      {250, 101325, 0.022202333985503451, 1.1325339784634113e-5, 0.72525967863073021},
+      {293.15, 101325, 0.025694710528769557, 1.5059598587664303e-5, 0.71065808394844664},
+      {400, 50000, 0.033587302869854713, 5.2477353145876339e-5, 0.6851270659385591},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(PrintfText("%g K, %g Pa", c.T, c.pressure));
+    const AirProperties air = AirPropertiesAt(c.T, c.pressure);
+    EXPECT_NEAR(air.k, c.k, 1e-13 * c.k);
+    EXPECT_NEAR(air.nu, c.nu, 1e-13 * c.nu);
+    EXPECT_NEAR(air.Pr, c.Pr, 1e-13 * c.Pr);
+    EXPECT_EQ(air.beta, 1 / c.T);
+  }
+}
+
+TEST(HeatTransferCalibration, SurfaceTemperatureIsTheBalancesRoot) {
+  // mpmath at 40 digits (tests/tools/make_calibration_references.py heated-floor): the root of
+  // h(Ts) (Ts - T0) + e sigma (Ts^4 - T0^4) = flux, h from the plate's correlations with the
+  // air's properties at the film temperature. The bisection stops within 1e-12 of Ts.
+  struct Case {
+    const char* name;
+    FloorHeating floor;
+    double Ts, alpha;  // K, W/(m^2 K)
+  };
+  const Case cases[] = {
+      {"the calibration panel's floor, Ra 6.4e5",
+       {0.3, 0.2, 0.9, 293.15, 101325, 500},
+       331.15747444567754,
+       13.155307141352638},
+      {"the textbook's board at 8 W, Ra 1.6e5",
+       {0.2, 0.15, 0.8, 293.15, 101325, 266.6666666666667},
+       315.77096948096557,
+       11.788472058682243},
+      {"a room's floor, Ra 2.1e9",
+       {4, 3, 0.95, 303.15, 101325, 800},
+       359.12981215478345,
+       14.290866103444759},
+      {"no radiation: alpha is the convection alone, Ra 1.4e7",
+       {1, 1, 0, 283.15, 60000, 100},
+       309.54649837251383,
+       3.7883812689386109},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HeatTransferCalibration r = CalibrateHeatTransfer(c.floor);
+    EXPECT_NEAR(r.Ts, c.Ts, 1e-9);
+    EXPECT_NEAR(r.alpha, c.alpha, 1e-10 * c.alpha);
+  }
 }
 
 TEST(HeatTransferCalibration, RefusesWhatTheCorrelationsDoNotCover) {

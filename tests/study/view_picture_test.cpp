@@ -206,6 +206,31 @@ TEST(ViewField, FindsTheVanishingLineTheLowestHeightAndTheInvertedBand) {
   EXPECT_LE(*field.lowestHeight, band.lowHeight);
 }
 
+// A field's angles are the exact weighting of its ends, kept to 12 digits below the step's
+// first: by hand, 0.01 / 3 = 0.00333... to 1e-15, 2/3 of 0.01 likewise, a round field's 0.025.
+TEST(ViewField, AnglesAreKeptToTwelveDigitsBelowTheStep) {
+  struct Case {
+    const char* name;
+    double from, to;
+    int rows, i;
+    double angle;
+  };
+  const Case cases[] = {
+      {"a third of 0.01, its step 3.3e-3", 0, 0.01, 4, 1, 0.003333333333333},
+      {"two thirds of 0.01", 0, 0.01, 4, 2, 0.006666666666667},
+      {"a third of 1, its step 0.33: to 1e-13", 0, 1, 4, 1, 0.3333333333333},
+      {"a round field's 0.025", -0.004, 0.03, 35, 29, 0.025},
+      {"the level ray of a field through 0", -0.004, 0.03, 35, 4, 0},
+      {"a first ray as given", 1e-3 / 3, 0.03, 35, 0, 1e-3 / 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double angle = FieldAngle(c.from, c.to, c.rows, c.i);
+    EXPECT_EQ(angle, c.angle);
+    EXPECT_FALSE(std::signbit(angle));
+  }
+}
+
 TEST(ViewField, RefusesAFieldItCannotTrace) {
   const ModelParameters p = Defaults();
   const RayAir air = CaseAir(StudyConditions("500", "0.005", "1", p), p);

@@ -19,13 +19,23 @@ published equations:
 - the modified Edlen equation as NIST's toolbox writes it (Birch and Downs 1993, 1994), its
   standard air scaled by Ciddor's CO2 factor 1 + 0.534e-6 (x_c - 450) where x_c is not 450.
 
+The heated floor's values of tests/study/calibration_test.cpp come from the same script: the
+properties of air as the program takes them (Sutherland's law for the viscosity, with
+1.716e-5 Pa s and 110.4 K at 273.15 K, and for the conductivity, 0.0241 W/(m K) and 194 K; an
+ideal gas of 0.0289647 kg/mol with R = 8.314462618 J/(mol K); c_p = 1007 J/(kg K)), the
+upward-facing plate's correlations Nu = 0.54 Ra^(1/4) up to Ra = 1e7 and 0.15 Ra^(1/3) above,
+L = area / perimeter, g = 9.80665 m/s^2, and the balance of convection at the film temperature
+and radiation (sigma = 5.670374419e-8 W/(m^2 K^4)) solved for Ts by mpmath's findroot.
+
 Run: python3 tests/tools/make_calibration_references.py   (rewrites the "moist_air" section)
+     python3 tests/tools/make_calibration_references.py heated-floor   (prints the floor's rows)
 """
 
 import json
 import pathlib
+import sys
 
-from mpmath import mp, mpf, sqrt, exp, findroot
+from mpmath import mp, mpf, sqrt, exp, findroot, cbrt
 
 mp.dps = 40
 ZERO_CELSIUS = mpf("273.15")
@@ -140,7 +150,64 @@ def limits():
     return {"pressure": 101325, "humidity_at_100_C": float(humidity), "dew_point": float(dew)}
 
 
+def sutherland(value0, S, T):
+    return value0 * (T / ZERO_CELSIUS)**mpf("1.5") * (ZERO_CELSIUS + S) / (T + S)
+
+
+def air_properties(T, p):
+    """k, nu, Pr of air at T (K) and p (Pa)."""
+    mu = sutherland(mpf("1.716e-5"), mpf("110.4"), T)
+    k = sutherland(mpf("0.0241"), mpf(194), T)
+    rho = p * mpf("0.0289647") / (mpf("8.314462618") * T)
+    return k, mu / rho, mu * 1007 / k
+
+
+def heated_floor(length, width, emissivity, T0, p, flux):
+    """Ts (K), alpha = flux / (Ts - T0) and the Rayleigh number at Ts."""
+    length, width, emissivity, T0, p, flux = map(D, (length, width, emissivity, T0, p, flux))
+    L = length * width / (2 * (length + width))
+
+    def convection(Ts):
+        film = (Ts + T0) / 2
+        k, nu, Pr = air_properties(film, p)
+        Ra = mpf("9.80665") / film * (Ts - T0) * L**3 / nu**2 * Pr
+        Nu = mpf("0.54") * Ra**mpf("0.25") if Ra <= mpf(10)**7 else mpf("0.15") * cbrt(Ra)
+        return k / L * Nu, Ra
+
+    def lost(Ts):
+        return (convection(Ts)[0] * (Ts - T0)
+                + emissivity * mpf("5.670374419e-8") * (Ts**4 - T0**4))
+
+    Ts = findroot(lambda Ts: lost(Ts) - flux, T0 + 20)
+    return Ts, flux / (Ts - T0), convection(Ts)[1]
+
+
+PROPERTY_ROWS = [(250, 101325), (293.15, 101325), (400, 50000)]
+FLOOR_ROWS = [
+    # Both sides of Ra = 1e7, and a floor without radiation, where alpha is the convection.
+    ("the calibration panel's floor", (0.3, 0.2, 0.9, 293.15, 101325, 500)),
+    ("the textbook's board at 8 W", (0.2, 0.15, 0.8, 293.15, 101325, 8 / 0.03)),
+    ("a room's floor, Ra above 1e7", (4, 3, 0.95, 303.15, 101325, 800)),
+    ("no radiation: alpha is the convection alone", (1, 1, 0, 283.15, 60000, 100)),
+]
+
+
+def print_heated_floor():
+    for T, p in PROPERTY_ROWS:
+        k, nu, Pr = air_properties(D(T), D(p))
+        print("      {%s, %s, %s, %s, %s}," % (T, p, mp.nstr(k, 17), mp.nstr(nu, 17),
+                                               mp.nstr(Pr, 17)))
+    for name, case in FLOOR_ROWS:
+        Ts, alpha, Ra = heated_floor(*case)
+        print('      {"%s", {%s}, %s, %s},  // Ra %s' % (
+            name, ", ".join(repr(x) for x in case), mp.nstr(Ts, 17), mp.nstr(alpha, 17),
+            mp.nstr(Ra, 4)))
+
+
 def main():
+    if sys.argv[1:] == ["heated-floor"]:
+        print_heated_floor()
+        return
     rows = []
     for row in ROWS:
         air = {k: D(v) for k, v in row.items()}

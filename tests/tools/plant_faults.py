@@ -10,10 +10,16 @@ core's tests, the exponential's and the cosine's against MPFR, the study's, the 
 the built program) or the explorer's (offscreen). A fault the tests let through is a test to
 write.
 
-Run: python3 tests/tools/plant_faults.py [SUITE...]   (SUITE: core, functions, study, cli,
-python, explorer; all when none is named; the core and the study take a minute or two with -j4, the
+Run: python3 tests/tools/plant_faults.py [SUITE...] [--fault TEXT...]   (SUITE: core,
+functions, study, cli, python, explorer; all when none is named; --fault TEXT plants only the
+faults whose names hold TEXT; the core and the study take a minute or two with -j4, the
 functions about ten minutes, the windows more)
 Exit status 1 when a fault survives.
+
+Only tests of values count: the comparisons of whole outputs with stored text (the examples of
+README.md and docs/, the docstrings' examples, docs/validation.md, the view's pictures) are
+ctests of their own that this planter never runs, and the Python suite leaves out the pages' and
+docstrings' examples, so that a fault caught only by a changed example shows as let through.
 
      python3 tests/tools/plant_faults.py --check [TOP]
 builds and plants nothing: says which faults' texts are no longer in the sources under TOP (the
@@ -324,6 +330,41 @@ FAULTS = [
      "      o.air.frostPoint = o.frostPoint;\n", "", "cli"),
     ("the Dry air preset missing from the catalog", "study/calibration_presets.cpp",
      "  presets.push_back({std::string(kDryAirPreset),", "  if (false) presets.push_back({std::string(kDryAirPreset),", "cli"),
+    # Caught by the examples of the pages alone before their values were tested.
+    ("the air's specific heat 1005 J/(kg K)", "study/plate_heat_transfer.cpp",
+     "kSpecificHeat = 1007;", "kSpecificHeat = 1005;", "study"),
+    ("the viscosity's Sutherland constant 111.4 K", "study/plate_heat_transfer.cpp",
+     "kViscosityS = 110.4;", "kViscosityS = 111.4;", "study"),
+    ("the conductivity's Sutherland constant 198 K", "study/plate_heat_transfer.cpp",
+     "kConductivityS = 194;", "kConductivityS = 198;", "study"),
+    ("the air's density with Ciddor's gas constant", "study/plate_heat_transfer.cpp",
+     "kGasConstant = 8.314462618;", "kGasConstant = 8.314510;", "study"),
+    ("the laminar correlation's 0.54 as 0.541", "study/plate_heat_transfer.cpp",
+     "0.54 * std::pow(Ra, 0.25)", "0.541 * std::pow(Ra, 0.25)", "study"),
+    ("the fit report's chi^2/dof to three digits", "cli/fit_report.cpp",
+     "Short(result.chi2 / result.degreesOfFreedom, Digits::Four)",
+     "Short(result.chi2 / result.degreesOfFreedom, Digits::Three)", "cli"),
+    ("the fit report's correlations to two decimals", "cli/fit_report.cpp",
+     "\"%+.3f\"", "\"%+.2f\"", "cli"),
+    ("the fit report's standard errors without their unit", "cli/fit_report.cpp",
+     "Short(*p.error, Digits::Three) + \" \" + UnitOfParameter(p.name)",
+     "Short(*p.error, Digits::Three) + \" \"", "cli"),
+    ("the fit report's iterations one too many", "cli/fit_report.cpp",
+     "std::to_string(result.iterations) + \" iterations",
+     "std::to_string(result.iterations + 1) + \" iterations", "cli"),
+    ("the text block's turning distance showing the turning height", "cli/text_writer.cpp",
+     "Line(out, \"turning distance\", Number(*s.turningDistance), \"m\");",
+     "Line(out, \"turning distance\", Number(*s.turningHeight), \"m\");", "cli"),
+    ("the view text's lowest height glued to its unit", "cli/view_command.cpp",
+     "WrittenNumber(*field.lowestHeight) + \" m\"", "WrittenNumber(*field.lowestHeight) + \"m\"",
+     "cli"),
+    ("an inverted band's highest wall height taken from its last ray", "study/view_field.cpp",
+     "band->highHeight = std::max(band->highHeight, z);", "band->highHeight = z;", "cli"),
+    ("a field's angles kept to 11 digits below the step", "study/view_field.cpp",
+     "std::pow(10.0, 12 - std::floor", "std::pow(10.0, 11 - std::floor", "study"),
+    ("the view text's inverted bands up to their lowest height", "cli/view_command.cpp",
+     "WrittenNumber(b.highHeight) + \" m upside down",
+     "WrittenNumber(b.lowHeight) + \" m upside down", "cli"),
 ]
 
 # What each suite builds and the programs it runs, relative to the build folder; the windows need
@@ -337,6 +378,7 @@ SUITES = {
                                                    "--gtest_brief=1"]]),
     "python": (["caldeor_python", "caldeor-cli"],
                [["/usr/bin/python3", "-m", "pytest", "-q", "-p", "no:cacheprovider",
+                 "-k", "not test_page_examples and not test_docstring_examples",
                  "../tests/python"]]),
     "explorer": (["caldeor_explorer_faults_tests", "caldeor_explorer_kept_cases_tests",
                   "caldeor_explorer_file_tests", "caldeor_explorer_lab_tests"],
@@ -413,13 +455,19 @@ def main():
         top = sys.argv[2] if len(sys.argv) == 3 else Run(
             ["git", "rev-parse", "--show-toplevel"], os.getcwd()).stdout.strip()
         return Check(top)
-    wanted = sys.argv[1:] or list(SUITES)
+    arguments = sys.argv[1:]
+    # --fault TEXT (again for more): only the faults whose names hold one of the texts.
+    chosen = [arguments[i + 1] for i, a in enumerate(arguments[:-1]) if a == "--fault"]
+    arguments = [a for i, a in enumerate(arguments)
+                 if a != "--fault" and (i == 0 or arguments[i - 1] != "--fault")]
+    wanted = arguments or list(SUITES)
     unknown = [suite for suite in wanted if suite not in SUITES]
     if unknown:
         print("unknown suite:", ", ".join(unknown), "(" + ", ".join(SUITES) + ")")
         return 2
     faults = [fault + ("core",) if len(fault) == 4 else fault for fault in FAULTS]
-    faults = [fault for fault in faults if fault[4] in wanted]
+    faults = [fault for fault in faults if fault[4] in wanted
+              and (not chosen or any(text in fault[0] for text in chosen))]
     top = Run(["git", "rev-parse", "--show-toplevel"], os.getcwd()).stdout.strip()
     with tempfile.TemporaryDirectory(prefix="caldeor-faults-") as tree:
         archive = subprocess.run(["git", "archive", "HEAD"], cwd=top, capture_output=True,
