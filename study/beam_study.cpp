@@ -15,6 +15,8 @@
 #include "study/text_reading.h"
 #include "study/wall_distance.h"
 
+namespace caldeor {
+
 namespace {
 
 double Read(std::string_view text) { return ReadText(text); }
@@ -116,3 +118,5 @@ BeamStudy StudyCase(std::string_view flux, std::string_view height, std::string_
   return StudyAngle(StudyConditions(flux, height, pressure, parameters), angle, parameters,
                     wallDistance);
 }
+
+}  // namespace caldeor

@@ -18,6 +18,8 @@
 #include "study/jacobian_analysis.h"
 #include "study/measurement_model.h"
 
+namespace caldeor {
+
 namespace {
 
 // The step of the central differences in the fit's variables: a relative step for parameters
@@ -506,3 +508,5 @@ FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParamet
   }
   return result;
 }
+
+}  // namespace caldeor

@@ -6,6 +6,8 @@
 #include "model/failure.h"
 #include "study/beam_study.h"
 
+namespace caldeor {
+
 namespace {
 
 bool NeedsAngle(MeasuredQuantity quantity) {
@@ -67,3 +69,5 @@ std::vector<ModelValue> ModelValues(const MeasuredRow& row, const ModelParameter
   }
   return values;
 }
+
+}  // namespace caldeor
