@@ -52,6 +52,8 @@ function FillTable(table: HTMLTableElement, head: string[], rows: string[][], ke
 // A measurement file fitted from the boxes' parameters, in a worker of its own (a fit takes
 // seconds); the result as caldeor-cli fit --format json has it.
 let fitChannel: Channel | null = null;
+// After how long a fit is said to be under way, ms.
+const kFittingSaid = 200;
 let lastFit: FitAnswer | null = null;
 // The fit's lines, and its tables' numbers, shown again in a new language.
 let messageText = () => "";
@@ -66,9 +68,15 @@ OnLanguage(() => {
   for (const td of document.querySelectorAll<HTMLElement>("#fit td[data-value]")) td.textContent = Shown(td.dataset.value!);
 });
 
+// The fit's worker started, and its core loading, before a file comes: when the fit's section
+// opens or a file is dragged over the page, so that the first fit does not wait for them.
+export function WarmFit(): Channel {
+  return (fitChannel ??= new Channel());
+}
+
 export async function FitFile(file: File): Promise<void> {
   messageText = () => "";
-  ShowTexts();
+  if ($("fit-message").textContent !== "") $("fit-message").textContent = "";
   if (file.size > 16 << 20) {
     messageText = () => t("fit.tooLarge", { file: file.name, bytes: 16 << 20 });
     ShowTexts();
@@ -76,11 +84,14 @@ export async function FitFile(file: File): Promise<void> {
   }
   const text = await file.text();
   const { boxes, parameters } = Boxes();
-  summaryText = () => t("fit.fitting", { file: file.name });
-  ShowTexts();
   $<HTMLButtonElement>("fit-use").disabled = true;
-  fitChannel ??= new Channel();
-  const answer = await fitChannel.Ask<FitAnswer>({
+  // Said only of a fit that takes a while: a frame drawn for the words alone would hold up the
+  // page's handling of a quick fit's answer by a whole layout and paint of the page.
+  const fitting = setTimeout(() => {
+    summaryText = () => t("fit.fitting", { file: file.name });
+    $("fit-summary").textContent = summaryText();
+  }, kFittingSaid);
+  const answer = await WarmFit().Ask<FitAnswer>({
     kind: "fit",
     text,
     boxes,
@@ -88,6 +99,7 @@ export async function FitFile(file: File): Promise<void> {
     free: InputBox("fit-free").value,
     maxIterations: Math.trunc(Number(Typed(InputBox("fit-iterations").value))) || 100,
   });
+  clearTimeout(fitting);
   lastFit = answer;
   document.documentElement.dataset.fitted = String(Number(document.documentElement.dataset.fitted ?? 0) + 1);
   const tables = ["fit-parameters", "fit-correlation", "fit-residuals"].map((id) => $<HTMLTableElement>(id));
