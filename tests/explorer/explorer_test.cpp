@@ -428,7 +428,6 @@ void ExplorerTest::turningPointIsMarkedOnlyWhereTheBeamGoes() {
 }
 
 void ExplorerTest::readoutsEqualTheCommandLine() {
-  QFETCH(QString, wall);
   const QMap<QString, QString> row = TypeTheRowsCase();
   QVERIFY2(!row.isEmpty(), "no expected row");
 
