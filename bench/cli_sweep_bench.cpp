@@ -16,6 +16,9 @@
 #include "cli/sweep_source.h"
 #include "commands/calibration_table.h"
 
+using namespace caldeor;
+using namespace caldeor::cli;
+
 namespace {
 
 const char* const kFlux = "0:1000:1";

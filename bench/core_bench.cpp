@@ -11,6 +11,8 @@
 #include "model/extended.h"
 #include "study/text_reading.h"
 
+using namespace caldeor;
+
 namespace {
 
 void BM_ParseNumber(benchmark::State& state) {

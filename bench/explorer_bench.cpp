@@ -26,6 +26,9 @@
 #include "model/thermal.h"
 #include "study/critical_angle_curve.h"
 
+using namespace caldeor;
+using namespace caldeor::explorer;
+
 namespace {
 
 ExplorerWindow* g_window = nullptr;

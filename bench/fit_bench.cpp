@@ -10,6 +10,8 @@
 #include "study/calibration.h"
 #include "study/fit.h"
 
+using namespace caldeor;
+
 namespace {
 
 // The critical angles at 20 ... 1000 W/m^2 and 5 mm under alpha 6 and a 0.08, with 0.2 %

@@ -17,6 +17,8 @@
 #include "model/parameters.h"
 #include "model/thermal.h"
 
+using namespace caldeor;
+
 namespace {
 
 // The profile's exponents over the bisections for fluxes 0 ... 1000 W/m^2 and their heights.

@@ -12,6 +12,8 @@
 #include "model/parameters.h"
 #include "model/thermal.h"
 
+using namespace caldeor;
+
 namespace {
 
 void BM_HeightTemperature(benchmark::State& state) {

@@ -14,6 +14,8 @@
 #include "study/beam_study.h"
 #include "study/calibration.h"
 
+using namespace caldeor;
+
 namespace {
 
 struct CaseTexts {

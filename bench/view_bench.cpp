@@ -11,6 +11,8 @@
 #include "study/view_picture.h"
 #include "study/view_ray.h"
 
+using namespace caldeor;
+
 namespace {
 
 struct Scene {

@@ -13,6 +13,8 @@
 #include "study/calibration_presets.h"
 #include "study/celsius.h"
 
+namespace caldeor::cli {
+
 namespace {
 
 constexpr int kExitUsage = 2;
@@ -229,3 +231,5 @@ Subcommand DeclareCalibrateCommand(CLI::App& app) {
   Declare(*calibrate, *options);
   return {calibrate, [calibrate, options] { return Calibrate(*calibrate, *options); }};
 }
+
+}  // namespace caldeor::cli

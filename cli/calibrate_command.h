@@ -3,6 +3,8 @@
 
 #include "cli/subcommand_support.h"
 
+namespace caldeor::cli {
+
 // caldeor-cli calibrate: parameters from the physics of air, written as a parameter set (with
 // their source as comments) to -o SET or standard output.
 //   calibrate refractivity [--equation ciddor|edlen] [--wavelength NM] [--temperature C]
@@ -12,3 +14,5 @@
 // --params START gives the set the calibration changes; --format json writes the computed
 // values instead. Exit status 0, or 2 for bad input.
 Subcommand DeclareCalibrateCommand(CLI::App& app);
+
+}  // namespace caldeor::cli

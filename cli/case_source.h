@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace caldeor::cli {
+
 // Where the cases come from: each case is an angle on top of one (flux, height, pressure)
 // triple, and each distinct triple is studied once however many cases share it.
 class CaseSource {
@@ -27,3 +29,5 @@ class CaseSource {
   virtual std::string TripleName(int64_t triple) const = 0;
   virtual bool NamesEachCase() const = 0;
 };
+
+}  // namespace caldeor::cli

@@ -15,6 +15,8 @@
 #include "study/failure.h"
 #include "study/ordered_pipeline.h"
 
+namespace caldeor::cli {
+
 namespace {
 
 constexpr int64_t kTriplesPerChunk = 64;
@@ -254,3 +256,5 @@ int64_t StudyInput(InputReader& reader, const ModelParameters& parameters,
   writer.End();
   return failed;
 }
+
+}  // namespace caldeor::cli

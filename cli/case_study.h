@@ -11,6 +11,8 @@
 #include "cli/sweep_source.h"
 #include "model/parameters.h"
 
+namespace caldeor::cli {
+
 // Receives each failure's message, named by its case ("line 4: ...").
 using FailureReport = std::function<void(const std::string&)>;
 // Receives the number of cases written so far, after each chunk of rows.
@@ -32,3 +34,5 @@ int64_t StudySweep(const SweepSource& source, const ModelParameters& parameters,
 int64_t StudyInput(InputReader& reader, const ModelParameters& parameters,
                    std::optional<double> wallDistance, CaseWriter& writer, unsigned threads,
                    const FailureReport& report, const ProgressReport& progress = {});
+
+}  // namespace caldeor::cli

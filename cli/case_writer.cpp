@@ -5,9 +5,13 @@
 #include "cli/json_writer.h"
 #include "cli/text_writer.h"
 
+namespace caldeor::cli {
+
 std::unique_ptr<CaseWriter> MakeCaseWriter(std::string_view format, OutputBuffer& out,
                                            const std::optional<std::string>& wallText) {
   if (format == "json") return std::make_unique<JsonWriter>(out);
   if (format == "text") return std::make_unique<TextWriter>(out, wallText);
   return std::make_unique<CsvWriter>(out);
 }
+
+}  // namespace caldeor::cli

@@ -10,6 +10,8 @@
 #include "cli/case_result.h"
 #include "cli/output_buffer.h"
 
+namespace caldeor::cli {
+
 // Writes rows of cases in one format. Rows are formatted by AppendRow, which may run on many
 // threads at once, each where its rows were computed; the writer then only puts the texts in
 // order, so a sweep is not held up by one thread formatting millions of numbers.
@@ -46,3 +48,5 @@ class CaseWriter {
 // "csv", "json" or "text"; wallText is the wall distance as given, for the text blocks.
 std::unique_ptr<CaseWriter> MakeCaseWriter(std::string_view format, OutputBuffer& out,
                                            const std::optional<std::string>& wallText);
+
+}  // namespace caldeor::cli

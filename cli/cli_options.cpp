@@ -8,6 +8,8 @@
 #include "cli/help_text.h"
 #include "cli/subcommand_support.h"
 
+namespace caldeor::cli {
+
 namespace {
 
 constexpr size_t kHelpColumns = 80;
@@ -150,3 +152,5 @@ std::string VersionText() {
          "This is free software: you are free to change and redistribute it.\n"
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }
+
+}  // namespace caldeor::cli

@@ -9,6 +9,8 @@ namespace CLI {
 class App;
 }
 
+namespace caldeor::cli {
+
 // The command line as given, before any value is read: each text is checked where it is used.
 struct CliOptions {
   std::optional<std::string> flux;      // W/m^2, a number or START:STOP:STEP
@@ -40,3 +42,5 @@ std::string HelpText();
 
 // The text of --version, in the GNU form: the version, the copyright and the licence.
 std::string VersionText();
+
+}  // namespace caldeor::cli

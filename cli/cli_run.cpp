@@ -34,6 +34,8 @@
 #include "study/run_inputs.h"
 #include "study/wall_distance.h"
 
+namespace caldeor::cli {
+
 namespace {
 
 constexpr int kExitFailedCases = 1;
@@ -186,9 +188,9 @@ int Run(const CliOptions& options) {
 
   const std::optional<std::string> wallText = options.wall ? options.wall : fromFile("wall");
   const std::optional<double> wall =
-      WallDistance(wallText, options.wall || !options.paramsFile
-                                 ? "--wall"
-                                 : ParameterInputName(*options.paramsFile, file, "wall"));
+      ReadWallOption(wallText, options.wall || !options.paramsFile
+                                   ? "--wall"
+                                   : ParameterInputName(*options.paramsFile, file, "wall"));
 
   struct Input {
     const char* name;
@@ -276,3 +278,5 @@ int RunCommandLine(const CliOptions& options) {
   }
   return kExitUsage;
 }
+
+}  // namespace caldeor::cli

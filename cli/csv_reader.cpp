@@ -7,6 +7,8 @@
 #include "cli/usage_error.h"
 #include "study/text_file.h"
 
+namespace caldeor::cli {
+
 namespace {
 
 UsageError Refuse(int64_t line, const std::string& why) {
@@ -111,3 +113,5 @@ bool CsvReader::Next(CsvRecord& record) {
     return true;
   }
 }
+
+}  // namespace caldeor::cli

@@ -9,6 +9,8 @@
 
 #include "cli/usage_error.h"
 
+namespace caldeor::cli {
+
 // Comma-separated records read from a file one at a time, so that a file of any length takes
 // the memory of one record: fields in double quotes may hold commas, line ends and doubled
 // quotes; records end with LF or CRLF; a UTF-8 byte order mark at the start is skipped, and so
@@ -60,3 +62,5 @@ class CsvReader {
   size_t recordBytes_ = 0;
   int64_t bytesRead_ = 0;
 };
+
+}  // namespace caldeor::cli

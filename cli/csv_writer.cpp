@@ -4,6 +4,8 @@
 #include "study/case_table.h"
 #include "study/number_texts.h"
 
+namespace caldeor::cli {
+
 void AppendCsvField(std::string& out, std::string_view field) {
   if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
     out += field;
@@ -70,3 +72,5 @@ void CsvWriter::AppendRow(std::string& text, const CaseResult& result, bool) con
   }
   text += '\n';
 }
+
+}  // namespace caldeor::cli

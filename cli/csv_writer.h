@@ -3,6 +3,8 @@
 
 #include "cli/case_writer.h"
 
+namespace caldeor::cli {
+
 // The case table as CSV: the header, then one line per case. A failed case keeps its input
 // texts (guarded against formulas) and, when the table has one, its message in a last "error"
 // column; the other fields stay empty.
@@ -25,3 +27,5 @@ void AppendEchoedCsvField(std::string& out, std::string_view text);
 
 // A field quoted when it holds a comma, a quote or a line end: a"b -> "a""b".
 void AppendCsvField(std::string& out, std::string_view field);
+
+}  // namespace caldeor::cli

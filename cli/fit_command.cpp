@@ -14,6 +14,8 @@
 #include "study/measurements.h"
 #include "study/parameter_file.h"
 
+namespace caldeor::cli {
+
 namespace {
 
 constexpr int kExitNotConverged = 1;
@@ -112,7 +114,7 @@ int Fit(const FitOptionsGiven& options) {
   }
   // The file's wall keeps the wall's rule: the file's reader checked it.
   MeasurementDefaults defaults = DefaultsOf(start);
-  if (options.wall) defaults.wall = WallDistance(options.wall, "--wall");
+  if (options.wall) defaults.wall = ReadWallOption(options.wall, "--wall");
 
   const std::string source = options.measured == "-" ? "standard input" : options.measured;
   MeasurementSet measurements;
@@ -154,3 +156,5 @@ Subcommand DeclareFitCommand(CLI::App& app) {
   Declare(*fit, *options);
   return {fit, [options] { return Fit(*options); }};
 }
+
+}  // namespace caldeor::cli

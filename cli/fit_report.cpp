@@ -8,6 +8,8 @@
 #include "study/number_texts.h"
 #include "study/parameter_names.h"
 
+namespace caldeor::cli {
+
 namespace {
 
 // chi^2 is infinite where the residuals overflow, which the reason then says.
@@ -169,3 +171,5 @@ std::string FitReportJson(const FitResult& result, const std::string& source) {
   report["set"] = shown ? set : json(nullptr);
   return report.dump(2) + "\n";
 }
+
+}  // namespace caldeor::cli

@@ -5,6 +5,8 @@
 
 #include "study/fit.h"
 
+namespace caldeor::cli {
+
 // The report of a fit: its status and reason, chi^2 and the degrees of freedom, each free
 // parameter with its start, fitted value and standard error, their correlations, what the
 // measurements leave undetermined, a residual for each measured value, and the fitted set.
@@ -13,3 +15,5 @@ std::string FitReportText(const FitResult& result, const std::string& source);
 
 // The same as one JSON object, null where a value cannot be given.
 std::string FitReportJson(const FitResult& result, const std::string& source);
+
+}  // namespace caldeor::cli

@@ -6,6 +6,8 @@
 #include "cli/fit_command.h"
 #include "cli/usage_error.h"
 
+namespace caldeor::cli {
+
 Subcommand DeclareFitCommand(CLI::App& app) {
   CLI::App* fit = app.add_subcommand("fit", "Fit parameters to measurements (not in this build)");
   fit->formatter(std::make_shared<CommandHelp>(
@@ -15,3 +17,5 @@ Subcommand DeclareFitCommand(CLI::App& app) {
             throw UsageError("this caldeor-cli was built without GSL, so it cannot fit");
           }};
 }
+
+}  // namespace caldeor::cli

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+namespace caldeor::cli {
+
 // The prose of --help, laid out so that help2man turns each "Heading:" into a section of the
 // man page.
 inline constexpr std::string_view kHelpDescription =
@@ -103,3 +105,5 @@ Examples:
 
   caldeor-cli --input cases.csv --params dry-air.txt --param b=0 -o table.csv
 )";
+
+}  // namespace caldeor::cli

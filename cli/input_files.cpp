@@ -15,6 +15,8 @@
 #include "study/parameter_names.h"
 #include "study/wall_distance.h"
 
+namespace caldeor::cli {
+
 std::string ReadWholeFile(const std::string& path, size_t maxBytes) {
   const std::string name = path == "-" ? "the standard input" : "'" + path + "'";
   std::FILE* file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
@@ -83,8 +85,8 @@ void ApplyParameterOptions(const std::vector<std::string>& params, ModelParamete
   }
 }
 
-std::optional<double> WallDistance(const std::optional<std::string>& text,
-                                   const std::string& source) {
+std::optional<double> ReadWallOption(const std::optional<std::string>& text,
+                                     const std::string& source) {
   if (!text) return std::nullopt;
   try {
     return ReadWallDistance(*text);
@@ -92,3 +94,5 @@ std::optional<double> WallDistance(const std::optional<std::string>& text,
     throw UsageError(source + " '" + *text + "': " + failure.Message());
   }
 }
+
+}  // namespace caldeor::cli

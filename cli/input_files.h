@@ -9,6 +9,8 @@
 #include "study/file_limits.h"
 #include "study/parameter_file.h"
 
+namespace caldeor::cli {
+
 // The files and parameter options every command of caldeor-cli reads the same way; each
 // failure is a UsageError that names the file or the option.
 
@@ -26,6 +28,9 @@ ParameterFile ReadParameterOptions(const std::optional<std::string>& paramsFile,
 // not NAME=VALUE, names no parameter or gives a bad value.
 void ApplyParameterOptions(const std::vector<std::string>& params, ModelParameters& parameters);
 
-// A wall distance in metres, 0 or more; source names it in a message ("--wall").
-std::optional<double> WallDistance(const std::optional<std::string>& text,
-                                   const std::string& source);
+// The study's ReadWallDistance for the text of an option or of a set's input, nothing for none;
+// a UsageError names source ("--wall") and the text.
+std::optional<double> ReadWallOption(const std::optional<std::string>& text,
+                                     const std::string& source);
+
+}  // namespace caldeor::cli

@@ -6,6 +6,8 @@
 
 #include "cli/usage_error.h"
 
+namespace caldeor::cli {
+
 namespace {
 
 constexpr std::array<std::string_view, 4> kColumns = {"flux", "height", "pressure", "angle"};
@@ -96,3 +98,5 @@ std::optional<InputBatch> InputReader::NextBatch() {
   cases_ += static_cast<int64_t>(rows.size());
   return InputBatch(first, std::move(rows), std::move(triples));
 }
+
+}  // namespace caldeor::cli

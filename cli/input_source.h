@@ -10,6 +10,8 @@
 #include "cli/case_source.h"
 #include "cli/csv_reader.h"
 
+namespace caldeor::cli {
+
 // One batch of cases read from an input file: its rows, in order, and the distinct (flux,
 // height, pressure) triples among them, each studied once for the batch.
 class InputBatch : public CaseSource {
@@ -80,3 +82,5 @@ class InputReader {
   int64_t cases_ = 0;
   CsvRecord record_;
 };
+
+}  // namespace caldeor::cli

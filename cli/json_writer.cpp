@@ -5,6 +5,8 @@
 
 #include "study/case_table.h"
 
+namespace caldeor::cli {
+
 namespace {
 
 constexpr std::array<std::string_view, 4> kInputNames = {"flux", "height", "pressure", "angle"};
@@ -69,3 +71,5 @@ void JsonWriter::AppendRow(std::string& text, const CaseResult& result, bool fir
 }
 
 void JsonWriter::End() { out_.Append(rows_ == 0 ? "]\n" : "\n]\n"); }
+
+}  // namespace caldeor::cli

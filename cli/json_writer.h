@@ -3,6 +3,8 @@
 
 #include "cli/case_writer.h"
 
+namespace caldeor::cli {
+
 // The case table as a JSON array with one object per line. Every object has the same keys, and
 // each key one type or null: the CSV columns, then "input" and "error". The number columns
 // hold the CSV's number texts, written as they are (each is a valid JSON number: "1E-5"), or
@@ -22,3 +24,5 @@ class JsonWriter : public CaseWriter {
 // The object of one case, as written on its line:
 //   {"flux":500,...,"outcome":"wall",...,"floor_distance":null,...,"input":null,"error":null}.
 void AppendCaseJson(std::string& out, const CaseResult& result);
+
+}  // namespace caldeor::cli

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
 #ifdef SIGXFSZ
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
-  CliOptions options;
-  if (const int status = ParseCommandLine(argc, argv, options); status >= 0) return status;
-  return RunCommandLine(options);
+  caldeor::cli::CliOptions options;
+  const int status = caldeor::cli::ParseCommandLine(argc, argv, options);
+  if (status >= 0) return status;
+  return caldeor::cli::RunCommandLine(options);
 }

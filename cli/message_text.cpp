@@ -3,6 +3,8 @@
 
 #include "study/shown_text.h"
 
+namespace caldeor::cli {
+
 namespace {
 
 constexpr size_t kShownHead = 240;
@@ -24,3 +26,5 @@ std::string ShownMessage(std::string_view message) {
   return ShownText(message.substr(0, head)) + "...[" + std::to_string(tail - head) +
          " bytes left out]..." + ShownText(message.substr(tail));
 }
+
+}  // namespace caldeor::cli

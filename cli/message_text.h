@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace caldeor::cli {
+
 // A message as it may be shown on a terminal or in a table: control characters, NUL bytes and
 // bytes that are not UTF-8, which a text from a file may carry, written as \xNN as every front
 // end writes them (study/shown_text.h), and a message longer than a few lines
@@ -13,3 +15,5 @@
 std::string ShownMessage(std::string_view message);
 
 inline constexpr size_t kShownMessageBytes = 400;
+
+}  // namespace caldeor::cli

@@ -6,6 +6,8 @@
 
 #include "cli/output_file.h"
 
+namespace caldeor::cli {
+
 // Output gathered in large blocks, so a sweep of millions of rows costs a few thousand system
 // calls. Text() is the block being filled; call Drain() after appending. A failed write throws
 // OutputFile's std::runtime_error, with the system's reason.
@@ -27,3 +29,5 @@ class OutputBuffer {
   OutputFile* output_;
   std::string text_;
 };
+
+}  // namespace caldeor::cli

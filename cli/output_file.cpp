@@ -8,6 +8,8 @@
 
 #include "cli/usage_error.h"
 
+namespace caldeor::cli {
+
 OutputFile::OutputFile(const std::optional<std::string>& path) : path_(path) {
   if (!path_) return;
   try {
@@ -53,3 +55,5 @@ void WriteOutputFile(const std::string& path, std::string_view text) {
   file.Write(text);
   file.Commit();
 }
+
+}  // namespace caldeor::cli

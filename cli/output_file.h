@@ -7,6 +7,8 @@
 
 #include "study/file_writer.h"
 
+namespace caldeor::cli {
+
 // Where a command's output goes: standard output, or the file of -o, written through the
 // programs' one file writer: under a temporary name beside it, renamed to its own only once it
 // is complete and synced, so that a run that fails or is interrupted (SIGINT, SIGTERM, SIGHUP
@@ -32,3 +34,5 @@ class OutputFile {
 
 // OutputFile("set.params") written with text and committed: how fit -o and calibrate -o write.
 void WriteOutputFile(const std::string& path, std::string_view text);
+
+}  // namespace caldeor::cli

@@ -11,6 +11,8 @@
 #include "cli/input_files.h"
 #include "cli/usage_error.h"
 
+namespace caldeor::cli {
+
 bool PngAvailable() { return true; }
 
 namespace {
@@ -120,3 +122,5 @@ ViewTarget ReadPngTarget(const std::string& path, const std::string& option) {
     fail(std::string("the picture cannot be read (") + image.message + ")");
   return target;
 }
+
+}  // namespace caldeor::cli

@@ -8,6 +8,8 @@
 #include "cli/output_file.h"
 #include "study/view_picture.h"
 
+namespace caldeor::cli {
+
 // PNG files through libpng, for the eye's view. Where the program was built without libpng,
 // both throw UsageError saying so.
 
@@ -23,3 +25,5 @@ void WritePng(OutputFile& file, const ViewPicture& picture,
 // file that cannot be read, is no PNG, or is beyond the picture limits (kMaxPictureSide a
 // side, kMaxPicturePixels in all, kMaxPngFileBytes on disk).
 ViewTarget ReadPngTarget(const std::string& path, const std::string& option);
+
+}  // namespace caldeor::cli

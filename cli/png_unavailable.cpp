@@ -3,6 +3,8 @@
 #include "cli/png_file.h"
 #include "cli/usage_error.h"
 
+namespace caldeor::cli {
+
 bool PngAvailable() { return false; }
 
 void WritePng(OutputFile&, const ViewPicture&, const std::function<void(int64_t)>&) {
@@ -12,3 +14,5 @@ void WritePng(OutputFile&, const ViewPicture&, const std::function<void(int64_t)
 ViewTarget ReadPngTarget(const std::string&, const std::string& option) {
   throw UsageError(option + ": this caldeor-cli was built without libpng and reads no pictures");
 }
+
+}  // namespace caldeor::cli

@@ -10,6 +10,8 @@
 #include <unistd.h>
 #endif
 
+namespace caldeor::cli {
+
 namespace {
 
 constexpr double kFirstShownAfter = 0.5;  // s: a run done by then shows nothing
@@ -65,3 +67,5 @@ void ProgressLine::Clear() {
   std::fflush(stderr);
   width_ = 0;
 }
+
+}  // namespace caldeor::cli

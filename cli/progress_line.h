@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <functional>
 
+namespace caldeor::cli {
+
 // A line on standard error, rewritten in place a few times a second, that says how far a long
 // run is: "caldeor-cli: 1200000 of 5005001 cases (23%), 410000 cases/s, 9 s left". It appears
 // only when it is enabled (standard error is a terminal and --quiet was not given) and the run
@@ -38,3 +40,5 @@ class ProgressLine {
   Clock::time_point shown_;
   size_t width_ = 0;  // of the line on the terminal, 0 when none is
 };
+
+}  // namespace caldeor::cli

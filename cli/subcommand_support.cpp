@@ -8,6 +8,8 @@
 #include "cli/usage_error.h"
 #include "cli/view_command.h"
 
+namespace caldeor::cli {
+
 namespace {
 
 constexpr int kExitUsage = 2;
@@ -34,3 +36,5 @@ int RunSubcommand(const Subcommand& command) {
     return kExitUsage;
   }
 }
+
+}  // namespace caldeor::cli

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace caldeor::cli {
+
 // What caldeor-cli's commands ("fit", "calibrate", "view") share around their own work.
 
 // A command of the program declared as a CLI11 subcommand of its app, so that the program's
@@ -33,3 +35,5 @@ std::vector<Subcommand> DeclareSubcommands(CLI::App& app);
 
 // Runs a command: an error it throws is named after it ("caldeor-cli fit: ..."), status 2.
 int RunSubcommand(const Subcommand& command);
+
+}  // namespace caldeor::cli

@@ -7,6 +7,8 @@
 
 #include "cli/usage_error.h"
 
+namespace caldeor::cli {
+
 namespace {
 
 // The exact product of counts of at most 1E8 each, in decimal: four ranges may make 1E32
@@ -82,3 +84,5 @@ std::string SweepSource::TripleName(int64_t triple) const {
 std::string SweepSource::CaseName(int64_t i) const {
   return TripleName(TripleOf(i)) + ", angle " + AngleText(i);
 }
+
+}  // namespace caldeor::cli

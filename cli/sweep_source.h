@@ -4,6 +4,8 @@
 #include "cli/case_source.h"
 #include "study/value_range.h"
 
+namespace caldeor::cli {
+
 // The product of four value ranges, flux outermost and angle innermost, so the angles of one
 // triple follow each other.
 class SweepSource : public CaseSource {
@@ -31,3 +33,5 @@ class SweepSource : public CaseSource {
   ValueRange flux_, height_, pressure_, angle_;
   int64_t triples_ = 1;
 };
+
+}  // namespace caldeor::cli

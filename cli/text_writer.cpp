@@ -7,6 +7,8 @@
 #include "study/failure.h"
 #include "study/number_writing.h"
 
+namespace caldeor::cli {
+
 namespace {
 
 void Line(std::string& out, std::string_view label, std::string_view value,
@@ -76,3 +78,5 @@ void TextWriter::AppendRow(std::string& out, const CaseResult& result, bool firs
     }
   }
 }
+
+}  // namespace caldeor::cli

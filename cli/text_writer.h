@@ -3,6 +3,8 @@
 
 #include "cli/case_writer.h"
 
+namespace caldeor::cli {
+
 // Readable blocks with units, one per case and a blank line between them: the texts the window
 // shows for the case (the stored inputs, Ts to 0.1 K, the outcome sentence), then every value
 // of the study that applies to it.
@@ -17,3 +19,5 @@ class TextWriter : public CaseWriter {
  private:
   std::optional<std::string> wallText_;
 };
+
+}  // namespace caldeor::cli

@@ -23,6 +23,8 @@
 #include "study/view_picture.h"
 #include "study/view_table.h"
 
+namespace caldeor::cli {
+
 namespace {
 
 constexpr const char* kViewFooter = R"(Output:
@@ -225,7 +227,7 @@ int RunView(const ViewOptions& o) {
   if (o.rows < 2 || o.rows > kMaxRows)
     throw UsageError("--rows " + std::to_string(o.rows) + ": give 2 ... " +
                      std::to_string(kMaxRows) + " rays");
-  const std::optional<double> wall = WallDistance(o.wall, "--wall");
+  const std::optional<double> wall = ReadWallOption(o.wall, "--wall");
   const ParameterFile set = ReadParameterOptions(o.paramsFile, o.params, nullptr);
   RayAir air;
   try {
@@ -312,3 +314,5 @@ Subcommand DeclareViewCommand(CLI::App& app) {
   DeclareViewOptions(*view, *options);
   return {view, [options] { return RunView(*options); }};
 }
+
+}  // namespace caldeor::cli

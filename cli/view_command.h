@@ -8,6 +8,8 @@
 
 #include "cli/subcommand_support.h"
 
+namespace caldeor::cli {
+
 // caldeor-cli view: what the eye at the beam's height sees through the air, as a table of rays
 // and, with --image, as a picture of a target on the wall.
 //   caldeor-cli view --flux 500 --height 0.005 --wall 10 --field -0.001:0.004 --rows 6
@@ -36,3 +38,5 @@ int RunView(const ViewOptions& options);
 
 // "view" with its options, as a subcommand of the program's app.
 Subcommand DeclareViewCommand(CLI::App& app);
+
+}  // namespace caldeor::cli

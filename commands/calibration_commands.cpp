@@ -6,6 +6,8 @@
 #include "commands/number_text.h"
 #include "model/thermal.h"
 
+namespace caldeor {
+
 void ChangeCommand(TextBoxes& boxes, ModelParameters& parameters, std::string_view separator) {
   for (const CalibrationEntry& entry : kCalibrationTable) {
     parameters.*entry.member = ReadBox(boxes, entry.control, separator);
@@ -19,3 +21,5 @@ void TestCommand(TextBoxes& boxes, const ModelParameters& parameters, std::strin
   const double temperature = ThermalModel(parameters).HeightTemperature(height, flux);
   boxes.SetText("Edit11", FormatNumber(temperature, separator));
 }
+
+}  // namespace caldeor

@@ -3,6 +3,8 @@
 
 #include "model/parameters.h"
 
+namespace caldeor {
+
 // One row per calibration parameter, in the order start-up assigns and shows the defaults and
 // Change reads the boxes: {"Edit1", &ModelParameters::T0, 306.324, nullptr, "T0", "T0(K)=", "K"}.
 struct CalibrationEntry {
@@ -30,3 +32,5 @@ inline constexpr CalibrationEntry kCalibrationTable[] = {
 
 // LoadDefaults(p): p.T0 == 306.324, ..., p.Pmax == 2, assigned in the table's order.
 void LoadDefaults(ModelParameters& parameters);
+
+}  // namespace caldeor

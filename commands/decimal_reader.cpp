@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace caldeor {
+
 namespace {
 
 // An unsigned integer of any size, 32-bit limbs, least significant first, no leading zero limb.
@@ -230,3 +232,5 @@ bool ReadShortDecimal(std::string_view text, Extended& value) {
   ScannedNumber number;
   return ScanNumber(text, ".", number) && ReadShortDecimal(number, value);
 }
+
+}  // namespace caldeor

@@ -9,6 +9,8 @@
 #include "commands/number_scan.h"
 #include "model/extended.h"
 
+namespace caldeor {
+
 // The two ways from a scanned number to its value, correctly rounded to a 64-bit significand,
 // ties to even. Neither the C library nor the locale plays a part, so every platform reads the
 // same bits. Each also takes a text in the C form "-12.5e3", scanned with "." first.
@@ -55,3 +57,5 @@ inline bool ReadShortDecimal(const ScannedNumber& number, Extended& value) {
   value = number.negative ? -magnitude : magnitude;
   return true;
 }
+
+}  // namespace caldeor

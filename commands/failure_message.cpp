@@ -3,7 +3,11 @@
 
 #include "model/failure.h"
 
+namespace caldeor {
+
 std::string FailureMessage(const std::exception& failure) {
   if (const auto* ours = dynamic_cast<const Failure*>(&failure)) return ours->Message();
   return failure.what();
 }
+
+}  // namespace caldeor

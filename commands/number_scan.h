@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace caldeor {
+
 // A number text taken apart by one scan of the grammar every reader of the program accepts:
 // spaces, an optional sign, ASCII digits with at most one separator, an optional exponent ("E"
 // or "e", an optional sign, digits) and spaces; nothing else. The readers then work from this
@@ -98,3 +100,5 @@ inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   out.power = out.exponent - static_cast<std::int64_t>(out.fraction.size());
   return true;
 }
+
+}  // namespace caldeor

@@ -8,6 +8,8 @@
 #include "commands/number_scan.h"
 #include "commands/number_text_digits.h"
 
+namespace caldeor {
+
 ConversionError::ConversionError(std::string_view text)
     : Failure("'" + std::string(text) + "' is not a valid floating point value") {}
 
@@ -60,3 +62,5 @@ std::string FormatNumber(Extended x, std::string_view separator) {
   }
   return out;
 }
+
+}  // namespace caldeor

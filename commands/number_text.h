@@ -7,6 +7,8 @@
 #include "model/extended.h"
 #include "model/failure.h"
 
+namespace caldeor {
+
 // Text that is not a number: "'abc' is not a valid floating point value".
 class ConversionError : public Failure {
  public:
@@ -24,3 +26,5 @@ Extended ParseNumber(std::string_view text, std::string_view separator);
 // 15 significant digits, trailing zeros dropped; fixed notation for decimal exponents -3 ... 15
 // (value = 0.d1d2... x 10^E), otherwise "d.dddE<exp>" with no "+" and no leading zeros.
 std::string FormatNumber(Extended x, std::string_view separator);
+
+}  // namespace caldeor

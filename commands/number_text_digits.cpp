@@ -5,6 +5,8 @@
 
 #include "commands/powers_of_ten.h"
 
+namespace caldeor {
+
 namespace {
 
 constexpr std::uint64_t kLow = PowerOfTen(14);
@@ -82,3 +84,5 @@ bool FastDigits(const ExtendedParts& parts, DecimalDigits& out) {
   }
   return false;
 }
+
+}  // namespace caldeor

@@ -6,6 +6,8 @@
 #include "commands/number_scan.h"
 #include "model/extended.h"
 
+namespace caldeor {
+
 // The decimal digits of a magnitude, rounded to at most 15 significant digits, ties to even:
 // magnitude = 0.d1d2... x 10^exponent with d1 != 0 and no trailing zeros. 306.3 -> "3063", 3.
 struct DecimalDigits {
@@ -28,3 +30,5 @@ bool FastDigits(const ExtendedParts& parts, DecimalDigits& out);
 
 // Fills out from the 15-digit integer q (10^14 <= q < 10^15) for the given exponent.
 void DigitsFromInteger(unsigned long long q, int exponent, DecimalDigits& out);
+
+}  // namespace caldeor

@@ -11,6 +11,8 @@
 #include "commands/decimal_reader.h"
 #include "commands/number_text_digits.h"
 
+namespace caldeor {
+
 bool ReadExactly(const ScannedNumber& number, Extended& value) {
   ExtendedParts parts;
   if (!ReadDecimalParts(number, parts)) return false;
@@ -35,3 +37,5 @@ DecimalDigits GeneralDigits(Extended x) {
   DigitsFromInteger(q, exponent + 1, out);
   return out;
 }
+
+}  // namespace caldeor

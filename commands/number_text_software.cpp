@@ -7,6 +7,8 @@
 #include "commands/number_text_digits.h"
 #include "model/failure.h"
 
+namespace caldeor {
+
 namespace {
 
 // The number in the C form MPFR reads, "-12.5e3". An exponent far beyond the digits' reach
@@ -58,3 +60,5 @@ DecimalDigits GeneralDigits(Extended x) {
   DigitsFromInteger(q, static_cast<int>(exponent), out);
   return out;
 }
+
+}  // namespace caldeor

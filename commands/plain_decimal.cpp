@@ -4,6 +4,8 @@
 #include "commands/decimal_reader.h"
 #include "commands/number_scan.h"
 
+namespace caldeor {
+
 bool ReadPlainDecimal(std::string_view text, std::string_view separator, Extended& value) {
   ScannedNumber number;
   if (!ScanNumber(text, separator, number) || number.hasExponent ||
@@ -17,3 +19,5 @@ bool ReadPlainDecimal(std::string_view text, std::string_view separator, Extende
   }
   return ReadShortDecimal(number, value);
 }
+
+}  // namespace caldeor

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace caldeor {
+
 // The powers of ten that fit in 64 bits, 10^0 ... 10^19: PowerOfTen(3) == 1000.
 inline constexpr int kLargestPowerOfTen = 19;
 
@@ -26,3 +28,5 @@ constexpr std::uint64_t PowerOfTen(int k) {
 }
 
 static_assert(PowerOfTen(kLargestPowerOfTen) == 10000000000000000000u);
+
+}  // namespace caldeor

@@ -3,6 +3,8 @@
 
 #include "model/failure.h"
 
+namespace caldeor {
+
 int64_t RoundToInteger(Extended x) {
   // From the bits: exact, and free of the floating-point environment, which a rounding
   // instruction of the C library saves and restores on every call.
@@ -38,3 +40,5 @@ Extended Quantize(double v, int64_t scale) {
   const Extended product = Extended(v) * steps;
   return Extended(RoundToInteger(product)) / steps;
 }
+
+}  // namespace caldeor

@@ -5,6 +5,8 @@
 
 #include "model/extended.h"
 
+namespace caldeor {
+
 // RoundToInteger(2.5) -> 2, RoundToInteger(3.5) -> 4: nearest, ties to even. Beyond the 64-bit
 // signed range it throws InvalidOperationError.
 int64_t RoundToInteger(Extended x);
@@ -13,3 +15,5 @@ int64_t RoundToInteger(Extended x);
 // extended; scale is a whole number. The product is not rounded to double first, so 0.0025 with
 // scale 1000 gives 0.003.
 Extended Quantize(double v, int64_t scale);
+
+}  // namespace caldeor

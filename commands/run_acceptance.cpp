@@ -3,6 +3,8 @@
 
 #include "commands/rounding.h"
 
+namespace caldeor {
+
 double AcceptFlux(double JQ) {
   if (JQ < kFluxMin) JQ = kFluxMin;
   if (JQ > kFluxMax) JQ = kFluxMax;
@@ -26,3 +28,5 @@ double AcceptAngle(double Teta) {
   if (Teta > kAngleMax) Teta = kAngleMax;
   return ToDouble(Quantize(Teta, kAngleSteps));
 }
+
+}  // namespace caldeor

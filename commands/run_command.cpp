@@ -9,6 +9,8 @@
 #include "model/optical.h"
 #include "model/thermal.h"
 
+namespace caldeor {
+
 namespace {
 
 constexpr int64_t kTemperatureSteps = 10;  // per K: shown to 0.1 K
@@ -50,3 +52,5 @@ void RunCommand(TextBoxes& boxes, const ModelParameters& parameters, RunState& r
   run.ResultText = OutcomeSentence(DecideBeam(run.nh, run.CosK, run.ns));
   boxes.SetText("Label26", run.ResultText);
 }
+
+}  // namespace caldeor

@@ -7,6 +7,8 @@
 #include "model/parameters.h"
 #include "model/run_state.h"
 
+namespace caldeor {
+
 // The "Run" button: reads flux, height, pressure and angle, forces each into its range and step,
 // writes the accepted values back and shows the surface temperature and the outcome sentence.
 // Every computed value lands in run. A failure stops it where it happens; what was done before
@@ -15,3 +17,5 @@
 //   Label26 "Light Beam hits the wall".
 void RunCommand(TextBoxes& boxes, const ModelParameters& parameters, RunState& run,
                 std::string_view separator);
+
+}  // namespace caldeor

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace caldeor {
+
 // The Run's four inputs: the range a Run forces each into, the step it rounds to, and the
 // text its box starts with, which a study also takes for an input it is not given.
 //   height: 0.001 ... 2 m to the millimetre (kHeightSteps = 1000 per m), starting at "1".
@@ -30,3 +32,5 @@ inline constexpr StartValue kStartFlux{"0", 0};      // W/m^2
 inline constexpr StartValue kStartHeight{"1", 1};    // m
 inline constexpr StartValue kStartPressure{"1", 1};  // atm
 inline constexpr StartValue kStartAngle{"0", 0};     // rad
+
+}  // namespace caldeor

@@ -7,6 +7,8 @@
 
 #include "caldeor_version.h"
 
+namespace caldeor::explorer {
+
 QString AboutText() {
   return QCoreApplication::translate(
              "AboutBox",
@@ -25,3 +27,5 @@ void ShowAbout(QWidget* parent) {
   QMessageBox::about(parent, QCoreApplication::translate("AboutBox", "About Caldeor Explorer"),
                      AboutText());
 }
+
+}  // namespace caldeor::explorer

@@ -5,6 +5,10 @@
 
 class QWidget;
 
+namespace caldeor::explorer {
+
 // Help > About: the program's version, its licence and the Qt it runs on.
 QString AboutText();
 void ShowAbout(QWidget* parent);
+
+}  // namespace caldeor::explorer

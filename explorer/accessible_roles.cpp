@@ -4,12 +4,17 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include "explorer/themed_chart_view.h"
+
+namespace caldeor::explorer {
+
 namespace {
 
 QAccessibleInterface* ExplorerRoles(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  if (className == QLatin1String("ThemedChartView")) {
+  // the full name, "caldeor::explorer::ThemedChartView", as the factory is asked
+  if (className == QLatin1String(ThemedChartView::staticMetaObject.className())) {
     return new QAccessibleWidget(widget, QAccessible::Chart);
   }
   if (className == QLatin1String("QSplitterHandle")) {
@@ -27,3 +32,5 @@ void InstallAccessibleRoles() {
   }();
   (void)installed;
 }
+
+}  // namespace caldeor::explorer

@@ -15,6 +15,8 @@
 
 #include "study/celsius.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 QDoubleSpinBox* Box(QWidget* parent, const char* name, double low, double high, int decimals,
@@ -221,3 +223,5 @@ void AirHelpersDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) texts_.Apply();
 }
+
+}  // namespace caldeor::explorer

@@ -12,6 +12,8 @@ class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 
+namespace caldeor::explorer {
+
 // The calibrations from the physics of air, for the calibration panel: a (with b = 0) from the
 // Ciddor or the modified Edlen equation at chosen conditions, and T0 and alpha from a heated
 // floor's heat transfer at a chosen flux, each shown with its source before it is applied.
@@ -46,3 +48,5 @@ class AirHelpersDialog : public QDialog {
   QLabel* heat_;
   QPushButton* applyHeat_;
 };
+
+}  // namespace caldeor::explorer

@@ -12,6 +12,8 @@
 #include "explorer/nice_axis.h"
 #include "explorer/readouts.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 constexpr double kMillimetresPerMetre = 1000;
@@ -212,3 +214,5 @@ void BeamChart::changeEvent(QEvent* event) {
   ThemedChartView::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) Retranslate();
 }
+
+}  // namespace caldeor::explorer

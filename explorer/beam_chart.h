@@ -11,6 +11,8 @@ class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
 
+namespace caldeor::explorer {
+
 // The side view of the beam from its source: height in mm against distance in m, with the
 // floor, the turning point, the wall when one is set, and dashed the straight line the beam
 // would follow in uniform air.
@@ -50,3 +52,5 @@ class BeamChart : public ThemedChartView {
   std::vector<QLineSeries*> fan_;
   std::vector<bool> fanMeetsFloor_;
 };
+
+}  // namespace caldeor::explorer

@@ -19,21 +19,30 @@
 #include "study/calibration_presets.h"
 #include "study/number_texts.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 // What each parameter means, in the order of the calibration table.
 constexpr const char* kMeanings[] = {
-    QT_TRANSLATE_NOOP("CalibrationPanel", "air temperature far above the floor"),
-    QT_TRANSLATE_NOOP("CalibrationPanel", "heat-transfer coefficient between floor and air"),
-    QT_TRANSLATE_NOOP("CalibrationPanel", "decay height of the first profile term"),
-    QT_TRANSLATE_NOOP("CalibrationPanel", "amplitude of the first profile term"),
-    QT_TRANSLATE_NOOP("CalibrationPanel", "decay height of the second profile term"),
-    QT_TRANSLATE_NOOP("CalibrationPanel", "amplitude of the second profile term"),
-    QT_TRANSLATE_NOOP("CalibrationPanel", "linear pressure coefficient of the air's refractivity"),
-    QT_TRANSLATE_NOOP("CalibrationPanel",
+    QT_TRANSLATE_NOOP("caldeor::explorer::CalibrationPanel", "air temperature far above the floor"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::CalibrationPanel",
+                      "heat-transfer coefficient between floor and air"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::CalibrationPanel",
+                      "decay height of the first profile term"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::CalibrationPanel", "amplitude of the first profile term"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::CalibrationPanel",
+                      "decay height of the second profile term"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::CalibrationPanel",
+                      "amplitude of the second profile term"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::CalibrationPanel",
+                      "linear pressure coefficient of the air's refractivity"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::CalibrationPanel",
                       "quadratic pressure coefficient of the air's refractivity"),
-    QT_TRANSLATE_NOOP("CalibrationPanel", "lowest pressure a computation accepts"),
-    QT_TRANSLATE_NOOP("CalibrationPanel", "highest pressure a computation accepts"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::CalibrationPanel",
+                      "lowest pressure a computation accepts"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::CalibrationPanel",
+                      "highest pressure a computation accepts"),
 };
 static_assert(std::size(kMeanings) == std::size(kCalibrationTable));
 
@@ -219,3 +228,5 @@ void CalibrationPanel::ClearRejection() {
   message_->clear();
   message_->hide();
 }
+
+}  // namespace caldeor::explorer

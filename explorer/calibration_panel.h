@@ -13,6 +13,8 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 
+namespace caldeor::explorer {
+
 // The ten calibration parameters, with the captions of the window's calibration page and
 // their units. A finished edit reads all ten as the window's "Change" reads them (the locale's
 // separator, every value a number): on success the set is handed on, on the first bad value
@@ -62,3 +64,5 @@ class CalibrationPanel : public QGroupBox {
  protected:
   void changeEvent(QEvent* event) override;
 };
+
+}  // namespace caldeor::explorer

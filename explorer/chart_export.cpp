@@ -10,6 +10,8 @@
 
 #include "explorer/file_access.h"
 
+namespace caldeor::explorer {
+
 bool ExportPng(QWidget* plot, const QByteArray& path, QString* error) {
   const QPixmap pixels = plot->grab();
   if (pixels.isNull()) {
@@ -42,3 +44,5 @@ bool ExportSvg(QWidget* plot, const QByteArray& path, const QString& title, QStr
       },
       error);
 }
+
+}  // namespace caldeor::explorer

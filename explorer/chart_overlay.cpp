@@ -9,6 +9,8 @@
 #include <QPen>
 #include <QScatterSeries>
 
+namespace caldeor::explorer {
+
 namespace {
 
 QAbstractAxis* AxisAt(QChart* chart, Qt::Orientation orientation, Qt::Alignment alignment) {
@@ -69,3 +71,5 @@ void ChartOverlay::Show(const QString& group, const QList<Series>& series) {
   }
   groups_.insert(group, added);
 }
+
+}  // namespace caldeor::explorer

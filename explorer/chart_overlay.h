@@ -10,6 +10,8 @@
 class QAbstractSeries;
 class QChart;
 
+namespace caldeor::explorer {
+
 // Series drawn over a chart's own, on its bottom and left axes: the kept cases, muted and
 // named in the legend, and measured points. Each group (e.g. "pinned") is replaced whole.
 //   overlay.Show("pinned", {{"A: 500 W/m², 5 mm", points, false}});
@@ -33,3 +35,5 @@ class ChartOverlay {
 // The muted colour of the i-th kept case, and the colour of measured points.
 QColor PinnedColour(int i);
 QColor MeasuredColour();
+
+}  // namespace caldeor::explorer

@@ -15,6 +15,8 @@
 #include "explorer/file_access.h"
 #include "explorer/kept_cases_model.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 const QString kSettingsKey = QStringLiteral("pinned");
@@ -176,3 +178,5 @@ void ComparisonPanel::showEvent(QShowEvent* event) {
     widthsPending_ = false;
   }
 }
+
+}  // namespace caldeor::explorer

@@ -9,10 +9,13 @@
 #include "explorer/retranslation.h"
 #include "study/beam_study.h"
 
-class KeptCasesModel;
 class QLabel;
 class QPushButton;
 class QTableView;
+
+namespace caldeor::explorer {
+
+class KeptCasesModel;
 
 // Cases kept for comparison: "Keep for comparison" keeps the current case, a table shows each
 // kept case's values in the command line's columns beside the current case's and their
@@ -60,3 +63,5 @@ class ComparisonPanel : public QWidget {
   Retranslation texts_;
   bool widthsPending_ = false;
 };
+
+}  // namespace caldeor::explorer

@@ -44,6 +44,8 @@
 #include "study/calibration.h"
 #include "study/run_rules.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 SetCase CaseOf(const InputsPanel::Values& values) {
@@ -392,3 +394,5 @@ QChartView* ExplorerWindow::PlotView(Plot plot) const {
   }
   return nullptr;
 }
+
+}  // namespace caldeor::explorer

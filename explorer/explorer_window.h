@@ -19,14 +19,24 @@
 #include "study/explorer_session.h"
 #include "study/parameter_file.h"
 
+class QMenu;
+class QTabWidget;
+class QUndoStack;
+class QChartView;
+class QSplitter;
+
+namespace caldeor {
+struct CalibrationPreset;
+}
+
+namespace caldeor::explorer {
+
 class BeamChart;
 class CalibrationPanel;
 class ChartOverlay;
 class ComparisonPanel;
 class EyeViewDialog;
-struct CalibrationPreset;
 class FitDialog;
-class QMenu;
 class GuideDialog;
 class PlotDataDialog;
 class MapChart;
@@ -34,11 +44,7 @@ class ProfileChart;
 class ReadoutsPanel;
 class SetFiles;
 class SetHistory;
-class QTabWidget;
-class QUndoStack;
-class QChartView;
 enum class Language;
-class QSplitter;
 
 // Caldeor Explorer: the four inputs, an optional wall, the study's readouts, the beam, the air
 // profile and the map of where the beam flips, recomputed on every change. The calibration can
@@ -183,3 +189,5 @@ class ExplorerWindow : public QMainWindow, private ExplorerSession::Observer {
   bool settingsUnwritableSaid_ = false;
   Retranslation texts_;
 };
+
+}  // namespace caldeor::explorer

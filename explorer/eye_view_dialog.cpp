@@ -31,6 +31,8 @@
 #include "explorer/unit_spin_box.h"
 #include "study/view_table.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 constexpr double kMilli = 1000;
@@ -394,3 +396,5 @@ void EyeViewDialog::dropEvent(QDropEvent* event) {
     QMessageBox::warning(this, windowTitle(), error);
   event->acceptProposedAction();
 }
+
+}  // namespace caldeor::explorer

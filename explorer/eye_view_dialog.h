@@ -14,6 +14,9 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QUndoStack;
+
+namespace caldeor::explorer {
+
 class TransferChart;
 class UnitSpinBox;
 
@@ -92,3 +95,5 @@ class EyeViewDialog : public QDialog {
   TransferChart* transfer_;
   bool showing_ = false;  // the controls are being set from the settings
 };
+
+}  // namespace caldeor::explorer

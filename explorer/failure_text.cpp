@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
+namespace caldeor::explorer {
+
 namespace {
 
 // The index `count` characters (code points) from the front, or from the back for a negative
@@ -139,3 +141,5 @@ QString FailureText(std::string_view message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') text += '.';
   return ShortenedQuote(StudyMessageText(text));
 }
+
+}  // namespace caldeor::explorer

@@ -4,6 +4,8 @@
 #include <QString>
 #include <string_view>
 
+namespace caldeor::explorer {
+
 // A failure's message as the program shows it: with a full stop added when its last character
 // sorts after "." (FailureText("'x' is not a valid floating point value") ends in "."), and
 // shortened as ShortenedQuote does.
@@ -23,3 +25,5 @@ QString ShortenedQuote(const QString& message);
 
 inline constexpr qsizetype kQuoteShownWhole = 160;    // characters
 inline constexpr qsizetype kQuoteKeptAtEachEnd = 60;  // characters
+
+}  // namespace caldeor::explorer

@@ -14,6 +14,8 @@
 
 #include "study/file_writer.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -121,3 +123,5 @@ bool WriteWholeFile(const QByteArray& path, const QByteArray& bytes, QString* er
     return false;
   }
 }
+
+}  // namespace caldeor::explorer

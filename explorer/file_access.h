@@ -10,6 +10,8 @@
 
 class QIODevice;
 
+namespace caldeor::explorer {
+
 // Files as the explorer reads and writes them. Paths are the file system's own bytes
 // (QFile::encodeName), so a name that is not UTF-8, as a command line may give it, is opened
 // as it is; messages show names decoded, with the file system's encoding.
@@ -56,3 +58,5 @@ QString ShownName(const QByteArray& path);
 // turned into the given text, keeps its own bytes, so "caf\xe9.png" picked in a dialog is that
 // file and not a new "caf\xef\xbf\xbd.png".
 QByteArray NativePath(const QString& path);
+
+}  // namespace caldeor::explorer

@@ -26,6 +26,8 @@
 #include "study/number_texts.h"
 #include "study/parameter_file.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 QString Number(double value) { return QString::fromStdString(NumberText(value, ".")); }
@@ -303,3 +305,5 @@ void FitDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) texts_.Apply();
 }
+
+}  // namespace caldeor::explorer

@@ -18,6 +18,8 @@ class QPushButton;
 class QTableWidget;
 class QThread;
 
+namespace caldeor::explorer {
+
 // "Fit to measurements…": loads a measurement CSV (the command line's columns; inputs it lacks
 // take the current case's), fits the chosen free parameters on a thread of its own with its
 // iterations shown and a Cancel button, shows the result with its standard errors, and hands
@@ -79,3 +81,5 @@ class FitDialog : public QDialog {
   QLabel* status_;
   QTableWidget* table_;
 };
+
+}  // namespace caldeor::explorer

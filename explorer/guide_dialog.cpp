@@ -6,6 +6,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace caldeor::explorer {
+
 GuideDialog::GuideDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("guide"));
 
@@ -104,3 +106,5 @@ QString GuideDialog::GuideHtml() {
       "is marked and changes nothing. File ▸ Save writes the set, parameters and inputs, in "
       "the format <tt>caldeor-cli --params</tt> reads; Edit ▸ Undo takes back any change.</p>");
 }
+
+}  // namespace caldeor::explorer

@@ -8,6 +8,8 @@
 // stay open beside the plots it describes.
 class QTextBrowser;
 
+namespace caldeor::explorer {
+
 class GuideDialog : public QDialog {
   Q_OBJECT
 
@@ -24,3 +26,5 @@ class GuideDialog : public QDialog {
   void Retranslate();
   QTextBrowser* text_ = nullptr;
 };
+
+}  // namespace caldeor::explorer

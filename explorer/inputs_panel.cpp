@@ -28,6 +28,8 @@
 #include "study/run_rules.h"
 #include "study/text_reading.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 constexpr double kStartWall = 10;       // m, offered when the wall is first switched on
@@ -136,7 +138,7 @@ std::pair<double, double> PressureRange(const ModelParameters& parameters) {
 }
 
 QString AngleUnitsText(double Teta, const QLocale& locale) {
-  return QCoreApplication::translate("InputsPanel", "= %1 mrad = %2°")
+  return QCoreApplication::translate("caldeor::explorer::InputsPanel", "= %1 mrad = %2°")
       .arg(ShortNumber(Teta * 1000.0, locale),
            ShortNumber(static_cast<double>(Teta * 180.0L / kPi), locale));
 }
@@ -341,3 +343,5 @@ int InputsPanel::AngleUnit() const { return angleUnit_->currentIndex(); }
 int InputsPanel::PressureUnit() const { return pressureUnit_->currentIndex(); }
 void InputsPanel::SetAngleUnit(int index) { angleUnit_->setCurrentIndex(index); }
 void InputsPanel::SetPressureUnit(int index) { pressureUnit_->setCurrentIndex(index); }
+
+}  // namespace caldeor::explorer

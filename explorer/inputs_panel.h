@@ -15,6 +15,8 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 
+namespace caldeor::explorer {
+
 // The four inputs of a case and the optional wall, as spin boxes whose values are what a Run
 // stores. A finished edit (Return, leaving the box, the arrows, the wheel) emits Edited; the
 // values the program puts in are shown without a signal, and a box is only rewritten when its
@@ -89,3 +91,5 @@ class InputsPanel : public QGroupBox {
   std::optional<std::pair<double, double>> pressureRange_;  // atm, as last fitted
   Retranslation texts_;
 };
+
+}  // namespace caldeor::explorer

@@ -5,6 +5,8 @@
 
 #include "study/number_texts.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 // A number field's value, or none for a word or an empty field.
@@ -62,7 +64,7 @@ void KeptCasesModel::FillDifferences() {
         // Ten digits: the difference of two 15-digit texts has no more that mean anything.
         difference = QString::number(*a - *b, 'g', 10);
       } else if (theirs.text != ours.text) {
-        difference = QCoreApplication::translate("ComparisonPanel", "differs");
+        difference = QCoreApplication::translate("caldeor::explorer::ComparisonPanel", "differs");
       }
     }
   }
@@ -93,9 +95,9 @@ QVariant KeptCasesModel::headerData(int section, Qt::Orientation orientation, in
   }
   const std::optional<int> kept = KeptCaseOf(section);
   if (!kept) {
-    return role == Qt::DisplayRole
-               ? QVariant(QCoreApplication::translate("ComparisonPanel", "This case"))
-               : QVariant();
+    return role == Qt::DisplayRole ? QVariant(QCoreApplication::translate(
+                                         "caldeor::explorer::ComparisonPanel", "This case"))
+                                   : QVariant();
   }
   if (static_cast<size_t>(*kept) >= pinned_.Cases().size()) return {};
   const PinnedCase& pinned = pinned_.Cases()[static_cast<size_t>(*kept)];
@@ -103,7 +105,8 @@ QVariant KeptCasesModel::headerData(int section, Qt::Orientation orientation, in
   switch (role) {
     case Qt::DisplayRole:
       return difference
-                 ? QCoreApplication::translate("ComparisonPanel", "%1 − this").arg(pinned.label)
+                 ? QCoreApplication::translate("caldeor::explorer::ComparisonPanel", "%1 − this")
+                       .arg(pinned.label)
                  : pinned.label;
     case Qt::ToolTipRole:
       return difference ? QVariant() : QVariant(pinned.caption);
@@ -111,3 +114,5 @@ QVariant KeptCasesModel::headerData(int section, Qt::Orientation orientation, in
       return {};
   }
 }
+
+}  // namespace caldeor::explorer

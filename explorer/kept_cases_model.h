@@ -12,6 +12,8 @@
 #include "study/beam_study.h"
 #include "study/case_table.h"
 
+namespace caldeor::explorer {
+
 // The kept cases beside this case, as the comparison shows them: a row for each of the command
 // line's columns, and the columns this case, then each kept case and its difference from this
 // case ("differs" where a word or an empty field differs). A kept case's header holds its label
@@ -48,3 +50,5 @@ class KeptCasesModel : public QAbstractTableModel {
   std::optional<Fields> current_;
   std::vector<QString> differences_;  // kept case i, row r at i * kCaseColumnCount + r
 };
+
+}  // namespace caldeor::explorer

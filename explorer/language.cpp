@@ -7,6 +7,8 @@
 #include <QTranslator>
 #include <memory>
 
+namespace caldeor::explorer {
+
 namespace {
 
 const QString kSettingsKey = QStringLiteral("language");
@@ -100,3 +102,5 @@ Language SavedLanguage() {
 }
 
 void SaveLanguage(Language language) { QSettings().setValue(kSettingsKey, LanguageCode(language)); }
+
+}  // namespace caldeor::explorer

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace caldeor::explorer {
+
 // The languages the explorer speaks. System follows the desktop's locale, English where the
 // explorer has no translation for it:
 //   ApplyLanguage(Language::German) -> the German texts, Qt's own German buttons, and numbers
@@ -21,3 +23,5 @@ Language SavedLanguage();
 void SaveLanguage(Language language);
 // The settings' name of a language: "system", "en", "de", "fr".
 QString LanguageCode(Language language);
+
+}  // namespace caldeor::explorer

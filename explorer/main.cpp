@@ -85,9 +85,9 @@ int main(int argc, char* argv[]) {
   options.process(*application);
   // The language chosen in Settings > Language, or the system's; --help stays English, as the
   // manual page is.
-  ApplyLanguage(SavedLanguage());
+  caldeor::explorer::ApplyLanguage(caldeor::explorer::SavedLanguage());
 
-  ExplorerWindow window;
+  caldeor::explorer::ExplorerWindow window;
   window.show();
   const QStringList sets = options.positionalArguments();
   if (!sets.isEmpty()) {
@@ -96,8 +96,9 @@ int main(int argc, char* argv[]) {
     // A name that is not UTF-8 has no QString that gives it back; the document's QString finds
     // the file again by NativePath, unless another name decodes the same: then it is opened by
     // its bytes and becomes no document that Save would write to.
-    const bool opened = NativePath(sets.first()) == path ? window.OpenSet(sets.first(), &error)
-                                                         : window.LoadSet(path, &error);
+    const bool opened = caldeor::explorer::NativePath(sets.first()) == path
+                            ? window.OpenSet(sets.first(), &error)
+                            : window.LoadSet(path, &error);
     if (!opened) {
       std::fprintf(stderr, "%s: %s\n", kProgram, error.toLocal8Bit().constData());
       QTimer::singleShot(0, &window, [&window, error] {

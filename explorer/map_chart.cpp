@@ -18,6 +18,8 @@
 #include "explorer/nice_axis.h"
 #include "study/run_rules.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 constexpr double kMilliradiansPerRadian = 1000;
@@ -315,3 +317,5 @@ void MapChart::mousePressEvent(QMouseEvent* event) {
   event->accept();
   emit Picked(value.x(), value.y() / kMilliradiansPerRadian);
 }
+
+}  // namespace caldeor::explorer

@@ -12,6 +12,8 @@ class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
 
+namespace caldeor::explorer {
+
 // Where the beam flips: the critical angle against the flux at one height and pressure. Above
 // the curve the beam reaches the floor, below it is bent back to the wall; the current case is
 // a point. A click inside the plot picks a flux and an angle.
@@ -73,3 +75,5 @@ class MapChart : public ThemedChartView {
   bool cached_ = true;     // off from a new curve until the point moves alone
   bool newCurve_ = false;  // the curve changed, and the point has yet to be shown with it
 };
+
+}  // namespace caldeor::explorer

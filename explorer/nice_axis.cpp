@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace caldeor::explorer {
+
 namespace {
 
 constexpr int kLongLabel = 7;    // characters: "-1234.5"
@@ -84,3 +86,5 @@ void SetRoundRange(QValueAxis* axis, double low, double high, double minimumSpan
   if (axis->tickInterval() != range.step) axis->setTickInterval(range.step);
   if (axis->min() != range.low || axis->max() != range.high) axis->setRange(range.low, range.high);
 }
+
+}  // namespace caldeor::explorer

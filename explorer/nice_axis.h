@@ -6,6 +6,8 @@
 
 class QValueAxis;
 
+namespace caldeor::explorer {
+
 // The smallest range of round ticks (1, 2 or 5 times a power of ten) that holds low ... high,
 // about five intervals (or as many as asked): RoundRange(0, 6.3) -> {0, 8, 5 ticks, step 2,
 // 0 decimals}. A range
@@ -31,3 +33,5 @@ QString TickFormat(const NiceRange& range);
 // intervals, so that its labels keep room between them.
 void SetRoundRange(QValueAxis* axis, double low, double high, double minimumSpan = 0,
                    int intervals = 5);
+
+}  // namespace caldeor::explorer

@@ -12,26 +12,29 @@
 #include "explorer/air_helpers_dialog.h"
 #include "study/calibration_presets.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 // The study's presets by name; a preset the study adds later is shown by its own name until
 // it is translated here.
 const char* const kPresetNames[] = {
-    QT_TRANSLATE_NOOP("PhysicsPresets", "Window defaults"),
-    QT_TRANSLATE_NOOP("PhysicsPresets", "Dry air, 633 nm"),
-    QT_TRANSLATE_NOOP("PhysicsPresets", "Laboratory air, 633 nm, 50 % RH"),
-    QT_TRANSLATE_NOOP("PhysicsPresets", "Laser over a hot plate, wall at 10 m"),
-    QT_TRANSLATE_NOOP("PhysicsPresets", "Road in summer sun"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::PhysicsPresets", "Window defaults"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::PhysicsPresets", "Dry air, 633 nm"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::PhysicsPresets", "Laboratory air, 633 nm, 50 % RH"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::PhysicsPresets", "Laser over a hot plate, wall at 10 m"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::PhysicsPresets", "Road in summer sun"),
     // The helpers' values (AirHelpersDialog), named in the steps to undo.
-    QT_TRANSLATE_NOOP("PhysicsPresets", "Refractivity from the physics of air"),
-    QT_TRANSLATE_NOOP("PhysicsPresets", "Heat transfer from the physics of air"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::PhysicsPresets", "Refractivity from the physics of air"),
+    QT_TRANSLATE_NOOP("caldeor::explorer::PhysicsPresets", "Heat transfer from the physics of air"),
 };
 
 }  // namespace
 
 QString PhysicsPresets::ShownName(const QString& name) {
   for (const char* known : kPresetNames) {
-    if (name == QLatin1String(known)) return QCoreApplication::translate("PhysicsPresets", known);
+    if (name == QLatin1String(known))
+      return QCoreApplication::translate("caldeor::explorer::PhysicsPresets", known);
   }
   return name;
 }
@@ -109,3 +112,5 @@ void PhysicsPresets::changeEvent(QEvent* event) {
   QGroupBox::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) texts_.Apply();
 }
+
+}  // namespace caldeor::explorer

@@ -6,9 +6,12 @@
 #include "explorer/retranslation.h"
 #include "study/calibration_presets.h"
 
-class AirHelpersDialog;
 class QComboBox;
 class QLabel;
+
+namespace caldeor::explorer {
+
+class AirHelpersDialog;
 
 // The presets drawn from the physics of air, each with its source shown beside it, and the
 // helpers that compute such values for chosen conditions ("Helpers…"): "Apply" hands the values
@@ -40,3 +43,5 @@ class PhysicsPresets : public QGroupBox {
   QLabel* source_;
   AirHelpersDialog* helpers_ = nullptr;
 };
+
+}  // namespace caldeor::explorer

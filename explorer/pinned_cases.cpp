@@ -6,6 +6,8 @@
 #include "explorer/failure_text.h"
 #include "study/case_table.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 QString Caption(const QString& label, const BeamStudy& s) {
@@ -79,3 +81,5 @@ std::string PinnedCases::Csv() const {
   }
   return csv;
 }
+
+}  // namespace caldeor::explorer

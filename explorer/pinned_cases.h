@@ -9,6 +9,8 @@
 
 #include "study/kept_case.h"
 
+namespace caldeor::explorer {
+
 // The cases kept for comparison: each a set studied once when it is kept (KeptCase), named
 // A, B, ... in the order they were kept.
 struct PinnedCase : KeptCase {
@@ -37,3 +39,5 @@ class PinnedCases {
   void Relabel();
   std::vector<PinnedCase> cases_;
 };
+
+}  // namespace caldeor::explorer

@@ -14,6 +14,8 @@
 
 #include "explorer/themed_chart_view.h"
 
+namespace caldeor::explorer {
+
 PlotDataDialog::PlotDataDialog(const QList<ThemedChartView*>& plots, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("plot_data"));
@@ -83,3 +85,5 @@ void PlotDataDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) Retranslate();
 }
+
+}  // namespace caldeor::explorer

@@ -7,6 +7,9 @@
 class QLabel;
 class QTabWidget;
 class QTableView;
+
+namespace caldeor::explorer {
+
 class ThemedChartView;
 
 // The plots' points as tables, one tab a plot, for reading them without sight or copying
@@ -33,3 +36,5 @@ class PlotDataDialog : public QDialog {
   QList<QLabel*> descriptions_;
   QList<QTableView*> tables_;
 };
+
+}  // namespace caldeor::explorer

@@ -13,6 +13,8 @@
 #include "study/air_profile.h"
 #include "study/celsius.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 constexpr double kMillimetresPerMetre = 1000;
@@ -231,3 +233,5 @@ void ProfileChart::ShowTemperatureTitle(int power) {
   const QString title = tr("air temperature (%1)").arg(unit);
   if (temperature_->titleText() != title) temperature_->setTitleText(title);
 }
+
+}  // namespace caldeor::explorer

@@ -9,6 +9,8 @@ class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QValueAxis;
 
+namespace caldeor::explorer {
+
 // The air above the floor for the current case: temperature and refractive index against
 // height, from the floor to a quarter above the beam, with the beam's height and the turning
 // height marked.
@@ -50,3 +52,5 @@ class ProfileChart : public ThemedChartView {
   int power_ = 0;        // of ten, of the temperatures' unit
   void Retranslate();
 };
+
+}  // namespace caldeor::explorer

@@ -6,6 +6,8 @@
 #include "explorer/screen_numbers.h"
 #include "study/celsius.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
@@ -102,3 +104,5 @@ QString ReadoutsText(const QList<Readout>& readouts) {
   }
   return text;
 }
+
+}  // namespace caldeor::explorer

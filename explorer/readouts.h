@@ -7,6 +7,8 @@
 
 #include "study/beam_study.h"
 
+namespace caldeor::explorer {
+
 // One line of the readouts: its caption, the value in its main unit with the program's number
 // text (15 digits, the locale's separator), and the same value in other units, shorter.
 //   Ts at 500 W/m^2 -> {"ts", "Ts", "500.630172081455 K", "227.480172 °C"}
@@ -31,3 +33,5 @@ QString ReadoutsText(const QList<Readout>& readouts);
 QString OutcomeText(BeamOutcome outcome);
 
 inline const QString kNotApplicable = QStringLiteral("–");
+
+}  // namespace caldeor::explorer

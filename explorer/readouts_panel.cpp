@@ -9,6 +9,8 @@
 
 #include "explorer/tone_label.h"
 
+namespace caldeor::explorer {
+
 ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QGroupBox(parent) {
   setObjectName(QStringLiteral("readouts"));
   auto* grid = new QGridLayout(this);
@@ -113,3 +115,5 @@ TemperatureUnit ReadoutsPanel::Temperatures() const {
 void ReadoutsPanel::SetTemperatures(TemperatureUnit unit) {
   temperatures_->setCurrentIndex(unit == TemperatureUnit::Celsius ? 1 : 0);
 }
+
+}  // namespace caldeor::explorer

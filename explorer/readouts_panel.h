@@ -12,6 +12,8 @@
 class QComboBox;
 class QLabel;
 
+namespace caldeor::explorer {
+
 // The study's readouts as a grid of caption, value and other units, and under them the
 // failure that stopped a case, if any. Each value is a label named "readout_" + its key.
 class ReadoutsPanel : public QGroupBox {
@@ -51,3 +53,5 @@ class ReadoutsPanel : public QGroupBox {
   bool titled_ = true;
   QList<Readout> SampleReadouts() const;
 };
+
+}  // namespace caldeor::explorer

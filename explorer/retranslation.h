@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace caldeor::explorer {
+
 // The texts a panel gives its widgets, set once when added and again at every Apply, so that
 // a change of language reaches every one of them:
 //   texts_.Add([=] { caption->setText(tr("Heat flu&x JQ")); });  // ... later texts_.Apply();
@@ -21,3 +23,5 @@ class Retranslation {
  private:
   std::vector<std::function<void()>> sets_;
 };
+
+}  // namespace caldeor::explorer

@@ -3,6 +3,8 @@
 
 #include "study/number_texts.h"
 
+namespace caldeor::explorer {
+
 std::string DecimalSeparator(const QLocale& locale) { return locale.decimalPoint().toStdString(); }
 
 QString FullNumber(double x, const QLocale& locale) {
@@ -23,3 +25,5 @@ QString ShortNumber(double x, const QLocale& locale) {
   if (!ok) return text;
   return text.left(e) + 'E' + QString::number(power);
 }
+
+}  // namespace caldeor::explorer

@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+namespace caldeor::explorer {
+
 // Numbers on screen, with the locale's decimal separator and never a group separator.
 // FullNumber(0.00001, German) -> "1E-5", the program's number text with 15 digits;
 // ShortNumber(0.1145915590261646, German) -> "0,114592", six significant digits, and an exponent
@@ -14,3 +16,5 @@ QString ShortNumber(double x, const QLocale& locale);
 
 // The separator the program's number text uses for this locale: "," for German, "." for C.
 std::string DecimalSeparator(const QLocale& locale);
+
+}  // namespace caldeor::explorer

@@ -15,6 +15,8 @@
 
 #include "explorer/set_history.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 constexpr int kRecentSets = 8;
@@ -205,3 +207,5 @@ void SetFiles::Retranslate() {
   SetPath(path_);
   FillRecentMenu();
 }
+
+}  // namespace caldeor::explorer

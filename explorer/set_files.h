@@ -12,6 +12,9 @@ class QMainWindow;
 class QMenu;
 class QMimeData;
 class QThreadPool;
+
+namespace caldeor::explorer {
+
 class SetHistory;
 
 // The set as a document, the way every document program keeps one: File > Open, Open Recent,
@@ -74,3 +77,5 @@ class SetFiles : public QObject {
   Retranslation texts_;
   QThreadPool* settingsWriter_;
 };
+
+}  // namespace caldeor::explorer

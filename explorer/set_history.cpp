@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace caldeor::explorer {
+
 namespace {
 
 // "name = value" lines of a set's text in their order; comments and blank lines have no name.
@@ -121,3 +123,5 @@ QString SetHistory::ChangeName(const QStringList& changed) {
   if (changed.size() == 2) return tr("Change %1 and %2").arg(changed[0], changed[1]);
   return tr("Change the set");
 }
+
+}  // namespace caldeor::explorer

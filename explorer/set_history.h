@@ -11,6 +11,8 @@
 
 class QUndoStack;
 
+namespace caldeor::explorer {
+
 // Undo and redo for every change of the set, whatever made it (a box, a parameter, a preset,
 // the map, a file): each step holds the set's text before and after, in the parameter file
 // format, and undoing puts the text before back through the window's own reading of a set.
@@ -53,3 +55,5 @@ class SetHistory : public QObject {
   std::string cleanText_;
   bool restoring_ = false;
 };
+
+}  // namespace caldeor::explorer

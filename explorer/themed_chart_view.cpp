@@ -9,6 +9,8 @@
 
 #include "explorer/tone_label.h"
 
+namespace caldeor::explorer {
+
 // The view owns the chart it is built with; one set later would leave a default chart behind.
 ThemedChartView::ThemedChartView(QWidget* parent) : QChartView(new QChart, parent) {
   // A change of the plot moves items all over it (curves, grid lines, ticks, labels). Painted
@@ -89,3 +91,5 @@ void ThemedChartView::changeEvent(QEvent* event) {
     chart()->setLocale(plain);
   }
 }
+
+}  // namespace caldeor::explorer

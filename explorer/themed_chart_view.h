@@ -10,6 +10,8 @@
 // of theme.
 class QStandardItemModel;
 
+namespace caldeor::explorer {
+
 class ThemedChartView : public QChartView {
   Q_OBJECT
 
@@ -50,3 +52,5 @@ class ThemedChartView : public QChartView {
   QList<QList<double>> rows_;
   mutable bool dataShown_ = true;  // the table holds columns_ and rows_
 };
+
+}  // namespace caldeor::explorer

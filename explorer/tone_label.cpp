@@ -3,6 +3,8 @@
 
 #include <QEvent>
 
+namespace caldeor::explorer {
+
 bool IsDarkPalette(const QPalette& palette) {
   return palette.color(QPalette::Window).lightness() <
          palette.color(QPalette::WindowText).lightness();
@@ -41,3 +43,5 @@ void ToneLabel::FollowPalette() {
   own.setColor(QPalette::WindowText, colour);
   setPalette(own);
 }
+
+}  // namespace caldeor::explorer

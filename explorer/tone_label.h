@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPalette>
 
+namespace caldeor::explorer {
+
 // Messages that must stand out from the text around them: an error or a warning, each a pair
 // of colours, one for light and one for dark palettes, both with a contrast of at least 4.5:1
 // against the window's background.
@@ -29,3 +31,5 @@ class ToneLabel : public QLabel {
 
   Tone tone_;
 };
+
+}  // namespace caldeor::explorer

@@ -9,6 +9,8 @@
 
 #include "explorer/nice_axis.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 constexpr double kMilli = 1000;
@@ -131,3 +133,5 @@ void TransferChart::ShowFailure(const QString& message) {
   setAccessibleDescription(tr("Wall height against the ray's angle: no rays; %1").arg(message));
   ClearData();
 }
+
+}  // namespace caldeor::explorer

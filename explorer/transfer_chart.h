@@ -8,6 +8,8 @@ class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
 
+namespace caldeor::explorer {
+
 // The transfer curve of the eye's view: the height where each ray meets the wall (m) against
 // its angle (mrad), the inverted bands drawn over it, and the vanishing line.
 class TransferChart : public ThemedChartView {
@@ -32,3 +34,5 @@ class TransferChart : public ThemedChartView {
   QScatterSeries* inverted_;
   QLineSeries* vanishing_;
 };
+
+}  // namespace caldeor::explorer

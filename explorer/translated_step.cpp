@@ -3,6 +3,8 @@
 
 #include <QUndoStack>
 
+namespace caldeor::explorer {
+
 void RetranslateSteps(QUndoStack* stack) {
   for (int i = 0; i < stack->count(); ++i) {
     // The stack hands out its steps read-only, but each was made here, writable, by a push.
@@ -11,3 +13,5 @@ void RetranslateSteps(QUndoStack* stack) {
     }
   }
 }
+
+}  // namespace caldeor::explorer

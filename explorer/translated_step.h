@@ -8,6 +8,8 @@
 
 class QUndoStack;
 
+namespace caldeor::explorer {
+
 // A step to undo that keeps how its name is said rather than the words it was said in, so that
 // Edit > Undo names it in the language shown now, whichever it was recorded in:
 //   new SetStep(..., [file] { return ExplorerWindow::tr("Open %1").arg(file); });
@@ -25,3 +27,5 @@ class TranslatedStep : public QUndoCommand {
 // Every step of the stack named again in the language now installed. The stack says nothing of
 // it: the caller shows its undoText() and redoText() again.
 void RetranslateSteps(QUndoStack* stack);
+
+}  // namespace caldeor::explorer

@@ -7,6 +7,8 @@
 
 #include "study/input_units.h"
 
+namespace caldeor::explorer {
+
 UnitSpinBox::UnitSpinBox(QList<Unit> units, QWidget* parent)
     : QDoubleSpinBox(parent), units_(std::move(units)) {
   SetUnitIndex(0);
@@ -79,3 +81,5 @@ QValidator::State UnitSpinBox::validate(QString& text, int& position) const {
   }
   return QValidator::Intermediate;
 }
+
+}  // namespace caldeor::explorer

@@ -4,6 +4,8 @@
 #include <QDoubleSpinBox>
 #include <QList>
 
+namespace caldeor::explorer {
+
 // A spin box whose value is always in the Run's unit (rad, atm), typed and shown in a unit the
 // user chooses: a text in another unit is converted to the Run's unit first, and the Run's rules
 // then apply to that value as to any other. With mrad chosen, "2 mrad" gives the value 0.002.
@@ -34,3 +36,5 @@ class UnitSpinBox : public QDoubleSpinBox {
   QList<Unit> units_;
   int unit_ = 0;
 };
+
+}  // namespace caldeor::explorer

@@ -5,6 +5,8 @@
 
 #include "explorer/screen_numbers.h"
 
+namespace caldeor::explorer {
+
 QStringList WarningTexts(const std::vector<ParameterWarning>& warnings, const QLocale& locale) {
   using Kind = ParameterWarning::Kind;
   QStringList texts;
@@ -52,3 +54,5 @@ QStringList WarningTexts(const std::vector<ParameterWarning>& warnings, const QL
   }
   return texts;
 }
+
+}  // namespace caldeor::explorer

@@ -17,6 +17,8 @@
 #include "study/set_case.h"
 #include "study/study_tables.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 QByteArray Bytes(const std::string& text) {
@@ -112,3 +114,5 @@ bool ExplorerWindow::ExportPathCsv(const QByteArray& path, QString* error) {
   }
   return WriteWholeFile(path, Bytes(PathCsv(*study, session_.Path())), error);
 }
+
+}  // namespace caldeor::explorer

@@ -28,6 +28,8 @@
 #include "study/view_field.h"
 #include "study/view_ray.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 constexpr double kMilli = 1000;
@@ -256,3 +258,5 @@ void ExplorerWindow::ShowOverlays() {
                      onBeam.isEmpty() ? QList<ChartOverlay::Series>{}
                                       : QList<ChartOverlay::Series>{{measured, onBeam, true}});
 }
+
+}  // namespace caldeor::explorer

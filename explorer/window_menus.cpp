@@ -14,6 +14,8 @@
 #include "explorer/set_history.h"
 #include "study/calibration.h"
 
+namespace caldeor::explorer {
+
 namespace {
 
 // An undo or redo action's text: "Undo Change JQ", or the bare word without a step. The
@@ -153,3 +155,5 @@ void ExplorerWindow::ChooseLanguage(Language language) {
     action->setChecked(true);
   }
 }
+
+}  // namespace caldeor::explorer

@@ -14,6 +14,8 @@
 #include "explorer/set_files.h"
 #include "explorer/set_history.h"
 
+namespace caldeor::explorer {
+
 bool ExplorerWindow::SaveState(bool discarded) const {
   QSettings settings;
   // Discarded changes do not come back at the next start: the set as last opened or saved does.
@@ -108,3 +110,5 @@ void ExplorerWindow::closeEvent(QCloseEvent* event) {
   }
   event->accept();
 }
+
+}  // namespace caldeor::explorer

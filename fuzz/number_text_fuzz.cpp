@@ -20,6 +20,8 @@
 
 #include "commands/number_text.h"
 
+using namespace caldeor;
+
 namespace {
 
 [[noreturn]] void Violation(const char* what, std::string_view text) {

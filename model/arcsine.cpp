@@ -8,6 +8,8 @@
 #include "model/function_tables.h"
 #include "model/wide_integer.h"
 
+namespace caldeor {
+
 namespace {
 
 namespace tables = function_tables;
@@ -214,3 +216,5 @@ ExtendedParts RoundedAsin(const ExtendedParts& x) {
   FunctionStage stage;
   return RoundedAsinStaged(x, 0, &stage);
 }
+
+}  // namespace caldeor

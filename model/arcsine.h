@@ -4,6 +4,8 @@
 #include "model/extended_parts.h"
 #include "model/extended_rounding.h"
 
+namespace caldeor {
+
 // asin x correctly rounded to the extended format, for |x| <= 1 (the caller refuses the rest),
 // in integer arithmetic only, so every platform gives the same bits: the series of asin for
 // |x| <= 1/2, pi/2 - 2 asin sqrt((1 - |x|)/2) above, Ziv's rounding test and a 256-bit precise
@@ -14,3 +16,5 @@ ExtendedParts RoundedAsin(const ExtendedParts& x);
 // The same, for the tests of the stages: the fast path's error bound widened 2^widening times
 // (0 is RoundedAsin's own), and the stage that decided written to *stage.
 ExtendedParts RoundedAsinStaged(const ExtendedParts& x, int widening, FunctionStage* stage);
+
+}  // namespace caldeor

@@ -7,6 +7,8 @@
 #include "model/function_tables.h"
 #include "model/wide_integer.h"
 
+namespace caldeor {
+
 namespace {
 
 namespace tables = function_tables;
@@ -334,3 +336,5 @@ ExtendedParts RoundedCos(const ExtendedParts& x) {
 ExtendedParts RoundedCosStaged(const ExtendedParts& x, int widening, FunctionStage* stage) {
   return Cos(x, widening, stage);
 }
+
+}  // namespace caldeor

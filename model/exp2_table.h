@@ -4,7 +4,7 @@
 
 #include "model/wide_integer.h"
 
-namespace function_tables {
+namespace caldeor::function_tables {
 
 // 2^(j/4096) x 2^127, j = 0 ... 4095.
 inline constexpr U128 kExp2[4096] = {
@@ -4106,4 +4106,4 @@ inline constexpr U128 kExp2[4096] = {
     MakeU128(0xFFF4E91BFF1B8C3DU, 0x88338E0EBF284A4EU),
 };
 
-}  // namespace function_tables
+}  // namespace caldeor::function_tables

@@ -6,6 +6,8 @@
 #include "model/function_tables.h"
 #include "model/wide_integer.h"
 
+namespace caldeor {
+
 namespace {
 
 namespace tables = function_tables;
@@ -89,3 +91,5 @@ FunctionResult RoundedExpStaged(const ExtendedParts& x, int widening, FunctionSt
   }
   return exponential_detail::Exp(x, widening, stage);
 }
+
+}  // namespace caldeor

@@ -9,6 +9,8 @@
 #include "model/function_tables.h"
 #include "model/wide_integer.h"
 
+namespace caldeor {
+
 // e^x correctly rounded to the extended format (64-bit significand, round to nearest even, the
 // x87 range: subnormal results, underflow to zero, overflow reported), in integer arithmetic
 // only, so every platform gives the same bits. How and why: docs/exp_cos.md.
@@ -135,3 +137,5 @@ inline FunctionResult RoundedExp(const ExtendedParts& x) {
   FunctionStage stage;
   return exponential_detail::Exp(x, 0, &stage);
 }
+
+}  // namespace caldeor

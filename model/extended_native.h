@@ -13,6 +13,8 @@
 #include "model/exponential.h"
 #include "model/failure.h"
 
+namespace caldeor {
+
 static_assert(std::numeric_limits<long double>::digits == 64,
               "The native arithmetic computes in the x87 80-bit extended type: long double must "
               "have a 64-bit significand on this compiler and target (configure with "
@@ -189,3 +191,5 @@ inline ExtendedParts Decompose(Extended x) {
   }
   return parts;
 }
+
+}  // namespace caldeor

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace caldeor {
+
 // Sign, significand and binary exponent of a value: significand x 2^exponent, the significand's
 // top bit set unless the value is zero.
 struct ExtendedParts {
@@ -10,3 +12,5 @@ struct ExtendedParts {
   std::uint64_t significand = 0;
   int exponent = 0;
 };
+
+}  // namespace caldeor

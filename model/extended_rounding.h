@@ -15,6 +15,8 @@
 #include "model/extended_parts.h"
 #include "model/wide_integer.h"
 
+namespace caldeor {
+
 // A function's extended result: a value, or an overflow (beyond the largest finite value).
 struct FunctionResult {
   bool overflow = false;
@@ -139,3 +141,5 @@ bool Round(const Wide& approximation, int exponent, const Wide& error, bool nega
 }
 
 }  // namespace extended_rounding
+
+}  // namespace caldeor

@@ -11,6 +11,8 @@
 #include "model/exponential.h"
 #include "model/wide_integer.h"
 
+namespace caldeor {
+
 namespace {
 
 // The x87 range in MPFR's terms (value = 0.1b... x 2^e): the largest finite value is just below
@@ -349,3 +351,5 @@ ExtendedParts Decompose(const Extended& a) {
   parts.exponent = static_cast<int>(mpfr_get_exp(x)) - static_cast<int>(Extended::kPrecision);
   return parts;
 }
+
+}  // namespace caldeor

@@ -16,6 +16,8 @@
 
 #include "model/failure.h"
 
+namespace caldeor {
+
 class Extended {
  public:
   Extended() = default;
@@ -105,3 +107,5 @@ Extended Log(const Extended& x);
 double ToDouble(const Extended& x);
 
 ExtendedParts Decompose(const Extended& x);
+
+}  // namespace caldeor

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace caldeor {
+
 // A failure abandons the command that meets it; its message goes to the error box as it stands.
 // Message() keeps every byte, even a NUL that the user's text brought in, where what() stops.
 class Failure : public std::runtime_error {
@@ -33,3 +35,5 @@ class OverflowError : public Failure {
  public:
   OverflowError() : Failure("Floating point overflow") {}
 };
+
+}  // namespace caldeor

@@ -6,7 +6,7 @@
 
 #include "model/wide_integer.h"
 
-namespace function_tables {
+namespace caldeor::function_tables {
 
 // ln 2 / 4096 x 2^140.
 inline constexpr U128 kLn2Over4096 = MakeU128(0xB17217F7D1CF79ABU, 0xC9E3B39803F2F6AFU);
@@ -149,4 +149,4 @@ inline constexpr std::uint64_t kTwoOverPi[272] = {
     0x8E1633B53BB1881DU, 0x3A9D4013D0CC1BE5U, 0xF862E73BF28F39B5U, 0xBF0BC23522747EA2U,
 };
 
-}  // namespace function_tables
+}  // namespace caldeor::function_tables

@@ -3,6 +3,8 @@
 
 #include "model/extended.h"
 
+namespace caldeor {
+
 // Not the nearest double: (1 + 1e-14) x 2^63 = 9223372036854868041.7..., so the significand is
 // 0x800000000001684A with the exponent -63.
 const Extended& GrazingFactor() {
@@ -24,3 +26,5 @@ BeamOutcome DecideBeam(double nh, double CosK, double ns) {
 std::string OutcomeSentence(BeamOutcome outcome) {
   return std::string("Light Beam hits the ") + (outcome == BeamOutcome::Wall ? "wall" : "Floor");
 }
+
+}  // namespace caldeor

@@ -6,6 +6,8 @@
 #include "model/extended.h"
 #include "model/parameters.h"
 
+namespace caldeor {
+
 // The air's refractive index over one parameter set (reads a and b at each call).
 // With the defaults: RefractiveIndex(306.324, 1) -> 1 + 0.16493 / 306.324.
 class OpticalModel {
@@ -36,3 +38,5 @@ BeamOutcome DecideBeam(double nh, double CosK, double ns);
 
 // "Light Beam hits the wall" or "Light Beam hits the Floor".
 std::string OutcomeSentence(BeamOutcome outcome);
+
+}  // namespace caldeor

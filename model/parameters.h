@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace caldeor {
+
 // The ten calibration parameters of the physical model. A new set holds zeros, as at process
 // load; the built-in calibration is in commands/calibration_table.h. No invariant is enforced.
 struct ModelParameters {
@@ -15,3 +17,5 @@ struct ModelParameters {
   double Pmin = 0;   // lowest pressure a Run accepts, atm
   double Pmax = 0;   // highest pressure a Run accepts, atm
 };
+
+}  // namespace caldeor

@@ -5,6 +5,8 @@
 
 #include "model/parameters.h"
 
+namespace caldeor {
+
 // Decides the bisection's question "is AirTemperature(0, z0) at or above the target?" from a
 // double-precision evaluation of the profile and a bound on how far that evaluation can lie from
 // the extended one, whenever the bound leaves no doubt; otherwise it answers kUnsure and the
@@ -78,3 +80,5 @@ class FloorProfileFilter {
   bool atOrAboveBySign_, belowBySign_;
   bool usable_;
 };
+
+}  // namespace caldeor

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace caldeor {
+
 // The values of the most recent Run; all zero and an empty sentence until the first one.
 struct RunState {
   double JQ = 0;           // heat flux into the floor after clamping, W/m^2
@@ -16,3 +18,5 @@ struct RunState {
   double CosK = 0;         // cos(Teta) times 1.00000000000001
   std::string ResultText;  // the outcome sentence last shown
 };
+
+}  // namespace caldeor

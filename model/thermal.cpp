@@ -3,6 +3,8 @@
 
 #include "model/extended.h"
 
+namespace caldeor {
+
 double ThermalModel::SurfaceTemperature(double JQ) const {
   return ToDouble(Extended(JQ) / parameters_.alpha + parameters_.T0);
 }
@@ -25,3 +27,5 @@ double ThermalModel::ProfileOffset(double JQ) const {
 double ThermalModel::HeightTemperature(double h, double JQ) const {
   return AirTemperature(h, ProfileOffset(JQ));
 }
+
+}  // namespace caldeor

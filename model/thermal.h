@@ -5,6 +5,8 @@
 #include "model/parameters.h"
 #include "model/profile_filter.h"
 
+namespace caldeor {
+
 // The thermal model over one parameter set, read at each call; it keeps no state of its own.
 // With the defaults: SurfaceTemperature(100) -> 345.1861172081455 K.
 // Every function evaluates in extended precision and returns the result rounded to double.
@@ -64,3 +66,5 @@ double ThermalModel::ProfileOffset(double JQ, Visit&& visit) const {
   }
   return mid;
 }
+
+}  // namespace caldeor

@@ -8,6 +8,8 @@
 #include <bit>
 #include <cstdint>
 
+namespace caldeor {
+
 __extension__ typedef unsigned __int128 U128;
 __extension__ typedef __int128 I128;
 
@@ -207,3 +209,5 @@ inline U256 DivSmall(const U256& a, std::uint64_t d) {
   }
   return q;
 }
+
+}  // namespace caldeor

@@ -16,6 +16,8 @@
 #include "study/processor_count.h"
 #include "study/text_reading.h"
 
+namespace caldeor::python {
+
 namespace {
 
 constexpr int64_t kCasesPerChunk = 1024;
@@ -246,3 +248,5 @@ CaseRow StudyOneCase(const std::array<double, 4>& inputs, const ModelParameters&
 int PeakConcurrentStudies(bool reset) {
   return reset ? peakComputing.exchange(computing.load()) : peakComputing.load();
 }
+
+}  // namespace caldeor::python

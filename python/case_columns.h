@@ -12,6 +12,8 @@
 
 #include "model/parameters.h"
 
+namespace caldeor::python {
+
 // The case table as columns of numbers, for the Python module: each case is studied as the
 // command line studies it and lands in one row of preallocated arrays. No Python here, so the
 // rows are computed on worker threads while the interpreter runs on.
@@ -72,3 +74,5 @@ class StudyStopped : public std::runtime_error {
 // once since the last reset: two threads of Python show up here together only when the module
 // lets go of the interpreter while it computes.
 int PeakConcurrentStudies(bool reset);
+
+}  // namespace caldeor::python

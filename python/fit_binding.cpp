@@ -15,6 +15,8 @@
 #include "study/shown_text.h"
 #include "study/wall_distance.h"
 
+namespace caldeor::python {
+
 namespace py = pybind11;
 
 namespace {
@@ -123,3 +125,5 @@ void BindFit(py::module_& m) {
       nullptr));
   m.def("_fit", &Fit);
 }
+
+}  // namespace caldeor::python

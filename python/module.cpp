@@ -32,6 +32,7 @@
 
 namespace py = pybind11;
 
+namespace caldeor::python {
 namespace {
 
 // What each parameter is, for help(): the calibration page gives only its caption.
@@ -406,13 +407,14 @@ void BindStudy(py::module_& m) {
 }
 
 }  // namespace
+}  // namespace caldeor::python
 
 PYBIND11_MODULE(_caldeor, m) {
   m.doc() = "The Caldeor beam study (the compiled part of the caldeor package).";
   m.attr("__version__") = CALDEOR_VERSION;
-  BindFailures(m);
-  BindParameters(m);
-  BindStudy(m);
-  BindFit(m);
-  BindView(m);
+  caldeor::python::BindFailures(m);
+  caldeor::python::BindParameters(m);
+  caldeor::python::BindStudy(m);
+  caldeor::python::BindFit(m);
+  caldeor::python::BindView(m);
 }

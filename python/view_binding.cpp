@@ -23,6 +23,8 @@
 #include "study/view_picture.h"
 #include "study/wall_distance.h"
 
+namespace caldeor::python {
+
 namespace py = pybind11;
 
 namespace {
@@ -182,3 +184,5 @@ void BindView(py::module_& m) {
   m.def("_view", &View);
   m.def("_render_view", &Render);
 }
+
+}  // namespace caldeor::python

@@ -6,6 +6,8 @@
 #include "model/optical.h"
 #include "model/thermal.h"
 
+namespace caldeor {
+
 std::vector<AirSample> AirProfile(const BeamStudy& study, const ModelParameters& parameters,
                                   double zTop, int intervals) {
   const BeamConditions& c = study.conditions;
@@ -21,3 +23,5 @@ std::vector<AirSample> AirProfile(const BeamStudy& study, const ModelParameters&
   }
   return samples;
 }
+
+}  // namespace caldeor

@@ -6,6 +6,8 @@
 #include "study/celsius.h"
 #include "study/printf_text.h"
 
+namespace caldeor {
+
 namespace {
 
 void Require(bool inside, const char* what) {
@@ -166,3 +168,5 @@ double AirRefractivity(const AirConditions& air, RefractivityEquation equation) 
   return equation == RefractivityEquation::Ciddor ? CiddorRefractivity(air)
                                                   : EdlenRefractivity(air);
 }
+
+}  // namespace caldeor

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace caldeor {
+
 // The refractivity n - 1 of moist air, from the Ciddor equation (P. E. Ciddor, "Refractive index
 // of air: new equations for the visible and near infrared", Appl. Opt. 35, 1566-1573, 1996) or
 // the modified Edlen equation (K. P. Birch and M. J. Downs, Metrologia 30, 155-162, 1993 and
@@ -64,3 +66,5 @@ std::string AirConditionsText(const AirConditions& air);
 // Refuses conditions outside the ranges above, and air whose vapour mole fraction lies above
 // kMaxVapourMoleFraction (or above 1, where the vapour's pressure exceeds the total).
 void CheckAirConditions(const AirConditions& air);
+
+}  // namespace caldeor

@@ -3,6 +3,8 @@
 
 #include "study/gauss_legendre.h"
 
+namespace caldeor {
+
 BeamBranch::BeamBranch(const IndexProfile& profile, Extended zBase, Extended zFrom, Extended zTo)
     : profile_(&profile), zBase_(zBase), zFrom_(zFrom), zTo_(zTo) {
   if (!(zTo > zFrom)) return;
@@ -88,3 +90,5 @@ Extended BeamBranch::HeightAt(Extended x) const {
   }
   return zBase_ + u * u;
 }
+
+}  // namespace caldeor

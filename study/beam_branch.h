@@ -6,6 +6,8 @@
 #include "model/extended.h"
 #include "study/index_profile.h"
 
+namespace caldeor {
+
 // One monotone stretch of a beam, heights zFrom ... zTo, and the horizontal distance it covers,
 // x(z) = integral from zFrom to z of C / sqrt(n^2 - C^2). The 1/sqrt singularity at a turning
 // point zBase (where n = C) is taken out by z = zBase + u^2, which leaves a smooth integrand in
@@ -58,3 +60,5 @@ void BeamBranch::Sample(int perPanel, Visit visit) const {
     }
   }
 }
+
+}  // namespace caldeor

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/beam_course.h"
 
+namespace caldeor {
+
 BeamCourse FollowBeam(const BeamShape& shape, BeamOutcome outcome, double h,
                       std::optional<double> wallDistance) {
   BeamCourse course;
@@ -22,3 +24,5 @@ BeamCourse FollowBeam(const BeamShape& shape, BeamOutcome outcome, double h,
   }
   return course;
 }
+
+}  // namespace caldeor

@@ -6,6 +6,8 @@
 #include "model/optical.h"
 #include "study/beam_shape.h"
 
+namespace caldeor {
+
 // Where a beam of a given verdict goes, the one account the study's cases and the eye's rays
 // share: the turning point of a "wall" beam, the floor distance of a "Floor" one, and where it
 // meets a wall at a given distance.
@@ -20,3 +22,5 @@ struct BeamCourse {
 
 BeamCourse FollowBeam(const BeamShape& shape, BeamOutcome outcome, double h,
                       std::optional<double> wallDistance);
+
+}  // namespace caldeor

@@ -4,6 +4,8 @@
 #include "study/beam_study.h"
 #include "study/index_profile.h"
 
+namespace caldeor {
+
 namespace {
 
 constexpr int kPointsPerPanel = 24;
@@ -92,3 +94,5 @@ std::vector<PathPoint> BeamPath(const BeamStudy& study, const ModelParameters& p
   endAtWall();
   return path.Take();
 }
+
+}  // namespace caldeor

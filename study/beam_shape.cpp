@@ -3,6 +3,8 @@
 
 #include "study/turning_point.h"
 
+namespace caldeor {
+
 namespace {
 
 // The centre of the substitution for a stretch that ends at zLow: zLow itself when the index
@@ -114,3 +116,5 @@ Extended BeamShape::ClimbingHeightAt(Extended D) const {
   if (!(D > climbing.Distance())) return climbing.HeightAt(D);
   return StraightOn(climbing, D);
 }
+
+}  // namespace caldeor

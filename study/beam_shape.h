@@ -8,6 +8,8 @@
 #include "study/beam_branch.h"
 #include "study/index_profile.h"
 
+namespace caldeor {
+
 // The geometry of one beam: where its falling stretch ends (the floor, or the turning height)
 // and the point the integral's substitution is centred on. The rising stretch after a turn is
 // the falling one mirrored, continued above the starting height when a wall lies further away.
@@ -53,3 +55,5 @@ class BeamShape {
   // Beyond the top of a stretch that could not be taken high enough the beam goes on straight.
   Extended StraightOn(const BeamBranch& stretch, Extended reach) const;
 };
+
+}  // namespace caldeor

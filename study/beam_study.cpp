@@ -15,6 +15,8 @@
 #include "study/text_reading.h"
 #include "study/wall_distance.h"
 
+namespace caldeor {
+
 namespace {
 
 double Read(std::string_view text) { return ReadText(text); }
@@ -39,8 +41,10 @@ BeamConditions ConditionsOf(const Input& flux, const Input& height, const Input&
     c.nh = optical.RefractiveIndex(c.Th, c.P);
     c.ns = optical.RefractiveIndex(c.Ts, c.P);
     if (!scope.criticalAngles) return c;
-    const std::optional<int> k = CriticalGridStep(c.nh, c.ns);
-    if (k) c.criticalGridAngle = GridAngle(*k).Teta;
+    if (scope.criticalGridAngle) {
+      const std::optional<int> k = CriticalGridStep(c.nh, c.ns);
+      if (k) c.criticalGridAngle = GridAngle(*k).Teta;
+    }
     c.criticalAngle = CriticalAngle(c.nh, c.ns);
   } catch (const Failure&) {
     c.failure = std::current_exception();
@@ -114,3 +118,5 @@ BeamStudy StudyCase(std::string_view flux, std::string_view height, std::string_
   return StudyAngle(StudyConditions(flux, height, pressure, parameters), angle, parameters,
                     wallDistance);
 }
+
+}  // namespace caldeor

@@ -10,6 +10,8 @@
 #include "model/optical.h"
 #include "model/parameters.h"
 
+namespace caldeor {
+
 // The beam studied beyond the window's one word. A case is four texts, read with "." as the
 // separator and accepted exactly as a Run accepts them, so every stored value below is bit for
 // bit what a Run stores for the same texts. Failures are the Run's own (ConversionError and
@@ -40,6 +42,10 @@ struct BeamConditions {
 // then left as they start (none, 0). A wall distance always takes the shape.
 struct StudyScope {
   bool criticalAngles = true;  // criticalGridAngle, criticalAngle and the margin
+  // criticalGridAngle's search alone, where criticalAngles is set: a caller that needs only
+  // criticalAngle (a fit to critical angles) skips its 13 verdicts, which never fail once the
+  // indices are computed.
+  bool criticalGridAngle = true;
   bool beamShape = true;       // turning height and distance, floor distance
 };
 
@@ -95,3 +101,5 @@ struct PathPoint {
 // Points along the beam for plotting, dense where it bends: from the source to the floor, or
 // through the turning point back up to the starting height, or to the wall when one is given.
 std::vector<PathPoint> BeamPath(const BeamStudy& study, const ModelParameters& parameters);
+
+}  // namespace caldeor

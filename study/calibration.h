@@ -4,8 +4,12 @@
 #include "commands/calibration_table.h"
 #include "model/parameters.h"
 
+namespace caldeor {
+
 // The ten calibration parameters as the companions see them: kCalibrationTable gives each its
 // symbol, caption and unit in the calibration page's order, DefaultParameters the window's
 // start-up set.
 //   DefaultParameters().T0 -> 306.324 K.
 ModelParameters DefaultParameters();
+
+}  // namespace caldeor

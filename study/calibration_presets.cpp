@@ -5,6 +5,8 @@
 #include "study/celsius.h"
 #include "study/printf_text.h"
 
+namespace caldeor {
+
 namespace {
 
 constexpr double kStandardAtmosphere = 101325;  // Pa
@@ -173,3 +175,5 @@ ParameterFile ApplyPreset(const CalibrationPreset& preset, ParameterFile set) {
   for (const auto& [name, text] : preset.inputs) set.inputs[name] = text;
   return set;
 }
+
+}  // namespace caldeor

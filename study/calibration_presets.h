@@ -11,6 +11,8 @@
 #include "study/parameter_file.h"
 #include "study/plate_heat_transfer.h"
 
+namespace caldeor {
+
 // Parameters drawn from the physics of air, and named presets made from them, each with its
 // source. Refractivity: a = (n - 1) T / P at the chosen conditions (T in K, P in atm), b = 0,
 // so that the model's n - 1 = (a P + b P^2) / T is the equation's value there. Heat transfer:
@@ -51,3 +53,5 @@ std::string UnknownPresetMessage(std::string_view name);
 
 // The set with the preset's parameters and inputs in place; the rest of the set stays.
 ParameterFile ApplyPreset(const CalibrationPreset& preset, ParameterFile set);
+
+}  // namespace caldeor

@@ -3,6 +3,8 @@
 
 #include "study/number_writing.h"
 
+namespace caldeor {
+
 namespace {
 
 CaseField Number(double value) { return {{}, CaseField::Kind::Number, WrittenNumber(value)}; }
@@ -54,3 +56,5 @@ std::string CaseCsvRow(const BeamStudy& study) {
   AppendCaseCsvRow(row, study);
   return row;
 }
+
+}  // namespace caldeor

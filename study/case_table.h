@@ -7,6 +7,8 @@
 
 #include "study/beam_study.h"
 
+namespace caldeor {
+
 // The columns of a table of studied cases, the same for the command line's CSV and JSON and
 // for the explorer's exports. Numbers are the program's number text with "." (15 significant
 // digits); the inputs are the stored values; outcome is "wall" or "floor"; critical_grid_angle
@@ -55,3 +57,5 @@ std::string CaseCsvRow(const BeamStudy& study);
 
 // The same row appended to out, for writers that fill a large buffer.
 void AppendCaseCsvRow(std::string& out, const BeamStudy& study);
+
+}  // namespace caldeor

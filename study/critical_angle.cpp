@@ -9,6 +9,8 @@
 #include "model/optical.h"
 #include "study/text_reading.h"
 
+namespace caldeor {
+
 namespace {
 
 using AngleTable = std::array<StoredAngle, kAngleGridSteps + 1>;
@@ -62,3 +64,5 @@ double CriticalAngle(double nh, double ns) {
   if (!(q < 2)) return ToDouble(Asin(Extended(1)) * 2);
   return ToDouble(Asin(Sqrt(q / 2)) * 2);
 }
+
+}  // namespace caldeor

@@ -5,6 +5,8 @@
 
 #include "commands/run_inputs.h"
 
+namespace caldeor {
+
 // The angle at which a beam from height h stops turning back to the wall and reaches the floor,
 // for the indices nh at h and ns at the floor that a Run stores.
 
@@ -29,3 +31,5 @@ std::optional<int> CriticalGridStep(double nh, double ns);
 // q = 1 - cos(theta) = ((nh - ns) + nh e) / (nh (1 + e)), which has no cancellation, so the
 // relative error stays near the extended precision even for the smallest angles.
 double CriticalAngle(double nh, double ns);
+
+}  // namespace caldeor

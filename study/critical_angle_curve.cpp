@@ -7,6 +7,8 @@
 #include "commands/number_text.h"
 #include "commands/run_acceptance.h"
 
+namespace caldeor {
+
 namespace {
 
 CriticalAngleCurveStudy::Point StudyCurvePoint(int i, int intervals, std::string_view height,
@@ -62,3 +64,5 @@ CriticalAngleCurve StudyCriticalAngleCurve(std::string_view height, std::string_
                                            const ModelParameters& parameters, int intervals) {
   return CriticalAngleCurveStudy(height, pressure, parameters, intervals).Take();
 }
+
+}  // namespace caldeor

@@ -9,6 +9,8 @@
 #include "study/beam_study.h"
 #include "study/shared_cases.h"
 
+namespace caldeor {
+
 // The critical angle against the flux at one height and pressure: the study's conditions at
 // evenly spaced fluxes over the whole accepted range. CriticalAngleCurve("0.005", "1", p, 500)
 // holds 501 conditions, flux 0, 2, ..., 1000 W/m^2.
@@ -44,3 +46,5 @@ class CriticalAngleCurveStudy {
 
 // The map's resolution: one point every 2 W/m^2.
 inline constexpr int kMapIntervals = 500;
+
+}  // namespace caldeor

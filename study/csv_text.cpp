@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/csv_text.h"
 
+namespace caldeor {
+
 namespace {
 
 CsvTextError Refuse(int line, const std::string& why) { return CsvTextError(line, why); }
@@ -63,3 +65,5 @@ std::vector<CsvTextRecord> ReadCsvText(std::string_view text) {
   }
   return records;
 }
+
+}  // namespace caldeor

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace caldeor {
+
 // Comma-separated records: fields in double quotes may hold commas, line ends and doubled
 // quotes; records end with LF or CRLF; a UTF-8 byte order mark at the start is skipped.
 //   "flux,angle\r\n500,\"0.002\"\n" -> {1: flux, angle}, {2: 500, 0.002}.
@@ -29,3 +31,5 @@ class CsvTextError : public std::runtime_error {
 };
 
 std::vector<CsvTextRecord> ReadCsvText(std::string_view text);
+
+}  // namespace caldeor

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <version>
 
+namespace caldeor {
+
 namespace {
 
 // The C locale for printf and strtod on this thread while it lives: "." whatever the process's
@@ -246,3 +248,5 @@ std::to_chars_result DoubleToChars(char* first, char* last, double value, std::c
                                    int precision) {
   return Converted(first, last, value, format, precision);
 }
+
+}  // namespace caldeor

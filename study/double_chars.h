@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+namespace caldeor {
+
 // std::to_chars for a double, the same characters on every standard library: its own where it
 // has one, else the fallback below (libc++ 13, emscripten's, has only the integer to_chars).
 //   DoubleToChars(b, e, 0.1, std::chars_format::scientific) writes "1e-01";
@@ -27,3 +29,5 @@ std::to_chars_result FallbackDoubleToChars(char* first, char* last, double value
                                            std::chars_format format, int precision);
 
 }  // namespace detail
+
+}  // namespace caldeor

@@ -13,6 +13,8 @@
 #include "study/run_rules.h"
 #include "study/text_reading.h"
 
+namespace caldeor {
+
 namespace {
 
 bool SameParameters(const ModelParameters& a, const ModelParameters& b) {
@@ -112,7 +114,7 @@ void ExplorerSession::Recompute(Change change) {
     ++computations_.studies;
     study_ = StudyAngle(*conditions_, angle, parameters_, inputs_.wall);
     path_ = BeamPath(*study_, parameters_);
-  } catch (const ::Failure& failure) {
+  } catch (const Failure& failure) {
     failure_ = CaseFailure{failure.Message(), true};
   } catch (const std::exception& error) {
     failure_ = CaseFailure{error.what(), false};
@@ -134,3 +136,5 @@ void ExplorerSession::Recompute(Change change) {
     observer->SessionChanged(*this, change);
   }
 }
+
+}  // namespace caldeor

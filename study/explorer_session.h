@@ -11,6 +11,8 @@
 #include "study/critical_angle_curve.h"
 #include "study/set_case.h"
 
+namespace caldeor {
+
 // The case the explorer shows, without a widget: its inputs and wall as a set holds them, the
 // parameters, what was computed from them, and the recompute that studies again only what a
 // change touched. Every change is computed at once and told to each observer once; the stored
@@ -100,3 +102,5 @@ class ExplorerSession {
   std::optional<CaseFailure> failure_;
   Computations computations_;
 };
+
+}  // namespace caldeor

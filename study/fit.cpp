@@ -5,8 +5,10 @@
 #include <gsl/gsl_multifit_nlinear.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "commands/calibration_table.h"
@@ -15,6 +17,8 @@
 #include "study/gsl_owners.h"
 #include "study/jacobian_analysis.h"
 #include "study/measurement_model.h"
+
+namespace caldeor {
 
 namespace {
 
@@ -79,29 +83,25 @@ class Problem {
   }
 
   // The residuals at x; false when the study does not give every value there, whose first
-  // reason is then in why.
+  // reason is then in why. The study is deterministic, so the last evaluations at unmoved
+  // points are kept and given again for the same x, bit for bit: GSL evaluates the residuals at
+  // a step's point before the Jacobian there, and the fit looks at that point again for its
+  // resolution and its residuals.
   bool Residuals(const gsl_vector* x, double* f, std::string* why = nullptr,
                  std::vector<std::optional<double>>* models = nullptr) const {
-    const ModelParameters parameters = At(x);
-    bool complete = true;
-    size_t i = 0;
-    for (const MeasuredRow& row : measurements_.rows) {
-      const std::vector<ModelValue> values = ModelValues(row, parameters);
-      for (size_t v = 0; v < values.size(); ++v, ++i) {
-        if (models) models->push_back(values[v].value);
-        if (!values[v].value) {
-          if (complete && why) {
-            *why = "line " + std::to_string(row.line) + ", " +
-                   std::string(ColumnOf(row.values[v].quantity)) + ": " + values[v].why;
-          }
-          complete = false;
-          f[i] = kRefused;
-          continue;
-        }
-        f[i] = (*values[v].value - row.values[v].value) / Sigma(entries_[i]);
-      }
-    }
-    return complete;
+    const Evaluation& e = Evaluated(x);
+    std::copy(e.f.begin(), e.f.end(), f);
+    if (why && !e.complete) *why = e.why;
+    if (models) models->insert(models->end(), e.models.begin(), e.models.end());
+    return e.complete;
+  }
+
+  // The residuals at a point the Jacobian's differences move to, which is not kept.
+  bool MovedResiduals(const gsl_vector* x, double* f) const {
+    Evaluation e;
+    Evaluate(x, e);
+    std::copy(e.f.begin(), e.f.end(), f);
+    return e.complete;
   }
 
   // What the model's resolution alone leaves of chi^2 at x.
@@ -128,10 +128,62 @@ class Problem {
   const std::vector<FreeParameter>& Free() const { return free_; }
 
  private:
+  struct Evaluation {
+    std::vector<double> x;
+    std::vector<double> f;
+    std::vector<std::optional<double>> models;
+    bool complete = true;
+    std::string why;
+  };
+
+  void Evaluate(const gsl_vector* x, Evaluation& e) const {
+    const ModelParameters parameters = At(x);
+    e.x.resize(P());
+    for (size_t j = 0; j < P(); ++j) e.x[j] = gsl_vector_get(x, j);
+    e.f.assign(N(), 0.0);
+    e.models.clear();
+    e.models.reserve(N());
+    e.complete = true;
+    e.why.clear();
+    size_t i = 0;
+    for (const MeasuredRow& row : measurements_.rows) {
+      const std::vector<ModelValue> values = ModelValues(row, parameters);
+      for (size_t v = 0; v < values.size(); ++v, ++i) {
+        e.models.push_back(values[v].value);
+        if (!values[v].value) {
+          if (e.complete) {
+            e.why = "line " + std::to_string(row.line) + ", " +
+                    std::string(ColumnOf(row.values[v].quantity)) + ": " + values[v].why;
+          }
+          e.complete = false;
+          e.f[i] = kRefused;
+          continue;
+        }
+        e.f[i] = (*values[v].value - row.values[v].value) / Sigma(entries_[i]);
+      }
+    }
+  }
+
+  // The kept evaluation at exactly x (the same bits), or a new one in place of the older kept.
+  const Evaluation& Evaluated(const gsl_vector* x) const {
+    for (const Evaluation& e : kept_) {
+      bool same = e.x.size() == P();
+      for (size_t j = 0; same && j < P(); ++j) {
+        const double xj = gsl_vector_get(x, j);
+        same = std::memcmp(&e.x[j], &xj, sizeof xj) == 0;
+      }
+      if (same) return e;
+    }
+    std::swap(kept_[0], kept_[1]);
+    Evaluate(x, kept_[1]);
+    return kept_[1];
+  }
+
   const MeasurementSet& measurements_;
   ModelParameters start_;
   std::vector<FreeParameter> free_;
   std::vector<Entry> entries_;
+  mutable std::array<Evaluation, 2> kept_;
 };
 
 int EvaluateResiduals(const gsl_vector* x, void* data, gsl_vector* f) {
@@ -151,9 +203,9 @@ int EvaluateJacobian(const gsl_vector* x, void* data, gsl_matrix* J) {
     const double h = problem->Step(j, xj);
     gsl_vector_memcpy(moved.get(), x);
     gsl_vector_set(moved.get(), j, xj + h);
-    const bool up = problem->Residuals(moved.get(), plus.data());
+    const bool up = problem->MovedResiduals(moved.get(), plus.data());
     gsl_vector_set(moved.get(), j, xj - h);
-    const bool down = problem->Residuals(moved.get(), minus.data());
+    const bool down = problem->MovedResiduals(moved.get(), minus.data());
     for (size_t i = 0; i < n; ++i) {
       double d = 0;
       if (up && down) {
@@ -456,3 +508,5 @@ FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParamet
   }
   return result;
 }
+
+}  // namespace caldeor

@@ -13,6 +13,8 @@
 #include "study/free_parameters.h"
 #include "study/measurements.h"
 
+namespace caldeor {
+
 // The parameters that explain measurements: weighted nonlinear least squares by
 // Levenberg-Marquardt (GSL's gsl_multifit_nlinear), with derivatives by central differences.
 // Each residual is (study value - measured value) / sigma, sigma 1 in a file without sigma
@@ -99,3 +101,5 @@ ModelParameters WithFitted(const ModelParameters& current, const FitResult& resu
 FitResult FitMeasurements(const MeasurementSet& measurements, const ModelParameters& start,
                           const std::vector<FreeParameter>& free, const FitOptions& options = {},
                           const FitProgress& progress = {});
+
+}  // namespace caldeor

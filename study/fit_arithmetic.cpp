@@ -7,6 +7,8 @@
 #include "model/extended.h"
 #include "model/failure.h"
 
+namespace caldeor {
+
 namespace {
 
 // Half-way between the doubles a and b, exact: two doubles' sum has at most 54 significant bits
@@ -60,3 +62,5 @@ double FitLog(double v) {
   }
   return y;
 }
+
+}  // namespace caldeor

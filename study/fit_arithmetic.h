@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace caldeor {
+
 // The exponential and logarithm of doubles that the fit moves its parameters with, the same
 // bits on every platform: the C libraries' own differ in last bits between glibc, musl and
 // MinGW, and glibc's even between CPUs with and without fused multiply-adds.
@@ -16,3 +18,5 @@ double FitExp(double x);
 // exponentials by more than their own rounding. For v within 2^-7 of 1, log(1 + (v - 1)) by its
 // series in extended precision, rounded to double. NaN for v <= 0 or not finite.
 double FitLog(double v);
+
+}  // namespace caldeor

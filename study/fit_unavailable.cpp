@@ -2,6 +2,8 @@
 // The fit of a build without GSL: there is none, and each attempt says why.
 #include "study/fit.h"
 
+namespace caldeor {
+
 bool FitAvailable() { return false; }
 
 FitResult FitMeasurements(const MeasurementSet&, const ModelParameters&,
@@ -9,3 +11,5 @@ FitResult FitMeasurements(const MeasurementSet&, const ModelParameters&,
                           const FitProgress&) {
   throw FitInputError("this build has no fit: it needs GSL");
 }
+
+}  // namespace caldeor

@@ -5,6 +5,8 @@
 
 #include "study/parameter_names.h"
 
+namespace caldeor {
+
 std::vector<FreeParameter> ParseFreeParameters(std::string_view list) {
   std::vector<FreeParameter> free;
   while (true) {
@@ -26,3 +28,5 @@ std::vector<FreeParameter> ParseFreeParameters(std::string_view list) {
   }
   return free;
 }
+
+}  // namespace caldeor

@@ -7,6 +7,8 @@
 
 #include "model/parameters.h"
 
+namespace caldeor {
+
 // A free parameter of a fit, as named in the calibration table ("alpha"): the member it fits.
 struct FreeParameter {
   std::string name;
@@ -15,3 +17,5 @@ struct FreeParameter {
 
 // "alpha,a" -> {alpha, a}. std::invalid_argument for an unknown, repeated or empty name.
 std::vector<FreeParameter> ParseFreeParameters(std::string_view list);
+
+}  // namespace caldeor

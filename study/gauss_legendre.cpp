@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/gauss_legendre.h"
 
+namespace caldeor {
+
 namespace {
 
 struct Legendre {
@@ -43,3 +45,5 @@ const std::array<QuadratureNode, kGaussNodes>& GaussLegendreNodes() {
   static const std::array<QuadratureNode, kGaussNodes> nodes = FindNodes();
   return nodes;
 }
+
+}  // namespace caldeor

@@ -5,6 +5,8 @@
 
 #include "model/extended.h"
 
+namespace caldeor {
+
 // The nodes and weights of Gauss-Legendre quadrature on [-1, 1], found once in extended
 // precision by Newton's method on the Legendre polynomial, so no irrational constant is typed in.
 // With n nodes the rule integrates polynomials up to degree 2n - 1 exactly.
@@ -16,3 +18,5 @@ struct QuadratureNode {
 };
 
 const std::array<QuadratureNode, kGaussNodes>& GaussLegendreNodes();
+
+}  // namespace caldeor

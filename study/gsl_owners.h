@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace caldeor {
+
 // GSL's objects owned by unique_ptr, each given back by its own free function:
 //   GslVector x(gsl_vector_alloc(3));  // gsl_vector_free(x) when it goes
 struct GslFree {
@@ -17,3 +19,5 @@ struct GslFree {
 using GslVector = std::unique_ptr<gsl_vector, GslFree>;
 using GslMatrix = std::unique_ptr<gsl_matrix, GslFree>;
 using GslNonlinearWorkspace = std::unique_ptr<gsl_multifit_nlinear_workspace, GslFree>;
+
+}  // namespace caldeor

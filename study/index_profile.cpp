@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/index_profile.h"
 
+namespace caldeor {
+
 namespace {
 
 Extended Magnitude(Extended x) { return x < 0 ? -x : x; }
@@ -109,3 +111,5 @@ Extended IndexProfile::ExcessAloft() const {
   }
   return A_ / T0_ - CMinusOne_;
 }
+
+}  // namespace caldeor

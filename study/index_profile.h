@@ -4,6 +4,8 @@
 #include "model/extended.h"
 #include "model/parameters.h"
 
+namespace caldeor {
+
 // The air's refractive index along the height z above the floor, for one run's pressure P and
 // profile offset z0, measured against a beam's invariant C = n cos(angle): the excess
 // n(z) - C = A / T(z) - (C - 1) with A = a P + b P^2, formed in extended precision so that no
@@ -59,3 +61,5 @@ class IndexProfile {
   Extended C_ = 0, CMinusOne_ = 0;
   Extended scale_ = 0;
 };
+
+}  // namespace caldeor

@@ -7,6 +7,8 @@
 #include "model/extended.h"
 #include "study/celsius.h"
 
+namespace caldeor {
+
 namespace {
 
 // pi to 64 bits, rounded to nearest: 0xC90FDAA22168C234C4C6... x 2^-62 rounds up.
@@ -36,3 +38,5 @@ double UnitValue(double value, std::string_view unit) {
   if (unit == "\u00b0C") return CelsiusFromKelvin(value);
   return ToDouble(Extended(value) * PerValue(unit));
 }
+
+}  // namespace caldeor

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+namespace caldeor {
+
 // The units besides the Run's own (rad, atm) in which an angle or a pressure may be given. A
 // value in another unit is converted to the Run's unit first, in extended precision and rounded
 // once to double, and the Run's rules then apply to that value as to any other:
@@ -42,3 +44,5 @@ inline double FromUnit(long double value, const InputUnit& unit) {
 // the doubles.
 double RunUnitValue(double number, std::string_view unit);
 double UnitValue(double value, std::string_view unit);
+
+}  // namespace caldeor

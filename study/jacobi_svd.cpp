@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numeric>
 
+namespace caldeor {
+
 namespace {
 
 // Two columns count as orthogonal once their product is below this times their norms' product:
@@ -79,3 +81,5 @@ SingularDecomposition JacobiSvd(std::vector<double> A, int n, int k) {
   }
   return d;
 }
+
+}  // namespace caldeor

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+namespace caldeor {
+
 // The singular value decomposition A = U S V^T of an n x k matrix (n >= k, row-major) by
 // one-sided Jacobi rotations: plane rotations of A's columns until every two are orthogonal.
 // Only sums, products, quotients and square roots, which IEEE arithmetic rounds alike
@@ -16,3 +18,5 @@ struct SingularDecomposition {
 };
 
 SingularDecomposition JacobiSvd(std::vector<double> A, int n, int k);
+
+}  // namespace caldeor

@@ -7,6 +7,8 @@
 
 #include "study/jacobi_svd.h"
 
+namespace caldeor {
+
 namespace {
 
 // A column whose norm is below this fraction of the largest has no influence: rounding alone
@@ -86,3 +88,5 @@ JacobianAnalysis AnalyseJacobian(const std::vector<double>& J, const std::vector
   }
   return analysis;
 }
+
+}  // namespace caldeor

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace caldeor {
+
 // What the Jacobian of a least-squares problem at one point says: which parameters the data
 // determine, the covariance of those that are, and how far chi^2 could still fall. J is n x p,
 // row-major, in the fit's own variables; f the n residuals.
@@ -22,3 +24,5 @@ inline constexpr double kCollinear = 1e-6;
 
 JacobianAnalysis AnalyseJacobian(const std::vector<double>& J, const std::vector<double>& f, int n,
                                  int p);
+
+}  // namespace caldeor

@@ -6,6 +6,8 @@
 #include "study/set_case.h"
 #include "study/text_reading.h"
 
+namespace caldeor {
+
 namespace {
 
 constexpr int kProfileIntervals = 100;
@@ -40,3 +42,5 @@ std::string KeptCaseLabel(std::size_t index) {
   }
   return label;
 }
+
+}  // namespace caldeor

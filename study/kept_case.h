@@ -9,6 +9,8 @@
 #include "study/air_profile.h"
 #include "study/beam_study.h"
 
+namespace caldeor {
+
 // A case kept for comparison: the set it was kept from (parameters and inputs, as a parameter
 // file holds them), studied once when it is kept, with what the plots draw of it.
 struct KeptCase {
@@ -28,3 +30,5 @@ KeptCase StudyKeptCase(const std::string& set);
 // The name of the kept case at index (from 0), as spreadsheets name their columns:
 //   KeptCaseLabel(0) -> "A", KeptCaseLabel(25) -> "Z", KeptCaseLabel(26) -> "AA".
 std::string KeptCaseLabel(std::size_t index);
+
+}  // namespace caldeor

@@ -6,6 +6,8 @@
 #include "model/failure.h"
 #include "study/beam_study.h"
 
+namespace caldeor {
+
 namespace {
 
 bool NeedsAngle(MeasuredQuantity quantity) {
@@ -41,7 +43,10 @@ std::vector<ModelValue> ModelValues(const MeasuredRow& row, const ModelParameter
   values.reserve(row.values.size());
   const auto& in = row.inputs;
   try {
-    const BeamConditions conditions = StudyConditions(in[0], in[1], in[2], parameters);
+    // No measured quantity is the critical grid angle, so its search is skipped.
+    StudyScope scope;
+    scope.criticalGridAngle = false;
+    const BeamConditions conditions = StudyConditions(in[0], in[1], in[2], parameters, scope);
     const bool needsAngle =
         std::any_of(row.values.begin(), row.values.end(),
                     [](const MeasuredValue& v) { return NeedsAngle(v.quantity); });
@@ -64,3 +69,5 @@ std::vector<ModelValue> ModelValues(const MeasuredRow& row, const ModelParameter
   }
   return values;
 }
+
+}  // namespace caldeor

@@ -7,6 +7,8 @@
 #include "model/parameters.h"
 #include "study/measurements.h"
 
+namespace caldeor {
+
 // What the study gives for a row's measured quantity under a parameter set: the row's inputs
 // read and accepted as a Run reads them, then the study's value. None, with the reason, where
 // the quantity does not exist for that case (a turning distance of a beam that reaches the
@@ -19,3 +21,5 @@ struct ModelValue {
 
 // Every value of one row at once, in the order of row.values: the study is made once a row.
 std::vector<ModelValue> ModelValues(const MeasuredRow& row, const ModelParameters& parameters);
+
+}  // namespace caldeor

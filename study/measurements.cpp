@@ -13,6 +13,8 @@
 #include "study/text_reading.h"
 #include "study/wall_distance.h"
 
+namespace caldeor {
+
 namespace {
 
 constexpr std::array<std::string_view, 4> kInputColumns = {"flux", "height", "pressure", "angle"};
@@ -327,3 +329,5 @@ MeasurementSet ReadMeasurements(std::string_view text, const MeasurementDefaults
   if (set.rows.empty()) throw MeasurementError(header.line, "no rows after the header");
   return set;
 }
+
+}  // namespace caldeor

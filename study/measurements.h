@@ -11,6 +11,8 @@
 #include "model/parameters.h"
 #include "study/parameter_file.h"
 
+namespace caldeor {
+
 // Measurements to fit the model to: a CSV in the case table's column names. The inputs flux,
 // height, pressure and angle (texts, read later as a Run reads them) and an optional wall
 // distance; one or more measured quantities; for each, optionally sigma_<quantity>, its
@@ -90,3 +92,5 @@ MeasurementSet ReadMeasurements(std::string_view text, const MeasurementDefaults
 // measurement file from a set file, whose lines are "name = value".
 //   NamesMeasuredColumn("flux,critical_angle\n...") -> true;  NamesMeasuredColumn("flux = 500\n") -> false.
 bool NamesMeasuredColumn(std::string_view text);
+
+}  // namespace caldeor

@@ -5,8 +5,12 @@
 #include "commands/number_text.h"
 #include "study/text_reading.h"
 
+namespace caldeor {
+
 std::string NumberText(double x, std::string_view separator) { return FormatNumber(x, separator); }
 
 double ReadNumber(std::string_view text, std::string_view separator) {
   return ReadBox(OneTextBox(text), "", separator);
 }
+
+}  // namespace caldeor

@@ -10,6 +10,8 @@
 #include "model/failure.h"
 #include "study/double_chars.h"
 
+namespace caldeor {
+
 std::string WrittenNumber(Extended x) {
   std::string text = FormatNumber(x, ".");
   // Only the last decade below the largest double can round past it.
@@ -34,3 +36,5 @@ std::string ShownTemperatureText(double Ts) {
   constexpr int64_t kShownTemperatureSteps = 10;  // per K
   return WrittenNumber(Quantize(Ts, kShownTemperatureSteps));
 }
+
+}  // namespace caldeor

@@ -5,6 +5,8 @@
 
 #include "model/extended.h"
 
+namespace caldeor {
+
 // A number as the study writes it: the program's number text with "." (up to 15 significant
 // digits), except where those 15 digits round above the largest double, which no reader takes
 // back; such a value is written with the 17 digits that read back as itself.
@@ -16,3 +18,5 @@ std::string WrittenNumber(Extended x);
 // Failure (an arithmetic one) where the rounding overflows, for a Ts near the largest double.
 //   ShownTemperatureText(500.634586040728) -> "500.6".
 std::string ShownTemperatureText(double Ts);
+
+}  // namespace caldeor

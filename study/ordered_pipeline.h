@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace caldeor {
+
 // A pipeline whose output does not depend on the number of threads: produce() gives the input
 // of each chunk in turn on the calling thread (std::nullopt once there is no more),
 // compute(input) runs on up to `threads` worker threads, and consume(result) gets the results
@@ -190,3 +192,5 @@ unsigned RunOrdered(int64_t chunks, unsigned threads, const Compute& compute,
   const auto computeChunk = [&](int64_t chunk) -> Result { return compute(chunk); };
   return RunOrderedStream<int64_t>(threads, produce, computeChunk, consume);
 }
+
+}  // namespace caldeor

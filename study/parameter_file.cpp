@@ -13,6 +13,8 @@
 #include "study/text_reading.h"
 #include "study/wall_distance.h"
 
+namespace caldeor {
+
 namespace {
 
 constexpr std::array<std::string_view, 5> kInputNames = {"flux", "height", "pressure", "angle",
@@ -155,3 +157,5 @@ std::string WriteParameterFile(const ParameterFile& file) {
   }
   return out;
 }
+
+}  // namespace caldeor

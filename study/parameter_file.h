@@ -8,6 +8,8 @@
 
 #include "model/parameters.h"
 
+namespace caldeor {
+
 // A parameter set as text: "name = value" lines with the names T0, alpha, hDa, hAa, hDb, hAb,
 // a, b, Pmin, Pmax, "#" comments (a whole line, or the rest of a line) and blank lines; numbers
 // are read as the window reads a box, with ".".
@@ -51,3 +53,4 @@ bool SetParameter(ModelParameters& parameters, std::string_view name, std::strin
 // may not hold "#" or a line end (std::invalid_argument).
 std::string WriteParameterFile(const ParameterFile& file);
 
+}  // namespace caldeor

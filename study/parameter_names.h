@@ -6,6 +6,8 @@
 
 #include "study/calibration.h"
 
+namespace caldeor {
+
 // The ten calibration parameters by their symbols, for every reader of a name (parameter files,
 // --param, the fit's free parameters, the Python module):
 //   FindParameter("alpha")->member == &ModelParameters::alpha;  FindParameter("T1") -> nullptr;
@@ -15,3 +17,5 @@ std::string ParameterNames();
 
 // "unknown parameter 'T1'; the names are T0, alpha, ..., Pmax".
 std::string UnknownParameterMessage(std::string_view name);
+
+}  // namespace caldeor

@@ -9,9 +9,13 @@
 //   FindParameter("alpha")->defaultValue -> 2.5732;  FindParameter("alfa") -> nullptr.
 #include "commands/calibration_table.h"  // IWYU pragma: export
 
+namespace caldeor {
+
 inline const CalibrationEntry* FindParameter(std::string_view name) {
   for (const CalibrationEntry& entry : kCalibrationTable) {
     if (entry.name == name) return &entry;
   }
   return nullptr;
 }
+
+}  // namespace caldeor

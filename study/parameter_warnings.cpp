@@ -5,6 +5,8 @@
 
 #include "model/thermal.h"
 
+namespace caldeor {
+
 namespace {
 
 // The first and the last midpoint the bisection can return: one step of 15 m / 2^31 inside
@@ -54,3 +56,5 @@ std::vector<ParameterWarning> ParameterWarnings(const ModelParameters& parameter
   }
   return warnings;
 }
+
+}  // namespace caldeor

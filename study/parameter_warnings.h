@@ -6,6 +6,8 @@
 
 #include "model/parameters.h"
 
+namespace caldeor {
+
 // What makes a parameter set nonsense at the flux JQ (W/m^2): a negative amplitude or decay
 // height, Pmin above Pmax, and a profile offset stuck at an end of its bracket because the
 // profile cannot reach Ts. None for the defaults at any flux.
@@ -40,3 +42,5 @@ std::vector<ParameterWarning> ParameterWarnings(const ModelParameters& parameter
 // The ends of the offset's bracket that the warnings name, in m.
 inline constexpr double kOffsetBracketBottom = -5;
 inline constexpr double kOffsetBracketTop = 10;
+
+}  // namespace caldeor

@@ -6,6 +6,8 @@
 
 #include "study/celsius.h"
 
+namespace caldeor {
+
 namespace {
 
 constexpr double kGravity = 9.80665;                 // m/s^2
@@ -100,3 +102,5 @@ HeatTransferCalibration CalibrateHeatTransfer(const FloorHeating& floor) {
   result.alpha = floor.flux / (result.Ts - T0);
   return result;
 }
+
+}  // namespace caldeor

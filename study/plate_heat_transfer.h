@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace caldeor {
+
 // The heat a floor heated from below gives to still air above it: free convection from a hot
 // horizontal plate facing up, Nu = 0.54 Ra^(1/4) for Ra 1e4 ... 1e7 and 0.15 Ra^(1/3) for
 // 1e7 ... 1e11 with L = area / perimeter (the correlations of McAdams and Lloyd & Moran, as the
@@ -65,3 +67,5 @@ class HeatTransferError : public std::invalid_argument {
 // Solves flux = h (Ts - T0) + eps sigma (Ts^4 - T0^4) for Ts, the film properties taken at
 // (Ts + T0) / 2. The model's alpha is a constant, so its effective value holds near this flux.
 HeatTransferCalibration CalibrateHeatTransfer(const FloorHeating& floor);
+
+}  // namespace caldeor

@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+namespace caldeor {
+
 std::string PrintfText(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
@@ -17,3 +19,5 @@ std::string PrintfText(const char* format, ...) {
   va_end(again);
   return text;
 }
+
+}  // namespace caldeor

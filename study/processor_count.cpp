@@ -13,6 +13,8 @@
 #include <sched.h>
 #endif
 
+namespace caldeor {
+
 namespace {
 
 // A quota of quota microseconds each period as whole processors, rounded up; 0 for none.
@@ -83,3 +85,5 @@ unsigned AvailableProcessors() {
       FileNumber("/sys/fs/cgroup/cpu/cpu.cfs_period_us"), std::thread::hardware_concurrency());
 #endif
 }
+
+}  // namespace caldeor

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace caldeor {
+
 // How many processors this process may use: the CPUs of its affinity mask, fewer when a
 // cgroup's CPU quota allows less (rounded up), at least 1. Every front end's default number of
 // threads, so that a program started under `taskset -c 0-1`, or in a container given two CPUs,
@@ -13,3 +15,5 @@ unsigned AvailableProcessors();
 // in microseconds (quota -1: none), and the machine's processors.
 unsigned AvailableProcessorsFrom(unsigned affinity, const char* cpuMax, long v1Quota, long v1Period,
                                  unsigned hardware);
+
+}  // namespace caldeor

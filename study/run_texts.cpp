@@ -8,6 +8,8 @@
 #include "commands/text_boxes.h"
 #include "model/run_state.h"
 
+namespace caldeor {
+
 namespace {
 
 // The window's main page in memory, for one Run.
@@ -39,3 +41,5 @@ RunTexts RunOnTexts(std::string_view flux, std::string_view height, std::string_
   return {boxes.Text("Edit4"),  boxes.Text("Edit12"), boxes.Text("Edit16"),
           boxes.Text("Edit17"), boxes.Text("Edit5"),  boxes.Text("Label26")};
 }
+
+}  // namespace caldeor

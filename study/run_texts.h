@@ -6,6 +6,8 @@
 
 #include "model/parameters.h"
 
+namespace caldeor {
+
 // The window's Run on four texts typed into its boxes, and the texts it leaves: the four boxes
 // as the Run rewrites them (clamped and rounded to its steps), the surface temperature box and
 // the outcome sentence. Failures are the Run's own (study/failure.h), with its messages.
@@ -22,3 +24,5 @@ struct RunTexts {
 
 RunTexts RunOnTexts(std::string_view flux, std::string_view height, std::string_view pressure,
                     std::string_view angle, const ModelParameters& parameters);
+
+}  // namespace caldeor

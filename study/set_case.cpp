@@ -8,6 +8,8 @@
 #include "study/text_reading.h"
 #include "study/wall_distance.h"
 
+namespace caldeor {
+
 namespace {
 
 int LineOf(const ParameterFile& set, std::string_view name) {
@@ -59,3 +61,5 @@ ParameterFile SetFileOf(const ModelParameters& parameters, const SetCase& inputs
   if (inputs.wall) set.inputs["wall"] = RoundTripText(*inputs.wall);
   return set;
 }
+
+}  // namespace caldeor

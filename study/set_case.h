@@ -8,6 +8,8 @@
 #include "model/parameters.h"
 #include "study/parameter_file.h"
 
+namespace caldeor {
+
 // The one case a set holds, for a program that shows one case at a time: each input read from
 // the set, or the window's start value where the set is silent, and accepted by the Run's rules
 // in the Run's order, so each value is what a Run stores for the same text.
@@ -35,3 +37,5 @@ std::optional<std::string> SingleSetInput(const ParameterFile& set, std::string_
 // The set of a case: the parameters, and each input as the shortest text that reads back as the
 // same value, so ReadSetCase(ReadParameterFile(WriteParameterFile(SetFileOf(p, c)))) gives c.
 ParameterFile SetFileOf(const ModelParameters& parameters, const SetCase& inputs);
+
+}  // namespace caldeor

@@ -13,6 +13,8 @@
 
 #include "study/processor_count.h"
 
+namespace caldeor {
+
 struct SharedCases::Job {
   Job(int cases, std::function<void(int)> studyCase) : count(cases), study(std::move(studyCase)) {}
 
@@ -126,3 +128,5 @@ void SharedCases::Wait() {
 }
 
 int SharedCases::Helpers() { return CaseThreads::Instance().Count(); }
+
+}  // namespace caldeor

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+namespace caldeor {
+
 // Independent cases 0 ... count - 1 of one function, shared between a few threads that the
 // study keeps for the whole run and the thread that waits for them. The threads start at the
 // first job, not at every one: a job of a millisecond, such as the map's 501 fluxes, would
@@ -33,3 +35,5 @@ class SharedCases {
   std::shared_ptr<Job> job_;
   bool waited_ = false;
 };
+
+}  // namespace caldeor

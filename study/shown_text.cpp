@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/shown_text.h"
 
+namespace caldeor {
+
 namespace {
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
@@ -59,3 +61,5 @@ std::string ShownText(std::string_view text) {
   }
   return shown;
 }
+
+}  // namespace caldeor

@@ -4,6 +4,8 @@
 #include "commands/number_text.h"
 #include "study/case_table.h"
 
+namespace caldeor {
+
 std::string MapCsv(const std::vector<BeamConditions>& curve, std::string_view angle,
                    const ModelParameters& parameters, std::optional<double> wallDistance) {
   std::string csv(kCaseColumns);
@@ -30,3 +32,5 @@ std::string PathCsv(const BeamStudy& study, const std::vector<PathPoint>& path) 
   }
   return csv;
 }
+
+}  // namespace caldeor

@@ -9,6 +9,8 @@
 #include "model/parameters.h"
 #include "study/beam_study.h"
 
+namespace caldeor {
+
 // The map's and the beam path's tables, in the command line's columns (study/case_table.h) with "."
 // and a line end after every row, header included.
 
@@ -20,3 +22,5 @@ std::string MapCsv(const std::vector<BeamConditions>& curve, std::string_view an
 std::string PathCsv(const BeamStudy& study, const std::vector<PathPoint>& path);
 
 inline constexpr std::string_view kPathColumns = ",x,z";
+
+}  // namespace caldeor

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace caldeor {
+
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -34,3 +36,5 @@ size_t CheckFileStart(std::string_view start) {
 }
 
 std::string_view TextOfFile(std::string_view bytes) { return bytes.substr(CheckFileStart(bytes)); }
+
+}  // namespace caldeor

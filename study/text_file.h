@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
+namespace caldeor {
+
 // How every program reads a text file it is given (a parameter file, measurements, the cases
 // of --input): as UTF-8, with or without a byte order mark, which is no part of the text.
 // UTF-16 and UTF-32, known by their byte order marks or by the NUL bytes of a first character
@@ -26,3 +28,5 @@ std::string_view TextOfFile(std::string_view bytes);
 // The length of the UTF-8 byte order mark the bytes start with (3), else 0, after refusing
 // what is not UTF-8 by its first bytes: for a reader that sees the start of a file first.
 size_t CheckFileStart(std::string_view start);
+
+}  // namespace caldeor

@@ -9,6 +9,8 @@
 #include "model/failure.h"
 #include "study/double_chars.h"
 
+namespace caldeor {
+
 namespace {
 
 bool ReadsBack(const std::string& text, double value) {
@@ -53,3 +55,5 @@ std::string RoundTripText(double value) {
   }
   return text;
 }
+
+}  // namespace caldeor

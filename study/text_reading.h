@@ -6,6 +6,8 @@
 
 #include "commands/text_boxes.h"
 
+namespace caldeor {
+
 // A number text read as a command reads its box: through ReadBox itself, with "." as the
 // separator, so the study and the parameter files fail exactly where a Run or Change would.
 //   ReadText(" 12.5 ") -> 12.5;  ReadText("abc") -> ConversionError;  ReadText("1E400") ->
@@ -35,3 +37,5 @@ class OneTextBox : public TextBoxes {
  private:
   std::string_view text_;
 };
+
+}  // namespace caldeor

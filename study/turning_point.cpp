@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/turning_point.h"
 
+namespace caldeor {
+
 Extended ExcessRoot(const IndexProfile& profile, Extended lo, Extended hi) {
   // Start from the end where the excess is nearer zero: the turning point of a nearly level
   // beam lies close to its height, that of a steep one close to the floor.
@@ -38,3 +40,5 @@ Extended TurningHeight(const IndexProfile& profile, double h, double nh) {
   if (!(profile.Excess(0) < 0)) return 0;
   return ExcessRoot(profile, 0, h);
 }
+
+}  // namespace caldeor

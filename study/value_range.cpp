@@ -8,6 +8,8 @@
 #include "commands/rounding.h"
 #include "study/number_writing.h"
 
+namespace caldeor {
+
 namespace {
 
 // The part read as a Run reads a box, so "1E400" is refused here and not in the middle of a
@@ -74,3 +76,5 @@ std::string ValueRange::Text(int64_t i) const {
   if (!isRange_) return single_;
   return WrittenNumber(start_ + Extended(i) * step_);
 }
+
+}  // namespace caldeor

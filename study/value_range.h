@@ -8,6 +8,8 @@
 
 #include "model/extended.h"
 
+namespace caldeor {
+
 // A text that is no value or range; what() names the input: "--flux '0:1:0': the step is zero".
 class ValueRangeError : public std::runtime_error {
  public:
@@ -42,3 +44,5 @@ class ValueRange {
   Extended step_;
   int64_t count_ = 1;
 };
+
+}  // namespace caldeor

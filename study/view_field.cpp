@@ -10,6 +10,8 @@
 #include "study/shared_cases.h"
 #include "study/wall_distance.h"
 
+namespace caldeor {
+
 namespace {
 
 constexpr int kRaysPerChunk = 32;
@@ -105,3 +107,5 @@ void SummariseField(ViewField& field) {
   }
   close();
 }
+
+}  // namespace caldeor

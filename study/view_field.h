@@ -9,6 +9,8 @@
 #include "model/failure.h"
 #include "study/view_ray.h"
 
+namespace caldeor {
+
 // The eye's field: ROWS rays evenly from one angle to another, traced on the study's threads
 // in their order, and what the field shows as a whole.
 //   TraceField(air, -0.001, 0.003, 5, 10.0).rays[1].angle -> 0 (rad)
@@ -52,3 +54,5 @@ ViewField TraceField(const RayAir& air, double from, double to, int rows,
 
 // What a field shows, from its rays: the vanishing line, the lowest height, the bands.
 void SummariseField(ViewField& field);
+
+}  // namespace caldeor

@@ -12,6 +12,8 @@
 #include "study/view_field.h"
 #include "study/wall_distance.h"
 
+namespace caldeor {
+
 namespace {
 
 constexpr int kRowsPerChunk = 4;
@@ -262,3 +264,5 @@ ViewPicture RenderView(const RayAir& air, double wallDistance, double from, doub
       });
   return picture;
 }
+
+}  // namespace caldeor

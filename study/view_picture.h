@@ -10,6 +10,8 @@
 #include "model/failure.h"
 #include "study/view_ray.h"
 
+namespace caldeor {
+
 // The picture of a target on the wall as the eye sees it through the air. Row r is the ray at
 // FieldAngle(from, to, height, r) (the top row looks along `from`); column c looks at the
 // horizontal angle psi_c = widthField ((c + 1/2) / width - 1/2) and reaches the wall after
@@ -65,3 +67,5 @@ double DefaultWidthField(double from, double to, int width, int height);
 ViewPicture RenderView(const RayAir& air, double wallDistance, double from, double to, int width,
                        int height, double widthField, const ViewTarget& target,
                        const std::function<void(int64_t)>& progress = {});
+
+}  // namespace caldeor

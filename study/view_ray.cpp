@@ -9,6 +9,8 @@
 #include "study/gauss_legendre.h"
 #include "study/wall_distance.h"
 
+namespace caldeor {
+
 namespace {
 
 // The integral of g over z in [lo, hi] taken in u = sqrt(z - base), as the distance is, so
@@ -244,3 +246,5 @@ std::vector<PathPoint> RayPath(const RayAir& air, double angle, double xEnd, int
   if (floorFirst) path.back().z = 0;
   return path;
 }
+
+}  // namespace caldeor

@@ -12,6 +12,8 @@
 #include "study/beam_study.h"
 #include "study/index_profile.h"
 
+namespace caldeor {
+
 // What an eye at the beam's height sees along one ray: the ray leaves the eye at an exact
 // angle, any double in (-pi/2, pi/2) rad below the horizontal (negative: upward), neither
 // clamped nor quantised as the window's Teta is. A downward ray turns back up exactly when the
@@ -95,3 +97,5 @@ std::vector<PathPoint> RayPath(const RayAir& air, double angle, double xEnd, int
 
 // The ray at angle with a wall at wallDistance (the wall's rule: 0 m or more), or none.
 ViewRay TraceRay(const RayAir& air, double angle, std::optional<double> wallDistance);
+
+}  // namespace caldeor

@@ -4,6 +4,8 @@
 #include "study/double_chars.h"
 #include "study/number_writing.h"
 
+namespace caldeor {
+
 std::string ExactAngleText(double angle) {
   char text[32];
   const auto result = DoubleToChars(text, text + sizeof text, angle);
@@ -24,3 +26,5 @@ std::string ViewCsv(const ViewField& field) {
   }
   return out;
 }
+
+}  // namespace caldeor

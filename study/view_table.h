@@ -6,6 +6,8 @@
 
 #include "study/view_field.h"
 
+namespace caldeor {
+
 // The rays of a field as the programs write them, one rule for caldeor-cli view and the
 // explorer's export.
 //   ViewCsv(field) -> "angle,meets,wall_height,...\n-0.004,wall,1.90197620080041,,,,0.99...\n"
@@ -23,3 +25,5 @@ const char* MeetsText(RayEnd meets);
 
 // The header line and one line per ray; a value that does not apply is empty.
 std::string ViewCsv(const ViewField& field);
+
+}  // namespace caldeor

@@ -5,9 +5,13 @@
 
 #include "study/text_reading.h"
 
+namespace caldeor {
+
 double AcceptWallDistance(double D) {
   if (!(std::isfinite(D) && D >= 0)) throw WallDistanceError();
   return D;
 }
 
 double ReadWallDistance(std::string_view text) { return AcceptWallDistance(ReadText(text)); }
+
+}  // namespace caldeor

@@ -5,6 +5,8 @@
 
 #include "model/failure.h"
 
+namespace caldeor {
+
 // The one rule for a wall's distance from the beam's source, for every program that takes one:
 // a number of metres, 0 or more. A wall at 0 stands at the source and meets the beam at its
 // starting height. A text is read as a box is read, with ".".
@@ -20,3 +22,5 @@ class WallDistanceError : public Failure {
 double AcceptWallDistance(double D);
 
 double ReadWallDistance(std::string_view text);
+
+}  // namespace caldeor

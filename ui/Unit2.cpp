@@ -8,6 +8,15 @@
 #include "platform/TApplication.h"
 #include "ui/form_text_boxes.h"
 
+using caldeor::CalibrationEntry;
+using caldeor::ChangeCommand;
+using caldeor::FormatNumber;
+using caldeor::kCalibrationTable;
+using caldeor::ModelParameters;
+using caldeor::RunCommand;
+using caldeor::RunState;
+using caldeor::TestCommand;
+
 TForm2* Form2 = nullptr;
 ModelParameters Parameters;
 RunState LastRun;

@@ -90,5 +90,5 @@ class TForm2 : public TForm {
 
 // The unit's state, alive from start-up to exit.
 extern TForm2* Form2;
-extern ModelParameters Parameters;  // the calibration in use
-extern RunState LastRun;            // the values of the most recent Run
+extern caldeor::ModelParameters Parameters;  // the calibration in use
+extern caldeor::RunState LastRun;            // the values of the most recent Run

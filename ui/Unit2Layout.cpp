@@ -6,6 +6,12 @@
 #include "platform/tab_order.h"
 #include "ui/Unit2.h"
 
+using caldeor::kStartAngle;
+using caldeor::kStartFlux;
+using caldeor::kStartHeight;
+using caldeor::kStartPressure;
+using caldeor::StartValue;
+
 namespace {
 
 constexpr int kClientWidth = 558;

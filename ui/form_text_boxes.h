@@ -11,7 +11,7 @@ class TLabel;
 // names map straight to the window's own control members, so a command's texts cost no search
 // of the window's object tree. Naming a control the window does not have is a programming
 // fault (std::logic_error).
-class FormTextBoxes : public TextBoxes {
+class FormTextBoxes : public caldeor::TextBoxes {
  public:
   explicit FormTextBoxes(TForm2* form) : form_(form) {}
 

@@ -12,7 +12,7 @@
 void PrepareApplication() {
   Application->Initialize();
   Application->MainFormOnTaskBar = true;
-  Application->ExceptionMessage = FailureMessage;
+  Application->ExceptionMessage = caldeor::FailureMessage;
 }
 
 int RunProgram(int argc, char* argv[], const std::function<void(TForm2*)>& beforeRun) {

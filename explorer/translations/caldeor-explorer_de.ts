@@ -13,7 +13,7 @@
     </message>
 </context>
 <context>
-    <name>AirHelpersDialog</name>
+    <name>caldeor::explorer::AirHelpersDialog</name>
     <message>
         <source>Calibrations from the physics of air</source>
         <translation>Kalibrierungen aus der Physik der Luft</translation>
@@ -88,7 +88,7 @@
     </message>
 </context>
 <context>
-    <name>BeamChart</name>
+    <name>caldeor::explorer::BeamChart</name>
     <message>
         <source>Beam from its source</source>
         <translation>Strahl ab seiner Quelle</translation>
@@ -159,7 +159,7 @@
     </message>
 </context>
 <context>
-    <name>CalibrationPanel</name>
+    <name>caldeor::explorer::CalibrationPanel</name>
     <message>
         <source>air temperature far above the floor</source>
         <translation>Lufttemperatur weit über dem Boden</translation>
@@ -257,7 +257,7 @@
     </message>
 </context>
 <context>
-    <name>ComparisonPanel</name>
+    <name>caldeor::explorer::ComparisonPanel</name>
     <message>
         <source>&amp;Keep for comparison</source>
         <translation>Für den Vergleich &amp;merken</translation>
@@ -320,7 +320,7 @@
     </message>
 </context>
 <context>
-    <name>ExplorerWindow</name>
+    <name>caldeor::explorer::ExplorerWindow</name>
     <message>
         <source>Open %1</source>
         <translation>%1 öffnen</translation>
@@ -507,7 +507,7 @@
     </message>
 </context>
 <context>
-    <name>EyeViewDialog</name>
+    <name>caldeor::explorer::EyeViewDialog</name>
     <message>
         <source>Change the eye&apos;s view</source>
         <translation>Den Blick des Auges ändern</translation>
@@ -657,7 +657,7 @@
     </message>
 </context>
 <context>
-    <name>FitDialog</name>
+    <name>caldeor::explorer::FitDialog</name>
     <message>
         <source>Fit to measurements</source>
         <translation>An Messungen anpassen</translation>
@@ -766,7 +766,7 @@
     </message>
 </context>
 <context>
-    <name>GuideDialog</name>
+    <name>caldeor::explorer::GuideDialog</name>
     <message>
         <source>Caldeor Explorer Guide</source>
         <translation>Anleitung zu Caldeor Explorer</translation>
@@ -781,7 +781,7 @@
     </message>
 </context>
 <context>
-    <name>InputsPanel</name>
+    <name>caldeor::explorer::InputsPanel</name>
     <message>
         <source>= %1 mrad = %2°</source>
         <translation>= %1 mrad = %2°</translation>
@@ -868,7 +868,7 @@
     </message>
 </context>
 <context>
-    <name>MapChart</name>
+    <name>caldeor::explorer::MapChart</name>
     <message>
         <source>Critical angle against the flux</source>
         <translation>Grenzwinkel über dem Wärmestrom</translation>
@@ -935,7 +935,7 @@
     </message>
 </context>
 <context>
-    <name>PhysicsPresets</name>
+    <name>caldeor::explorer::PhysicsPresets</name>
     <message>
         <source>From the physics of air</source>
         <translation>Aus der Physik der Luft</translation>
@@ -997,7 +997,7 @@
     </message>
 </context>
 <context>
-    <name>PlotDataDialog</name>
+    <name>caldeor::explorer::PlotDataDialog</name>
     <message>
         <source>%1 as a table</source>
         <translation>%1 als Tabelle</translation>
@@ -1008,7 +1008,7 @@
     </message>
 </context>
 <context>
-    <name>ProfileChart</name>
+    <name>caldeor::explorer::ProfileChart</name>
     <message>
         <source>Air above the floor</source>
         <translation>Luft über dem Boden</translation>
@@ -1110,7 +1110,7 @@
     </message>
 </context>
 <context>
-    <name>ReadoutsPanel</name>
+    <name>caldeor::explorer::ReadoutsPanel</name>
     <message>
         <source>Readouts</source>
         <translation>Werte</translation>
@@ -1137,7 +1137,7 @@
     </message>
 </context>
 <context>
-    <name>SetFiles</name>
+    <name>caldeor::explorer::SetFiles</name>
     <message>
         <source>Caldeor sets (*.caldeor);;Parameter sets (*.params *.txt);;All files (*)</source>
         <translation>Caldeor-Sätze (*.caldeor);;Parametersätze (*.params *.txt);;Alle Dateien (*)</translation>
@@ -1196,7 +1196,7 @@
     </message>
 </context>
 <context>
-    <name>SetHistory</name>
+    <name>caldeor::explorer::SetHistory</name>
     <message>
         <source>Change %1</source>
         <translation>%1 ändern</translation>
@@ -1280,7 +1280,7 @@
     </message>
 </context>
 <context>
-    <name>TransferChart</name>
+    <name>caldeor::explorer::TransferChart</name>
     <message>
         <source>Wall height against the ray&apos;s angle</source>
         <translation>Wandhöhe über dem Winkel des Strahls</translation>

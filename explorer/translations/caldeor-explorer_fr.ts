@@ -13,7 +13,7 @@
     </message>
 </context>
 <context>
-    <name>AirHelpersDialog</name>
+    <name>caldeor::explorer::AirHelpersDialog</name>
     <message>
         <source>Calibrations from the physics of air</source>
         <translation>Étalonnages tirés de la physique de l&apos;air</translation>
@@ -88,7 +88,7 @@
     </message>
 </context>
 <context>
-    <name>BeamChart</name>
+    <name>caldeor::explorer::BeamChart</name>
     <message>
         <source>Beam from its source</source>
         <translation>Faisceau depuis sa source</translation>
@@ -159,7 +159,7 @@
     </message>
 </context>
 <context>
-    <name>CalibrationPanel</name>
+    <name>caldeor::explorer::CalibrationPanel</name>
     <message>
         <source>air temperature far above the floor</source>
         <translation>température de l&apos;air loin au-dessus du sol</translation>
@@ -257,7 +257,7 @@
     </message>
 </context>
 <context>
-    <name>ComparisonPanel</name>
+    <name>caldeor::explorer::ComparisonPanel</name>
     <message>
         <source>&amp;Keep for comparison</source>
         <translation>Gar&amp;der pour comparaison</translation>
@@ -320,7 +320,7 @@
     </message>
 </context>
 <context>
-    <name>ExplorerWindow</name>
+    <name>caldeor::explorer::ExplorerWindow</name>
     <message>
         <source>Open %1</source>
         <translation>Ouvrir %1</translation>
@@ -507,7 +507,7 @@
     </message>
 </context>
 <context>
-    <name>EyeViewDialog</name>
+    <name>caldeor::explorer::EyeViewDialog</name>
     <message>
         <source>Change the eye&apos;s view</source>
         <translation>Modifier la vue de l&apos;œil</translation>
@@ -657,7 +657,7 @@
     </message>
 </context>
 <context>
-    <name>FitDialog</name>
+    <name>caldeor::explorer::FitDialog</name>
     <message>
         <source>Fit to measurements</source>
         <translation>Ajuster aux mesures</translation>
@@ -766,7 +766,7 @@
     </message>
 </context>
 <context>
-    <name>GuideDialog</name>
+    <name>caldeor::explorer::GuideDialog</name>
     <message>
         <source>Caldeor Explorer Guide</source>
         <translation>Guide de Caldeor Explorer</translation>
@@ -781,7 +781,7 @@
     </message>
 </context>
 <context>
-    <name>InputsPanel</name>
+    <name>caldeor::explorer::InputsPanel</name>
     <message>
         <source>= %1 mrad = %2°</source>
         <translation>= %1 mrad = %2°</translation>
@@ -868,7 +868,7 @@
     </message>
 </context>
 <context>
-    <name>MapChart</name>
+    <name>caldeor::explorer::MapChart</name>
     <message>
         <source>Critical angle against the flux</source>
         <translation>Angle critique selon le flux</translation>
@@ -935,7 +935,7 @@
     </message>
 </context>
 <context>
-    <name>PhysicsPresets</name>
+    <name>caldeor::explorer::PhysicsPresets</name>
     <message>
         <source>From the physics of air</source>
         <translation>D&apos;après la physique de l&apos;air</translation>
@@ -997,7 +997,7 @@
     </message>
 </context>
 <context>
-    <name>PlotDataDialog</name>
+    <name>caldeor::explorer::PlotDataDialog</name>
     <message>
         <source>%1 as a table</source>
         <translation>%1 sous forme de tableau</translation>
@@ -1008,7 +1008,7 @@
     </message>
 </context>
 <context>
-    <name>ProfileChart</name>
+    <name>caldeor::explorer::ProfileChart</name>
     <message>
         <source>Air above the floor</source>
         <translation>Air au-dessus du sol</translation>
@@ -1110,7 +1110,7 @@
     </message>
 </context>
 <context>
-    <name>ReadoutsPanel</name>
+    <name>caldeor::explorer::ReadoutsPanel</name>
     <message>
         <source>Readouts</source>
         <translation>Lectures</translation>
@@ -1137,7 +1137,7 @@
     </message>
 </context>
 <context>
-    <name>SetFiles</name>
+    <name>caldeor::explorer::SetFiles</name>
     <message>
         <source>Caldeor sets (*.caldeor);;Parameter sets (*.params *.txt);;All files (*)</source>
         <translation>Jeux Caldeor (*.caldeor);;Jeux de paramètres (*.params *.txt);;Tous les fichiers (*)</translation>
@@ -1196,7 +1196,7 @@
     </message>
 </context>
 <context>
-    <name>SetHistory</name>
+    <name>caldeor::explorer::SetHistory</name>
     <message>
         <source>Change %1</source>
         <translation>Modifier %1</translation>
@@ -1280,7 +1280,7 @@
     </message>
 </context>
 <context>
-    <name>TransferChart</name>
+    <name>caldeor::explorer::TransferChart</name>
     <message>
         <source>Wall height against the ray&apos;s angle</source>
         <translation>Hauteur du mur selon l&apos;angle du rayon</translation>

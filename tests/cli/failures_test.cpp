@@ -12,6 +12,8 @@
 #include "model/failure.h"
 #include "support/memory_text_boxes.h"
 
+using namespace caldeor;
+
 namespace {
 
 // Air at 0 K everywhere: the refractive index divides by 0 after flux, height and pressure

@@ -16,6 +16,8 @@
 #include "model/failure.h"
 #include "support/memory_text_boxes.h"
 
+using namespace caldeor;
+
 namespace {
 
 struct Texts {

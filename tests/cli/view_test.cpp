@@ -12,6 +12,8 @@
 #include "study/beam_study.h"
 #include "study/view_field.h"
 
+using namespace caldeor;
+
 namespace {
 
 const std::vector<std::string> kRoad = {"view", "--flux", "1000", "--height", "1.5", "--wall",

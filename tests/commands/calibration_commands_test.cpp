@@ -12,6 +12,8 @@
 #include "model/failure.h"
 #include "support/memory_text_boxes.h"
 
+using namespace caldeor;
+
 namespace {
 
 class ChangeCommandTest : public ::testing::Test {

@@ -12,6 +12,8 @@
 
 #include "commands/number_text.h"
 
+using namespace caldeor;
+
 namespace {
 
 // What the calibration page shows after start-up, box by box, with either separator.

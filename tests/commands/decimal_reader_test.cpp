@@ -8,6 +8,8 @@
 
 #include "commands/number_text.h"
 
+using namespace caldeor;
+
 namespace {
 
 struct DecimalCase {

@@ -10,6 +10,8 @@
 
 #include "commands/number_text_digits.h"
 
+using namespace caldeor;
+
 namespace {
 
 std::string Describe(const DecimalDigits& d) {

@@ -10,6 +10,8 @@
 
 #include "commands/number_text.h"
 
+using namespace caldeor;
+
 namespace {
 
 // Equal bit for bit, the sign of zero included.

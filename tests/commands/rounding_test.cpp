@@ -5,6 +5,8 @@
 
 #include "model/failure.h"
 
+using namespace caldeor;
+
 namespace {
 
 struct RoundCase {

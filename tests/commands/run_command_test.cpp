@@ -11,6 +11,8 @@
 #include "model/failure.h"
 #include "support/memory_text_boxes.h"
 
+using namespace caldeor;
+
 namespace {
 
 const std::string kWall = "Light Beam hits the wall";

@@ -9,6 +9,8 @@
 #include "support/bits.h"
 #include "support/memory_text_boxes.h"
 
+using namespace caldeor;
+
 namespace {
 
 std::string Hex(double value) {

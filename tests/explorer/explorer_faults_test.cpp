@@ -27,6 +27,9 @@
 #include "explorer/explorer_window.h"
 #include "explorer_test_support.h"
 
+using namespace caldeor;
+using namespace caldeor::explorer;
+
 namespace {
 
 bool SameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }

@@ -29,6 +29,9 @@
 #include "explorer/language.h"
 #include "explorer/plot_data_dialog.h"
 
+using namespace caldeor;
+using namespace caldeor::explorer;
+
 namespace {
 
 // A dark palette as desktops' dark colour schemes give it.

@@ -57,6 +57,9 @@
 #include "study/fit.h"
 #include "study/parameter_file.h"
 
+using namespace caldeor;
+using namespace caldeor::explorer;
+
 namespace {
 
 // The window's start-up calibration, written out from its calibration page rather than taken

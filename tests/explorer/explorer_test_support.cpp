@@ -13,6 +13,9 @@
 
 #include "explorer/language.h"
 
+using namespace caldeor;
+using namespace caldeor::explorer;
+
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
   ::getrlimit(RLIMIT_FSIZE, &before_);
   rlimit limit = before_;

@@ -68,6 +68,6 @@ class ExplorerFixture {
   QString Readout(const QString& key) const;
 
   QTemporaryDir files_;
-  std::unique_ptr<ExplorerWindow> window_;
+  std::unique_ptr<caldeor::explorer::ExplorerWindow> window_;
   std::unique_ptr<UnexpectedBoxCloser> boxes_;
 };

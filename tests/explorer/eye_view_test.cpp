@@ -24,6 +24,9 @@
 #include "explorer_test_support.h"
 #include "study/beam_study.h"
 
+using namespace caldeor;
+using namespace caldeor::explorer;
+
 namespace {
 
 QByteArray Cli(const QStringList& arguments) {

@@ -33,6 +33,9 @@
 #include "explorer/fit_dialog.h"
 #include "explorer_test_support.h"
 
+using namespace caldeor;
+using namespace caldeor::explorer;
+
 namespace {
 
 QByteArray ReadAll(const QString& path) {

@@ -10,6 +10,9 @@
 #include "explorer/pinned_cases.h"
 #include "explorer_test_support.h"
 
+using namespace caldeor;
+using namespace caldeor::explorer;
+
 class KeptCasesTest : public QObject, public ExplorerFixture {
   Q_OBJECT
 

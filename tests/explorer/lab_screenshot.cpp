@@ -18,6 +18,9 @@
 #include "explorer/explorer_window.h"
 #include "explorer/fit_dialog.h"
 
+using namespace caldeor;
+using namespace caldeor::explorer;
+
 namespace {
 
 void Type(ExplorerWindow& window, const char* name, const char* text) {

@@ -34,6 +34,9 @@
 #include "explorer/fit_dialog.h"
 #include "explorer_test_support.h"
 
+using namespace caldeor;
+using namespace caldeor::explorer;
+
 namespace {
 
 // caldeor-cli's output for the arguments, every line.

@@ -41,6 +41,9 @@
 #include "explorer_test_support.h"
 #include "study/calibration_presets.h"
 
+using namespace caldeor;
+using namespace caldeor::explorer;
+
 class LanguageTest : public QObject, public ExplorerFixture {
   Q_OBJECT
 

@@ -12,6 +12,8 @@
 #include "model/failure.h"
 #include "support/threads.h"
 
+using namespace caldeor;
+
 namespace {
 
 // The largest finite value: 64 ones times 2^(16384 - 64).

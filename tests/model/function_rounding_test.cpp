@@ -29,6 +29,8 @@
 #include "study/critical_angle.h"
 #include "study/gauss_legendre.h"
 
+using namespace caldeor;
+
 namespace {
 
 std::uint64_t EnvironmentNumber(const char* name, std::uint64_t otherwise) {

@@ -7,6 +7,8 @@
 #include "model/failure.h"
 #include "model/thermal.h"
 
+using namespace caldeor;
+
 namespace {
 
 struct BeamCase {

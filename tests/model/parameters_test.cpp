@@ -9,6 +9,8 @@
 #include "model/run_state.h"
 #include "model/thermal.h"
 
+using namespace caldeor;
+
 namespace {
 
 TEST(ModelParameters, StartAtZeroUntilTheDefaultsAreLoaded) {

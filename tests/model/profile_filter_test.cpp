@@ -14,6 +14,8 @@
 #include "model/failure.h"
 #include "model/thermal.h"
 
+using namespace caldeor;
+
 namespace {
 
 using Verdict = FloorProfileFilter::Verdict;

@@ -11,6 +11,8 @@
 #include "model/optical.h"
 #include "model/thermal.h"
 
+using namespace caldeor;
+
 namespace {
 
 class RoundingPointsTest : public ::testing::Test {

@@ -8,6 +8,8 @@
 #include "commands/calibration_table.h"
 #include "model/failure.h"
 
+using namespace caldeor;
+
 namespace {
 
 class ThermalModelTest : public ::testing::Test {

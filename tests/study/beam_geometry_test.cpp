@@ -11,6 +11,8 @@
 #include "study/beam_study.h"
 #include "study/critical_angle.h"
 
+using namespace caldeor;
+
 namespace {
 
 struct Texts {

@@ -10,6 +10,8 @@
 #include "study/plate_heat_transfer.h"
 #include "study/printf_text.h"
 
+using namespace caldeor;
+
 namespace {
 
 using nlohmann::json;

@@ -11,6 +11,8 @@
 #include "study/plate_heat_transfer.h"
 #include "study/printf_text.h"
 
+using namespace caldeor;
+
 namespace {
 
 TEST(CalibrationReferences, EveryRowAgreesWithinItsTolerance) {

@@ -7,6 +7,8 @@
 
 #include "commands/calibration_table.h"
 
+using namespace caldeor;
+
 namespace {
 
 // A study written out by hand, so the row's texts depend only on the table's rules.

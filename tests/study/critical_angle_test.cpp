@@ -13,6 +13,8 @@
 #include "study/beam_study.h"
 #include "support/memory_text_boxes.h"
 
+using namespace caldeor;
+
 namespace {
 
 struct Conditions {

@@ -19,6 +19,8 @@
 #include <vector>
 #include <version>
 
+using namespace caldeor;
+
 namespace {
 
 using Format = std::chars_format;

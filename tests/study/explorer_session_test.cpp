@@ -11,6 +11,8 @@
 
 #include "study/calibration.h"
 
+using namespace caldeor;
+
 namespace {
 
 // A case already as the Run stores it, so that putting it in changes none of its values.

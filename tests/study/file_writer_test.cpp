@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using namespace caldeor;
+
 namespace {
 
 using caldeor::FileWriteError;

@@ -13,6 +13,8 @@
 #include "commands/calibration_table.h"
 #include "study/fit.h"
 
+using namespace caldeor;
+
 namespace {
 
 struct Line {

@@ -5,6 +5,8 @@
 #include "commands/calibration_table.h"
 #include "study/fit.h"
 
+using namespace caldeor;
+
 namespace {
 
 MeasurementSet SurfaceTemperatures() {

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+using namespace caldeor;
+
 namespace {
 
 TEST(InputUnits, ConvertsToTheRunsUnit) {

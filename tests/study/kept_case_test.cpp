@@ -11,6 +11,8 @@
 #include "study/failure.h"
 #include "study/parameter_file.h"
 
+using namespace caldeor;
+
 namespace {
 
 TEST(KeptCaseLabel, CountsInLettersWithoutAZero) {

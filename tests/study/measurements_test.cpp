@@ -9,6 +9,8 @@
 #include "commands/calibration_table.h"
 #include "study/measurements.h"
 
+using namespace caldeor;
+
 namespace {
 
 const std::array<std::string, 4> kDefaults = {"0", "1", "1", "0"};

@@ -13,6 +13,8 @@
 #include "model/failure.h"
 #include "support/bits.h"
 
+using namespace caldeor;
+
 namespace {
 
 ModelParameters Defaults() {

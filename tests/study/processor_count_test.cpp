@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace caldeor;
+
 namespace {
 
 struct ProcessorCase {

@@ -10,7 +10,7 @@
 // out again, roots by plain bisection and integrals by composite Simpson, none of it shared with
 // the study's Newton steps and Gauss panels.
 struct ReferenceBeam {
-  ModelParameters p;
+  caldeor::ModelParameters p;
   long double P = 1;   // atm
   long double z0 = 0;  // m
   long double C = 1;   // the beam's invariant n cos(angle)

@@ -17,6 +17,8 @@
 #include "study/wall_distance.h"
 #include "support/bits.h"
 
+using namespace caldeor;
+
 namespace {
 
 TEST(ReadParameterFile, ChecksEachInputOnItsLine) {

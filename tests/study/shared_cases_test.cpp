@@ -16,6 +16,8 @@
 #include "support/bits.h"
 #include "support/threads.h"
 
+using namespace caldeor;
+
 namespace {
 
 // How often each case was studied: every one exactly once, whoever studied it.

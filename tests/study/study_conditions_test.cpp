@@ -13,6 +13,8 @@
 #include "support/bits.h"
 #include "support/memory_text_boxes.h"
 
+using namespace caldeor;
+
 namespace {
 
 struct Texts {

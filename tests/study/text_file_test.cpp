@@ -9,6 +9,8 @@
 
 #include "study/shown_text.h"
 
+using namespace caldeor;
+
 namespace {
 
 using namespace std::string_literals;

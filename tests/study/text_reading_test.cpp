@@ -9,6 +9,8 @@
 #include "commands/number_text.h"
 #include "support/bits.h"
 
+using namespace caldeor;
+
 namespace {
 
 TEST(RoundTripText, IsTheShortestTextThatReadsBackBitForBit) {

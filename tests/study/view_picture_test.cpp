@@ -11,6 +11,8 @@
 #include "study/view_picture.h"
 #include "study/wall_distance.h"
 
+using namespace caldeor;
+
 namespace {
 
 ModelParameters Defaults() {

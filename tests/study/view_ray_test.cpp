@@ -14,6 +14,8 @@
 #include "study/wall_distance.h"
 #include "view_references.h"
 
+using namespace caldeor;
+
 namespace {
 
 ModelParameters Defaults() {

@@ -14,6 +14,8 @@
 #include <string>
 #include <version>
 
+using namespace caldeor;
+
 namespace {
 
 TEST(ExactAngleText, WritesThePlainShortestForm) {

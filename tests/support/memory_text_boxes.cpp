@@ -6,6 +6,8 @@
 
 #include "commands/calibration_table.h"
 
+using namespace caldeor;
+
 MemoryTextBoxes::MemoryTextBoxes(
     std::initializer_list<std::pair<const std::string, std::string>> texts)
     : texts_(texts) {}

@@ -11,7 +11,7 @@
 
 // Boxes kept in memory for the command tests: only the controls named at construction exist,
 // so a command that touches any other control fails the test.
-class MemoryTextBoxes : public TextBoxes {
+class MemoryTextBoxes : public caldeor::TextBoxes {
  public:
   MemoryTextBoxes(std::initializer_list<std::pair<const std::string, std::string>> texts);
 

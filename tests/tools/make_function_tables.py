@@ -62,7 +62,7 @@ def Header(out, precision, includes):
     for include in includes:
         add(include)
         add("")
-    add("namespace function_tables {")
+    add("namespace caldeor::function_tables {")
     add("")
 
 
@@ -76,7 +76,7 @@ def Exp2TableLines():
         add("    %s," % U128(ScaledAt512Bits(lambda: mpf(2) ** (mpf(j) / 4096), 127)))
     add("};")
     add("")
-    add("}  // namespace function_tables")
+    add("}  // namespace caldeor::function_tables")
     return out
 
 
@@ -128,7 +128,7 @@ def ConstantLines():
         add("    " + ", ".join(digits[first:first + 4]) + ",")
     add("};")
     add("")
-    add("}  // namespace function_tables")
+    add("}  // namespace caldeor::function_tables")
     return out
 
 

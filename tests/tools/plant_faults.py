@@ -20,6 +20,11 @@ Only tests of values count: the comparisons of whole outputs with stored text (t
 README.md and docs/, the docstrings' examples, docs/validation.md, the view's pictures) are
 ctests of their own that this planter never runs, and the Python suite leaves out the pages' and
 docstrings' examples, so that a fault caught only by a changed example shows as let through.
+
+     python3 tests/tools/plant_faults.py --check [TOP]
+builds and plants nothing: says which faults' texts are no longer in the sources under TOP (the
+work tree's top when not named) exactly once, as a fault must be planted in one place; exit
+status 1 when one is not.
 """
 
 import os
@@ -425,7 +430,31 @@ def Failed(output):
     return sorted(names)
 
 
+def Unplantable(top):
+    """The faults whose text is not in their file exactly once, each with how often it is."""
+    found = []
+    for name, path, text, *_ in FAULTS:
+        try:
+            count = open(os.path.join(top, path), encoding="utf-8").read().count(text)
+        except OSError:
+            count = 0
+        if count != 1:
+            found.append((name, path, count))
+    return found
+
+
+def Check(top):
+    unplantable = Unplantable(top)
+    for name, path, count in unplantable:
+        print("%s: %s: its text is there %d times, not once" % (path, name, count))
+    return 1 if unplantable else 0
+
+
 def main():
+    if sys.argv[1:2] == ["--check"] and len(sys.argv) <= 3:
+        top = sys.argv[2] if len(sys.argv) == 3 else Run(
+            ["git", "rev-parse", "--show-toplevel"], os.getcwd()).stdout.strip()
+        return Check(top)
     arguments = sys.argv[1:]
     # --fault TEXT (again for more): only the faults whose names hold one of the texts.
     chosen = [arguments[i + 1] for i, a in enumerate(arguments[:-1]) if a == "--fault"]

@@ -18,6 +18,8 @@
 #include "ui/Unit2.h"
 #include "ui/program.h"
 
+using namespace caldeor;
+
 namespace {
 
 const char* const kMainInputs[] = {"Edit4", "Edit12", "Edit16", "Edit17"};

@@ -134,8 +134,8 @@ void WindowTest::ExpectNoBox() {
 
 void WindowTest::init() {
   // Every test starts as a new process would: zero state, then the window's own start-up.
-  Parameters = ModelParameters();
-  LastRun = RunState();
+  Parameters = caldeor::ModelParameters();
+  LastRun = caldeor::RunState();
   watcher_ = new ModalBoxWatcher();
   Application->CreateForm(Form2);
   Form2->show();

@@ -25,6 +25,8 @@
 #include "study/wall_distance.h"
 #include "study/window_commands.h"
 
+namespace caldeor::web {
+
 using emscripten::val;
 
 namespace {
@@ -251,3 +253,5 @@ EMSCRIPTEN_BINDINGS(caldeor_core_explorer_views) {
   emscripten::function("setEyePicture", &SetEyePicture);
   emscripten::function("rayFan", &RayFan);
 }
+
+}  // namespace caldeor::web

@@ -23,6 +23,8 @@
 #include "study/wall_distance.h"
 #include "study/window_commands.h"
 
+namespace caldeor::web {
+
 using emscripten::val;
 
 namespace {
@@ -185,3 +187,5 @@ EMSCRIPTEN_BINDINGS(caldeor_core_fit) {
   emscripten::function("fitAvailable", &FitAvailable);
   emscripten::function("namesMeasuredColumn", &NamesMeasured);
 }
+
+}  // namespace caldeor::web

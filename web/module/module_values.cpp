@@ -6,6 +6,8 @@
 
 #include "study/calibration.h"
 
+namespace caldeor::web {
+
 using emscripten::val;
 
 std::vector<std::string> KeysOf(const val& object) {
@@ -47,3 +49,5 @@ val Doubles(const std::vector<double>& values) {
   const val view(emscripten::typed_memory_view(values.size(), values.data()));
   return val::global("Float64Array").new_(view);
 }
+
+}  // namespace caldeor::web

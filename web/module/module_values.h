@@ -10,6 +10,8 @@
 
 #include "model/parameters.h"
 
+namespace caldeor::web {
+
 std::vector<std::string> KeysOf(const emscripten::val& object);
 
 // A parameter set from an object {T0, alpha, ...}; a name it lacks, or that is not a number,
@@ -20,3 +22,5 @@ emscripten::val FromParameters(const ModelParameters& parameters);
 emscripten::val Failed(const std::string& message, int line);
 
 emscripten::val Doubles(const std::vector<double>& values);
+
+}  // namespace caldeor::web

@@ -11,6 +11,8 @@
 #include "study/parameter_file.h"
 #include "study/set_case.h"
 
+namespace caldeor::web {
+
 using emscripten::val;
 
 namespace {
@@ -76,3 +78,5 @@ EMSCRIPTEN_BINDINGS(caldeor_core_set_files) {
   emscripten::function("readSetCase", &ReadSetCaseText);
   emscripten::function("writeSet", &WriteSet);
 }
+
+}  // namespace caldeor::web

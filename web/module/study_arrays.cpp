@@ -21,6 +21,8 @@
 #include "study/wall_distance.h"
 #include "study/window_commands.h"
 
+namespace caldeor::web {
+
 using emscripten::val;
 
 namespace {
@@ -146,3 +148,5 @@ val Study(const val& cases, const val& parameters, const val& wall) {
 EMSCRIPTEN_BINDINGS(caldeor_core_study_arrays) {
   emscripten::function("study", &Study);
 }
+
+}  // namespace caldeor::web

@@ -17,6 +17,8 @@
 #include "study/text_reading.h"
 #include "study/window_commands.h"
 
+namespace caldeor::web {
+
 using emscripten::val;
 
 namespace {
@@ -71,3 +73,5 @@ EMSCRIPTEN_BINDINGS(caldeor_core_units) {
   emscripten::function("boxValue", &BoxValue);
   emscripten::function("unitValue", &UnitValueOf);
 }
+
+}  // namespace caldeor::web

@@ -19,6 +19,8 @@
 #include "study/run_rules.h"
 #include "study/window_commands.h"
 
+namespace caldeor::web {
+
 using emscripten::val;
 
 namespace {
@@ -211,3 +213,5 @@ EMSCRIPTEN_BINDINGS(caldeor_core_window_commands) {
   emscripten::function("change", &Change);
   emscripten::function("test", &Test);
 }
+
+}  // namespace caldeor::web

@@ -15,6 +15,8 @@
 #include "study/run_rules.h"
 #include "study/text_reading.h"
 
+namespace caldeor::web {
+
 using emscripten::val;
 
 namespace {
@@ -86,3 +88,5 @@ EMSCRIPTEN_BINDINGS(caldeor_core_window_tables) {
   emscripten::function(
       "roundTripText", +[](double x) { return RoundTripText(x); });
 }
+
+}  // namespace caldeor::web

@@ -111,24 +111,42 @@ const anglesFile = join(tmpdir(), `caldeor-bench-angles-${process.pid}.csv`);
 writeFileSync(anglesFile, angles);
 await page.click("#fit-details summary");
 await page.fill("#fit-free", "alpha,a");
-async function PageFit(): Promise<number> {
+// In the page, from the picker's change event until the tables are drawn: the observer's callback
+// runs once the fit's answer is on the page, after the tables it draws in the same task. The
+// figure from Playwright's side adds its own round trips to chromium and the polling of
+// waitForFunction.
+await page.evaluate(() => {
+  const picker = document.getElementById("fit-file")!;
+  const marks = window as unknown as { fitChosen: number; fitShown: number[] };
+  marks.fitShown = [];
+  picker.addEventListener("change", () => (marks.fitChosen = performance.now()), { capture: true });
+  new MutationObserver(() => marks.fitShown.push(performance.now() - marks.fitChosen))
+    .observe(document.documentElement, { attributes: true, attributeFilter: ["data-fitted"] });
+});
+async function PageFit(): Promise<{ outside: number; inside: number }> {
   const before = await page.evaluate(() => document.documentElement.dataset.fitted ?? "0");
   const start = await page.evaluate(() => performance.now());
   await page.setInputFiles("#fit-file", { name: "angles.csv", mimeType: "text/csv", buffer: Buffer.from(angles) });
   await page.waitForFunction((before) => (document.documentElement.dataset.fitted ?? "0") !== before, before, { timeout: 120000 });
-  return (await page.evaluate(() => performance.now())) - start;
+  const outside = (await page.evaluate(() => performance.now())) - start;
+  const inside = await page.evaluate(() => (window as unknown as { fitShown: number[] }).fitShown.at(-1)!);
+  return { outside, inside };
 }
 function CliFit(): number {
   const start = performance.now();
   execFileSync(kCli, ["fit", "--measured", anglesFile, "--free", "alpha,a", "--format", "json"], { stdio: ["ignore", "pipe", "ignore"] });
   return performance.now() - start;
 }
-await PageFit(); // warm-up
+// The first fit, after the fit's section was opened (which starts its worker), then the rounds.
+const firstFit = await PageFit();
 const pageFits: number[] = [];
+const pageFitsInside: number[] = [];
 const cliFits: number[] = [];
 for (let round = 0; round < kRounds; ++round) {
   cliFits.push(CliFit());
-  pageFits.push(await PageFit());
+  const fit = await PageFit();
+  pageFits.push(fit.outside);
+  pageFitsInside.push(fit.inside);
 }
 await context.close();
 
@@ -161,5 +179,7 @@ if (desktop.length > 0) {
 }
 console.log(`First visit from localhost to ready: median ${Median(ready).toFixed(1)} ms, max ${Math.max(...ready).toFixed(1)} ms (20 visits, empty cache)`);
 console.log(`Transferred, gzip: first visit ${(visitBytes / 1024).toFixed(0)} KiB (${visited.sort().join(", ")}); everything the service worker keeps ${(keptBytes / 1024).toFixed(0)} KiB`);
-console.log(`Fit of alpha and a to 50 angles: page ${Median(pageFits).toFixed(0)} ms, caldeor-cli ${Median(cliFits).toFixed(0)} ms, ratio ${(Median(pageFits) / Median(cliFits)).toFixed(2)} (medians of ${kRounds} taking turns)`);
-console.log(`  rounds, page: ${pageFits.map((x) => x.toFixed(0)).join(" ")} ms; caldeor-cli: ${cliFits.map((x) => x.toFixed(0)).join(" ")} ms`);
+console.log(`Fit of alpha and a to 50 angles: in the page (file chosen to tables drawn) ${Median(pageFitsInside).toFixed(1)} ms, caldeor-cli ${Median(cliFits).toFixed(1)} ms, ratio ${(Median(pageFitsInside) / Median(cliFits)).toFixed(2)} (medians of ${kRounds} taking turns)`);
+console.log(`  from Playwright's side ${Median(pageFits).toFixed(1)} ms, ratio ${(Median(pageFits) / Median(cliFits)).toFixed(2)}`);
+console.log(`  the first fit after the section opened: in the page ${firstFit.inside.toFixed(1)} ms, from Playwright's side ${firstFit.outside.toFixed(1)} ms`);
+console.log(`  rounds, in the page: ${pageFitsInside.map((x) => x.toFixed(1)).join(" ")} ms; from Playwright: ${pageFits.map((x) => x.toFixed(0)).join(" ")} ms; caldeor-cli: ${cliFits.map((x) => x.toFixed(1)).join(" ")} ms`);

@@ -522,6 +522,35 @@ test("a fit of measurements shows caldeor-cli fit's JSON, number for number, by 
   await context.close();
 });
 
+// The fit's worker and its core load before the first file arrives, so that the first fit does
+// not wait for them: once the fit's section opens, or once a file is dragged over the page; and
+// a fit afterwards runs in that worker, starting no other.
+test("the fit's worker starts when its section opens or a file is dragged over the page", async () => {
+  const ways: [string, (page: Page) => Promise<unknown>][] = [
+    ["the section opened", (page) => page.click("#fit-details summary")],
+    ["a file dragged over the readouts", (page) => page.evaluate(() => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File(["flux,critical_angle\n"], "angles.csv", { type: "text/csv" }));
+      document.getElementById("readouts")!.dispatchEvent(new DragEvent("dragenter", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    })],
+  ];
+  for (const [way, warm] of ways) {
+    const { page, context } = await Open();
+    // The study's worker alone, until then.
+    assert.equal(page.workers().length, 1, way);
+    const started = page.waitForEvent("worker");
+    await warm(page);
+    const fitWorker = await started;
+    assert.match(fitWorker.url(), /explorer-worker\.js$/, way);
+    const before = await page.evaluate(() => document.documentElement.dataset.fitted ?? "0");
+    await page.setInputFiles("#fit-file", { name: "bad.csv", mimeType: "text/csv", buffer: Buffer.from("flux,critical_angle\n100,abc\n") });
+    await page.waitForFunction((before) => (document.documentElement.dataset.fitted ?? "0") !== before, before);
+    assert.match((await page.textContent("#fit-message")) ?? "", /^bad\.csv: line 2, critical_angle: /, way);
+    assert.equal(page.workers().length, 2, way);
+    await context.close();
+  }
+});
+
 test("the screenshots of a fit at a desktop's size, light and dark", async () => {
   mkdirSync(kOut, { recursive: true });
   const rows = execFileSync(kCli, ["--flux", "100:1000:100", "--height", "0.005", "--param", "alpha=6", "a=0.08", "-q"], { encoding: "utf8" })

@@ -11,7 +11,7 @@ import { worker, Ask } from "./channel.js";
 import { Study, lastFields } from "./study.js";
 import { lastCharts, curveFrame, FillTable, SetFlux } from "./chart_view.js";
 import { LookAgain, OpenEyePicture, ExportEyePicture, ExportEyeRays, FillEyeUnits, WireEyeUndo, RestoreEyeSettings } from "./eye.js";
-import { FitFile, OpenDropped, UseFit } from "./fit.js";
+import { FitFile, OpenDropped, UseFit, WarmFit } from "./fit.js";
 import { ApplyHelper, ShowVapour } from "./calibration_helpers.js";
 import { KeepCase, ClearKept, RestoreKept } from "./kept.js";
 import { Forget, kKeptKey, kStateKey, ReadKept, Recall, ReadoutsText } from "./stored_state.js";
@@ -79,6 +79,10 @@ async function Begin(): Promise<void> {
     if (file !== undefined) void FitFile(file);
   });
   $("fit-use").addEventListener("click", () => void UseFit());
+  $<HTMLDetailsElement>("fit-details").addEventListener("toggle", (event) => {
+    if ((event.target as HTMLDetailsElement).open) WarmFit();
+  });
+  document.addEventListener("dragenter", WarmFit);
   $("clear-kept").addEventListener("click", ClearKept);
   $("undo").addEventListener("click", () => void Restore(-1));
   $("redo").addEventListener("click", () => void Restore(1));

@@ -46,21 +46,30 @@ function FillTable(table: HTMLTableElement, head: string[], rows: string[][], ke
 // A measurement file fitted from the boxes' parameters, in a worker of its own (a fit takes
 // seconds); the result as caldeor-cli fit --format json has it.
 let fitChannel: Channel | null = null;
+// After how long a fit is said to be under way, ms.
+const kFittingSaid = 200;
 let lastFit: FitAnswer | null = null;
+
+// The fit's worker started, and its core loading, before a file comes: when the fit's section
+// opens or a file is dragged over the page, so that the first fit does not wait for them.
+export function WarmFit(): Channel {
+  return (fitChannel ??= new Channel());
+}
 
 export async function FitFile(file: File): Promise<void> {
   const message = $("fit-message");
-  message.textContent = "";
+  if (message.textContent !== "") message.textContent = "";
   if (file.size > 16 << 20) {
     message.textContent = `${file.name}: the file is larger than ${16 << 20} bytes, which no measurement file is`;
     return;
   }
   const text = await file.text();
   const { boxes, parameters } = Boxes();
-  $("fit-summary").textContent = `Fitting ${file.name}…`;
   $<HTMLButtonElement>("fit-use").disabled = true;
-  fitChannel ??= new Channel();
-  const answer = await fitChannel.Ask<FitAnswer>({
+  // Said only of a fit that takes a while: a frame drawn for the words alone would hold up the
+  // page's handling of a quick fit's answer by a whole layout and paint of the page.
+  const fitting = setTimeout(() => ($("fit-summary").textContent = `Fitting ${file.name}…`), kFittingSaid);
+  const answer = await WarmFit().Ask<FitAnswer>({
     kind: "fit",
     text,
     boxes,
@@ -68,6 +77,7 @@ export async function FitFile(file: File): Promise<void> {
     free: InputBox("fit-free").value,
     maxIterations: Math.trunc(Number(InputBox("fit-iterations").value)) || 100,
   });
+  clearTimeout(fitting);
   lastFit = answer;
   document.documentElement.dataset.fitted = String(Number(document.documentElement.dataset.fitted ?? 0) + 1);
   const tables = ["fit-parameters", "fit-correlation", "fit-residuals"].map((id) => $<HTMLTableElement>(id));
