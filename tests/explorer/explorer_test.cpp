@@ -257,6 +257,8 @@ class ExplorerTest : public QObject, public ExplorerFixture {
  private:
   void SetCase(const QString& flux, const QString& height, const QString& pressure,
                const QString& angle, const QString& wall = {});
+  // Types the current data row's case into the boxes; caldeor-cli's row for the same case.
+  QMap<QString, QString> TypeTheRowsCase();
   void TypeParameter(const char* name, const QString& text);
   void ShowTab(const QString& title);
   void Click(const char* button);
@@ -392,14 +394,19 @@ void ExplorerTest::readoutsEqualTheCommandLine_data() {
 
 // The beam plot marks the turning point only on the beam's drawn path: a wall before it stops the
 // beam there, so a mark beyond the wall would show a turn the beam never makes.
-void ExplorerTest::turningPointIsMarkedOnlyWhereTheBeamGoes() {
+QMap<QString, QString> ExplorerTest::TypeTheRowsCase() {
   QFETCH(QString, flux);
   QFETCH(QString, height);
   QFETCH(QString, pressure);
   QFETCH(QString, angle);
   QFETCH(QString, wall);
   SetCase(flux, height, pressure, angle, wall);
-  const QMap<QString, QString> row = ExpectedRow(flux, height, pressure, angle, wall);
+  return ExpectedRow(flux, height, pressure, angle, wall);
+}
+
+void ExplorerTest::turningPointIsMarkedOnlyWhereTheBeamGoes() {
+  QFETCH(QString, wall);
+  const QMap<QString, QString> row = TypeTheRowsCase();
   QVERIFY2(!row.isEmpty(), "no expected row");
   const QString turning = row["turning_distance"];
   const bool marked =
@@ -421,13 +428,8 @@ void ExplorerTest::turningPointIsMarkedOnlyWhereTheBeamGoes() {
 }
 
 void ExplorerTest::readoutsEqualTheCommandLine() {
-  QFETCH(QString, flux);
-  QFETCH(QString, height);
-  QFETCH(QString, pressure);
-  QFETCH(QString, angle);
   QFETCH(QString, wall);
-  SetCase(flux, height, pressure, angle, wall);
-  const QMap<QString, QString> row = ExpectedRow(flux, height, pressure, angle, wall);
+  const QMap<QString, QString> row = TypeTheRowsCase();
   QVERIFY2(!row.isEmpty(), "no expected row");
 
   const QString none = QStringLiteral("–");
