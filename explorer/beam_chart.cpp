@@ -162,7 +162,10 @@ void BeamChart::ShowBeam(const BeamStudy& study, const std::vector<PathPoint>& p
   } else {
     wall_->clear();
   }
-  if (study.turningHeight && study.turningDistance) {
+  // A wall before the turning point stops the beam there: no turn to mark.
+  const bool turnsBeforeTheWall =
+      study.turningDistance && (!wallDistance || *study.turningDistance <= *wallDistance);
+  if (study.turningHeight && turnsBeforeTheWall) {
     turning_->replace(
         QList<QPointF>{{*study.turningDistance, *study.turningHeight * kMillimetresPerMetre}});
   } else {

@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScatterSeries>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -184,6 +185,8 @@ class ExplorerTest : public QObject, public ExplorerFixture {
   void titleIsTheExplorers();
   void readoutsEqualTheCommandLine_data();
   void readoutsEqualTheCommandLine();
+  void turningPointIsMarkedOnlyWhereTheBeamGoes_data() { readoutsEqualTheCommandLine_data(); }
+  void turningPointIsMarkedOnlyWhereTheBeamGoes();
   void boxesShowTheStoredValue_data();
   void boxesShowTheStoredValue();
   void boxesWriteTheirValuesAsTheWindowDoes_data();
@@ -254,6 +257,8 @@ class ExplorerTest : public QObject, public ExplorerFixture {
  private:
   void SetCase(const QString& flux, const QString& height, const QString& pressure,
                const QString& angle, const QString& wall = {});
+  // Types the current data row's case into the boxes; caldeor-cli's row for the same case.
+  QMap<QString, QString> TypeTheRowsCase();
   void TypeParameter(const char* name, const QString& text);
   void ShowTab(const QString& title);
   void Click(const char* button);
@@ -387,14 +392,43 @@ void ExplorerTest::readoutsEqualTheCommandLine_data() {
                                          << "50";
 }
 
-void ExplorerTest::readoutsEqualTheCommandLine() {
+// The beam plot marks the turning point only on the beam's drawn path: a wall before it stops the
+// beam there, so a mark beyond the wall would show a turn the beam never makes.
+QMap<QString, QString> ExplorerTest::TypeTheRowsCase() {
   QFETCH(QString, flux);
   QFETCH(QString, height);
   QFETCH(QString, pressure);
   QFETCH(QString, angle);
   QFETCH(QString, wall);
   SetCase(flux, height, pressure, angle, wall);
-  const QMap<QString, QString> row = ExpectedRow(flux, height, pressure, angle, wall);
+  return ExpectedRow(flux, height, pressure, angle, wall);
+}
+
+void ExplorerTest::turningPointIsMarkedOnlyWhereTheBeamGoes() {
+  QFETCH(QString, wall);
+  const QMap<QString, QString> row = TypeTheRowsCase();
+  QVERIFY2(!row.isEmpty(), "no expected row");
+  const QString turning = row["turning_distance"];
+  const bool marked =
+      !turning.isEmpty() && (wall.isEmpty() || turning.toDouble() <= wall.toDouble());
+
+  auto* view = Find<QChartView>("beam_plot");
+  QVERIFY(view);
+  QScatterSeries* mark = nullptr;
+  for (QAbstractSeries* series : view->chart()->series()) {
+    auto* scatter = qobject_cast<QScatterSeries*>(series);
+    if (scatter && scatter->name() == QStringLiteral("Turning point")) mark = scatter;
+  }
+  QVERIFY(mark);
+  QCOMPARE(mark->count(), marked ? 1 : 0);
+  if (marked) {
+    QCOMPARE(mark->at(0).x(), turning.toDouble());
+    QCOMPARE(mark->at(0).y(), row["turning_height"].toDouble() * 1000.0);
+  }
+}
+
+void ExplorerTest::readoutsEqualTheCommandLine() {
+  const QMap<QString, QString> row = TypeTheRowsCase();
   QVERIFY2(!row.isEmpty(), "no expected row");
 
   const QString none = QStringLiteral("–");

@@ -9,12 +9,13 @@ import type { SetAnswer, StartAnswer } from "./protocol.js";
 import { kColumns, $, start, SetStart, InputBox, Alert, CurrentAlert, Status, StudyMessage } from "./page.js";
 import { OnLanguage, StartLanguage, t } from "./language.js";
 import { worker, Ask } from "./channel.js";
-import { Study } from "./study.js";
+import { Study, lastFields } from "./study.js";
 import { lastCharts, curveFrame, FillTable, SetFlux } from "./chart_view.js";
 import { LookAgain, OpenEyePicture, ExportEyePicture, ExportEyeRays, FillEyeUnits, WireEyeUndo, RestoreEyeSettings } from "./eye.js";
 import { FitFile, OpenDropped, UseFit, WarmFit } from "./fit.js";
 import { ApplyHelper, ShowVapour } from "./calibration_helpers.js";
-import { KeepCase, ClearKept } from "./kept.js";
+import { KeepCase, ClearKept, RestoreKept } from "./kept.js";
+import { Forget, kKeptKey, kStateKey, ReadKept, Recall, ReadoutsText } from "./stored_state.js";
 import { SetRecordNext, Restore } from "./undo.js";
 import { ExportChart } from "./chart_export.js";
 import { ApplySet, ReadSetText, OpenFile, SaveSet, ExportCsv, CopyLink } from "./files.js";
@@ -97,7 +98,10 @@ async function Begin(): Promise<void> {
     // Nothing changes behind the guide or About.
     if (document.querySelector("dialog[open]") !== null) return;
     const key = event.key.toLowerCase();
-    if (key === "z" || key === "y") {
+    if (key === "c" && event.shiftKey) {
+      event.preventDefault();
+      void CopyReadouts();
+    } else if (key === "z" || key === "y") {
       event.preventDefault();
       const step = key === "y" || event.shiftKey ? 1 : -1;
       // Within the observer's view, its own history; elsewhere the page's.
@@ -111,6 +115,8 @@ async function Begin(): Promise<void> {
   }
   for (const form of document.querySelectorAll("form")) form.addEventListener("submit", (event) => event.preventDefault());
   $("copy-link").addEventListener("click", () => void CopyLink());
+  $("copy-readouts").addEventListener("click", () => void CopyReadouts());
+  $("forget").addEventListener("click", ForgetState);
   $("save-set").addEventListener("click", () => void SaveSet());
   $("export-csv").addEventListener("click", ExportCsv);
   const picker = $<HTMLInputElement>("open-file");
@@ -189,25 +195,76 @@ async function Begin(): Promise<void> {
     holder.setAttribute("aria-label", details.querySelector("summary")!.textContent ?? "");
   }
   // The state from the link, through the set file's reading; a refused link starts from the
-  // defaults, with its message.
+  // defaults, with its message. Without a link, the state last shown here, read the same way.
   const defaults: SetAnswer = { parameters: start.parameters, inputs: {} };
   const fragment = location.hash;
   const reading = SetTextOfFragment(fragment);
+  const notes: (() => string)[] = [];
   if ("message" in reading) {
     const message = reading.message;
-    Alert(() => t("link.startsFromDefaults", { message: t("link.refused", { message: StudyMessage(message)() }) }));
+    notes.push(() => t("link.startsFromDefaults", { message: t("link.refused", { message: StudyMessage(message)() }) }));
     history.replaceState(null, "", location.pathname);
     await ApplySet(defaults);
-  } else if (reading.text === "") {
-    await ApplySet(defaults);
-  } else if (!(await ReadSetText(reading.text, (message) => t("link.refused", { message })))) {
-    const refused = CurrentAlert();
-    Alert(() => t("link.startsFromDefaults", { message: refused() }));
-    await ApplySet(defaults);
+  } else if (reading.text !== "") {
+    if (!(await ReadSetText(reading.text, (message) => t("link.refused", { message })))) {
+      const refused = CurrentAlert();
+      notes.push(() => t("link.startsFromDefaults", { message: refused() }));
+      await ApplySet(defaults);
+    }
+  } else {
+    const stored = Recall(kStateKey);
+    const kept = stored === null ? null : SetTextOfFragment(stored);
+    if (kept === null || (!("message" in kept) && kept.text === "")) {
+      await ApplySet(defaults);
+    } else if ("message" in kept) {
+      const message = kept.message;
+      notes.push(() => t("link.startsFromDefaults", { message: t("state.dropped", { message: StudyMessage(message)() }) }));
+      Forget(kStateKey);
+      await ApplySet(defaults);
+    } else if (!(await ReadSetText(kept.text, (message) => t("state.dropped", { message })))) {
+      const refused = CurrentAlert();
+      notes.push(() => t("link.startsFromDefaults", { message: refused() }));
+      Forget(kStateKey);
+      await ApplySet(defaults);
+    }
   }
+  // The kept cases last shown here, each refused on its own if broken.
+  const keptText = Recall(kKeptKey);
+  if (keptText !== null) {
+    const cases = ReadKept(keptText);
+    if ("message" in cases) {
+      const message = cases.message;
+      notes.push(() => t("state.keptDropped", { message }));
+      Forget(kKeptKey);
+    } else {
+      const refused = [...cases.refused, ...(await RestoreKept(cases.cases))];
+      if (refused.length > 0) notes.push(() => t("state.someKeptDropped", { list: refused.map((r) => StudyMessage(r)()).join("; ") }));
+    }
+  }
+  if (notes.length > 0) Alert(() => notes.map((note) => note()).join(" "));
   if ("serviceWorker" in navigator) {
     navigator.serviceWorker.register("sw.js").catch(() => Status(() => t("offline.none")));
   }
+}
+
+// The readouts on the clipboard, a line each, as the desktop explorer copies them.
+async function CopyReadouts(): Promise<void> {
+  const rows = kColumns.map((column) => [column, lastFields?.[kColumns.indexOf(column)] ?? "", kReadoutUnits[column] ?? ""] as const);
+  const text = ReadoutsText(rows, lastFields === null ? $("case-message").textContent ?? "" : "");
+  try {
+    await navigator.clipboard.writeText(text);
+    Status(() => t("readouts.copied"));
+  } catch {
+    Status(() => t("readouts.clipboardRefused"));
+  }
+}
+
+// Nothing of this site stays in the browser: the state and the kept cases it remembered go, and
+// this page remembers the next ones again.
+function ForgetState(): void {
+  Forget(kStateKey);
+  Forget(kKeptKey);
+  Status(() => t("state.forgotten"));
 }
 
 worker.onerror = () => {

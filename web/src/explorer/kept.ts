@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Caldeor Explorer's page: the kept cases and their differences from the current one.
-import type { CaseCharts } from "./protocol.js";
-import { kColumns, $, Alert } from "./page.js";
-import { lastFields, FieldText } from "./study.js";
+import type { Box, BoxName, CaseAnswer, CaseCharts, SetAnswer } from "./protocol.js";
+import { LinkFragment, kInputNames, kParameterNames } from "./link_state.js";
+import { kColumns, $, Alert, start } from "./page.js";
+import { lastFields, LinkValues, FieldText } from "./study.js";
 import { lastCharts, Draw } from "./chart_view.js";
+import { Ask } from "./channel.js";
+import { KeptText, kKeptKey, Remember, type ReadCase } from "./stored_state.js";
 import { OnLanguage, Shown, t } from "./language.js";
 import { kReadoutUnits } from "./descriptions.js";
 
@@ -11,6 +14,8 @@ import { kReadoutUnits } from "./descriptions.js";
 // Up to five cases kept beside the current one: drawn in every chart, and compared column by
 // column with the current case.
 interface KeptCase {
+  label: string; // as the browser remembers it; the page shows its own, in its language
+  link: string; // its state as a link's fragment, as the browser remembers it
   fields: string[];
   charts: CaseCharts;
 }
@@ -25,14 +30,61 @@ export function KeepCase(): void {
     return;
   }
   if (kept.length === kMaxKept) kept.shift();
-  kept.push({ fields: lastFields, charts: lastCharts });
+  const [flux, height, pressure, angle] = lastFields;
+  kept.push({
+    label: `${kept.length + 1}: JQ ${flux}, h ${height}, P ${pressure}, Teta ${angle}`,
+    link: LinkFragment(LinkValues()),
+    fields: lastFields,
+    charts: lastCharts,
+  });
+  Renumber();
+  RememberKept();
   Draw(lastCharts);
+}
+
+function Renumber(): void {
+  kept.forEach((k, i) => (k.label = `${i + 1}` + k.label.slice(Math.max(0, k.label.indexOf(":")))));
+}
+function RememberKept(): void {
+  Remember(kKeptKey, KeptText(kept));
+}
+
+// The kept cases the browser remembered, each read as a link is and studied; one the study
+// refuses is left out, with its reason in the list returned.
+export async function RestoreKept(cases: readonly ReadCase[]): Promise<string[]> {
+  const refused: string[] = [];
+  for (const [i, stored] of cases.entries()) {
+    const set = await Ask<SetAnswer>({ kind: "readSet", text: stored.text });
+    if (set.failure !== undefined || set.parameters === undefined) {
+      refused.push(`kept case ${i + 1}: ${set.failure?.message ?? "it cannot be read"}`);
+      continue;
+    }
+    // The values in the Run's units, each the first of its menu.
+    const unit = (name: string) => (document.getElementById(`${name}-unit`) as HTMLSelectElement | null)?.options[0]?.value ?? "";
+    const texts = await Ask<string[]>({ kind: "texts", values: kParameterNames.map((name) => set.parameters![name]!) });
+    const boxes = {} as Record<BoxName, Box>;
+    for (const name of kInputNames) boxes[name] = { text: set.inputs?.[name] ?? (name === "wall" ? "" : start.starts[name] ?? ""), unit: unit(name) };
+    const parameters: Record<string, Box> = {};
+    kParameterNames.forEach((name, p) => (parameters[name] = { text: texts[p]!, unit: unit(name) }));
+    const answer = await Ask<CaseAnswer>({ kind: "case", boxes, parameters });
+    if (answer.fields === null || answer.charts === null) {
+      refused.push(`kept case ${i + 1}: ${answer.message ?? Object.values(answer.errors).find((m) => m) ?? "it cannot be studied"}`);
+      continue;
+    }
+    kept.push({ label: stored.label, link: stored.link, fields: answer.fields, charts: answer.charts });
+  }
+  Renumber();
+  RememberKept();
+  if (lastCharts !== null) Draw(lastCharts);
+  else ShowDifferences();
+  return refused;
 }
 
 OnLanguage(ShowDifferences);
 
 export function ClearKept(): void {
   kept = [];
+  RememberKept();
   if (lastCharts !== null) Draw(lastCharts);
   else ShowDifferences();
 }

@@ -11,6 +11,7 @@ import { EyeField, LookAgain } from "./eye.js";
 import { recordNext, SetRecordNext, Record } from "./undo.js";
 import { AnnounceOutcome, PostponeAnnouncement } from "./announcement.js";
 import { Say } from "./descriptions.js";
+import { kStateKey, Remember } from "./stored_state.js";
 
 export let lastTexts: Record<string, string> = {}; // each value in the Run's unit, as last studied
 export let lastFields: string[] | null = null;
@@ -92,7 +93,9 @@ function Show(answer: CaseAnswer): void {
   lastFields = answer.fields;
   if (answer.fields !== null) {
     lastTexts = answer.texts;
-    history.replaceState(null, "", LinkFragment(LinkValues()));
+    const fragment = LinkFragment(LinkValues());
+    history.replaceState(null, "", fragment);
+    Remember(kStateKey, fragment);
     if (recordNext) Record();
     SetRecordNext(false);
   }

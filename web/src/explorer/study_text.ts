@@ -33,6 +33,7 @@ const kKnown: Known[] = [
   { pattern: /^frost point: (.*)$/s, key: "air.frostPointFailed", names: ["message"], nested: "message" },
   { pattern: /^'(.*)' is not a whole number of pixels, 2 \.\.\. (\d+)$/s, key: "eye.notSide", names: ["text", "most"] },
   { pattern: /^Open or drop a picture for the target\.$/, key: "eye.noTarget", names: [] },
+  { pattern: /^kept case (\d+): (.*)$/s, key: "state.keptCase", names: ["number", "message"], nested: "message" },
   { pattern: /^the core did not load: (.*)$/s, key: "study.coreFailed", names: ["message"] },
   { pattern: /^converged: a further step would lower chi\^2 by less than (\S+) of its value per degree of freedom$/, key: "fit.reason.convergedPerDof", names: ["bound"] },
   { pattern: /^converged: a further step would lower chi\^2 by less than (\S+)$/, key: "fit.reason.converged", names: ["bound"] },
