@@ -15,6 +15,7 @@
 #include "commands/number_text.h"
 #include "study/fit_arithmetic.h"
 #include "study/gsl_owners.h"
+#include "study/fit_problem.h"
 #include "study/jacobian_analysis.h"
 #include "study/measurement_model.h"
 
@@ -22,15 +23,6 @@ namespace caldeor {
 
 namespace {
 
-// The step of the central differences in the fit's variables: a relative step for parameters
-// fitted through their logarithm. Large enough that the profile offset's bisection, which
-// moves in steps of 7e-9 m, leaves the differences a per mille of error at most; small enough
-// that the curvature leaves less.
-constexpr double kDifferenceStep = 1e-3;
-// The scale below which b's step does not shrink, K/atm^2.
-constexpr double kLinearStepFloor = 1e-2;
-// Stands for a value the study does not give at a trial point: any step there is refused.
-constexpr double kRefused = 1e100;
 // Converged once a Gauss-Newton step would lower chi^2 by less than this (in units of the
 // residuals' variance when no sigma is given): the parameters then lie within a thousandth of
 // their standard errors of the minimum.
@@ -39,187 +31,6 @@ constexpr double kConvergedDecrease = 1e-6;
 // is below this, or below what the model's own resolution hides: the profile offset's
 // bisection resolves 7e-9 m, which leaves the study's values uncertain by about a millionth.
 constexpr double kResolvedDecrease = 1e-2;
-constexpr double kModelResolution = 1e-6;
-
-bool KeptPositive(const FreeParameter& parameter) {
-  return parameter.member != &ModelParameters::b;
-}
-
-
-// One measured value: where it is in the set.
-struct Entry {
-  size_t row;
-  size_t value;
-};
-
-class Problem {
- public:
-  Problem(const MeasurementSet& measurements, const ModelParameters& start,
-          const std::vector<FreeParameter>& free)
-      : measurements_(measurements), start_(start), free_(free) {
-    for (size_t r = 0; r < measurements.rows.size(); ++r) {
-      for (size_t v = 0; v < measurements.rows[r].values.size(); ++v) entries_.push_back({r, v});
-    }
-  }
-
-  size_t N() const { return entries_.size(); }
-  size_t P() const { return free_.size(); }
-
-  double ToVariable(size_t j, double value) const {
-    return KeptPositive(free_[j]) ? FitLog(value) : value;
-  }
-  double FromVariable(size_t j, double x) const { return KeptPositive(free_[j]) ? FitExp(x) : x; }
-
-  ModelParameters At(const gsl_vector* x) const {
-    ModelParameters parameters = start_;
-    for (size_t j = 0; j < P(); ++j)
-      parameters.*(free_[j].member) = FromVariable(j, gsl_vector_get(x, j));
-    return parameters;
-  }
-
-  double Sigma(const Entry& e) const {
-    const auto& sigma = measurements_.rows[e.row].values[e.value].sigma;
-    return sigma ? *sigma : 1.0;
-  }
-
-  // The residuals at x; false when the study does not give every value there, whose first
-  // reason is then in why. The study is deterministic, so the last evaluations at unmoved
-  // points are kept and given again for the same x, bit for bit: GSL evaluates the residuals at
-  // a step's point before the Jacobian there, and the fit looks at that point again for its
-  // resolution and its residuals.
-  bool Residuals(const gsl_vector* x, double* f, std::string* why = nullptr,
-                 std::vector<std::optional<double>>* models = nullptr) const {
-    const Evaluation& e = Evaluated(x);
-    std::copy(e.f.begin(), e.f.end(), f);
-    if (why && !e.complete) *why = e.why;
-    if (models) models->insert(models->end(), e.models.begin(), e.models.end());
-    return e.complete;
-  }
-
-  // The residuals at a point the Jacobian's differences move to, which is not kept.
-  bool MovedResiduals(const gsl_vector* x, double* f) const {
-    Evaluation e;
-    Evaluate(x, e);
-    std::copy(e.f.begin(), e.f.end(), f);
-    return e.complete;
-  }
-
-  // What the model's resolution alone leaves of chi^2 at x.
-  double ResolutionFloor(const gsl_vector* x) const {
-    std::vector<double> f(N());
-    std::vector<std::optional<double>> models;
-    Residuals(x, f.data(), nullptr, &models);
-    double sum = 0;
-    for (size_t i = 0; i < N(); ++i) {
-      if (!models[i]) continue;
-      const double unresolved = kModelResolution * *models[i] / Sigma(entries_[i]);
-      sum += unresolved * unresolved;
-    }
-    return sum;
-  }
-
-  double Step(size_t j, double x) const {
-    return KeptPositive(free_[j]) ? kDifferenceStep
-                                  : kDifferenceStep * std::max(std::fabs(x), kLinearStepFloor);
-  }
-
-  const MeasurementSet& Measurements() const { return measurements_; }
-  const std::vector<Entry>& Entries() const { return entries_; }
-  const std::vector<FreeParameter>& Free() const { return free_; }
-
- private:
-  struct Evaluation {
-    std::vector<double> x;
-    std::vector<double> f;
-    std::vector<std::optional<double>> models;
-    bool complete = true;
-    std::string why;
-  };
-
-  void Evaluate(const gsl_vector* x, Evaluation& e) const {
-    const ModelParameters parameters = At(x);
-    e.x.resize(P());
-    for (size_t j = 0; j < P(); ++j) e.x[j] = gsl_vector_get(x, j);
-    e.f.assign(N(), 0.0);
-    e.models.clear();
-    e.models.reserve(N());
-    e.complete = true;
-    e.why.clear();
-    size_t i = 0;
-    for (const MeasuredRow& row : measurements_.rows) {
-      const std::vector<ModelValue> values = ModelValues(row, parameters);
-      for (size_t v = 0; v < values.size(); ++v, ++i) {
-        e.models.push_back(values[v].value);
-        if (!values[v].value) {
-          if (e.complete) {
-            e.why = "line " + std::to_string(row.line) + ", " +
-                    std::string(ColumnOf(row.values[v].quantity)) + ": " + values[v].why;
-          }
-          e.complete = false;
-          e.f[i] = kRefused;
-          continue;
-        }
-        e.f[i] = (*values[v].value - row.values[v].value) / Sigma(entries_[i]);
-      }
-    }
-  }
-
-  // The kept evaluation at exactly x (the same bits), or a new one in place of the older kept.
-  const Evaluation& Evaluated(const gsl_vector* x) const {
-    for (const Evaluation& e : kept_) {
-      bool same = e.x.size() == P();
-      for (size_t j = 0; same && j < P(); ++j) {
-        const double xj = gsl_vector_get(x, j);
-        same = std::memcmp(&e.x[j], &xj, sizeof xj) == 0;
-      }
-      if (same) return e;
-    }
-    std::swap(kept_[0], kept_[1]);
-    Evaluate(x, kept_[1]);
-    return kept_[1];
-  }
-
-  const MeasurementSet& measurements_;
-  ModelParameters start_;
-  std::vector<FreeParameter> free_;
-  std::vector<Entry> entries_;
-  mutable std::array<Evaluation, 2> kept_;
-};
-
-int EvaluateResiduals(const gsl_vector* x, void* data, gsl_vector* f) {
-  static_cast<const Problem*>(data)->Residuals(x, f->data);
-  return GSL_SUCCESS;
-}
-
-// Central differences, one-sided where the study gives no value on one side.
-int EvaluateJacobian(const gsl_vector* x, void* data, gsl_matrix* J) {
-  const auto* problem = static_cast<const Problem*>(data);
-  const size_t n = problem->N(), p = problem->P();
-  std::vector<double> centre(n), plus(n), minus(n);
-  problem->Residuals(x, centre.data());
-  GslVector moved(gsl_vector_alloc(p));
-  for (size_t j = 0; j < p; ++j) {
-    const double xj = gsl_vector_get(x, j);
-    const double h = problem->Step(j, xj);
-    gsl_vector_memcpy(moved.get(), x);
-    gsl_vector_set(moved.get(), j, xj + h);
-    const bool up = problem->MovedResiduals(moved.get(), plus.data());
-    gsl_vector_set(moved.get(), j, xj - h);
-    const bool down = problem->MovedResiduals(moved.get(), minus.data());
-    for (size_t i = 0; i < n; ++i) {
-      double d = 0;
-      if (up && down) {
-        d = (plus[i] - minus[i]) / (2 * h);
-      } else if (up) {
-        d = (plus[i] - centre[i]) / h;
-      } else if (down) {
-        d = (centre[i] - minus[i]) / h;
-      }
-      gsl_matrix_set(J, i, j, d);
-    }
-  }
-  return GSL_SUCCESS;
-}
 
 std::string NameList(const std::vector<FreeParameter>& free, const std::vector<int>& columns) {
   std::string names;
