@@ -184,3 +184,15 @@ export async function OpenErrorBox(page: Page): Promise<{ title: string; text: s
     };
   });
 }
+
+// A set dropped on the page, as a file dragged from the desktop.
+export async function Drop(page: Page, name: string, text: string): Promise<void> {
+  await page.evaluate(
+    ([name, text]) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([text!], name!, { type: "text/plain" }));
+      document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    },
+    [name, text],
+  );
+}
