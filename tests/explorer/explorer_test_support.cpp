@@ -2,6 +2,7 @@
 #include "explorer_test_support.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -87,6 +88,15 @@ void ExplorerFixture::TypeParameter(const char* name, const QString& text) {
   QTest::keyClick(box, Qt::Key_Delete);
   QTest::keyClicks(box, text);
   QTest::keyClick(box, Qt::Key_Return);
+}
+
+void ExplorerFixture::ChooseLanguage(const char* code) {
+  QAction* action = window_->findChild<QAction*>(QStringLiteral("language_") + code);
+  QVERIFY(action);
+  action->trigger();
+  // The change reaches the windows as a posted event.
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
 }
 
 QString ExplorerFixture::Readout(const QString& key) const {

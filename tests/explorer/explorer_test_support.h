@@ -66,6 +66,8 @@ class ExplorerFixture {
   // Replaces a parameter's text as typed, ended with Return, on whichever tab is shown.
   void TypeParameter(const char* name, const QString& text);
   QString Readout(const QString& key) const;
+  // Chooses a language in Settings ▸ Language by its code ("de", "system"), as a user does.
+  void ChooseLanguage(const char* code);
 
   QTemporaryDir files_;
   std::unique_ptr<caldeor::explorer::ExplorerWindow> window_;

@@ -49,19 +49,9 @@ class LanguageLayoutTest : public QObject, public ExplorerFixture {
   void noTextIsCutOrElided();
 
  private:
-  void Choose(const char* code);
   static QStringList CutTexts(QWidget* top);
   static QStringList OffTheScreen(QWidget* dialog);
 };
-
-void LanguageLayoutTest::Choose(const char* code) {
-  QAction* action = window_->findChild<QAction*>(QStringLiteral("language_") + code);
-  QVERIFY(action);
-  action->trigger();
-  // The change reaches the windows as a posted event.
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-}
 
 void LanguageLayoutTest::noTextIsCutOrElided_data() {
   QTest::addColumn<QString>("code");
@@ -84,7 +74,7 @@ void LanguageLayoutTest::noTextIsCutOrElided() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   } else {
-    Choose(language.constData());
+    ChooseLanguage(language.constData());
   }
   // The longest texts a case gives: bent back, a wall met; typed with the language's comma.
   const QLocale typed = window_->locale();

@@ -61,18 +61,8 @@ class LanguageTest : public QObject, public ExplorerFixture {
   void stepsToUndoAreNamedInTheLanguageShown();
 
  private:
-  void Choose(const char* code);
   QChart* Chart(const char* name) const { return Find<QChartView>(name)->chart(); }
 };
-
-void LanguageTest::Choose(const char* code) {
-  QAction* action = window_->findChild<QAction*>(QStringLiteral("language_") + code);
-  QVERIFY(action);
-  action->trigger();
-  // The change reaches the windows as a posted event.
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-}
 
 void LanguageTest::menuChangesTheLanguageAtOnce_data() {
   QTest::addColumn<QString>("code");
@@ -133,7 +123,7 @@ void LanguageTest::menuChangesTheLanguageAtOnce() {
   QCOMPARE(englishMenus, (QStringList{"&File", "&Edit", "&Settings", "Too&ls", "&Help"}));
   const int steps = window_->UndoStack()->count();
 
-  Choose(code.toLatin1().constData());
+  ChooseLanguage(code.toLatin1().constData());
   QStringList shown;
   for (QAction* menu : window_->menuBar()->actions()) shown << menu->text();
   QCOMPARE(shown, menus);
@@ -157,7 +147,7 @@ void LanguageTest::menuChangesTheLanguageAtOnce() {
   // A language is a way of showing: nothing to undo.
   QCOMPARE(window_->UndoStack()->count(), steps);
 
-  Choose("en");
+  ChooseLanguage("en");
   QStringList back;
   for (QAction* menu : window_->menuBar()->actions()) back << menu->text();
   QCOMPARE(back, englishMenus);
@@ -166,7 +156,7 @@ void LanguageTest::menuChangesTheLanguageAtOnce() {
 }
 
 void LanguageTest::languageChoiceIsRemembered() {
-  Choose("fr");
+  ChooseLanguage("fr");
   QCOMPARE(QSettings().value("language").toString(), QStringLiteral("fr"));
   QCOMPARE(SavedLanguage(), Language::French);
   // The next window starts in it, with its entry checked.
@@ -176,12 +166,12 @@ void LanguageTest::languageChoiceIsRemembered() {
   QCOMPARE(window_->menuBar()->actions().first()->text(), QStringLiteral("&Fichier"));
   QVERIFY(window_->findChild<QAction*>("language_fr")->isChecked());
   QVERIFY(!window_->findChild<QAction*>("language_system")->isChecked());
-  Choose("system");
+  ChooseLanguage("system");
   QCOMPARE(SavedLanguage(), Language::System);
 }
 
 void LanguageTest::setSavedInGermanOpensInEnglish() {
-  Choose("de");
+  ChooseLanguage("de");
   // Typed as a German types: decimal commas in the boxes.
   Type("flux", "500");
   Type("height", "0,007");
@@ -202,7 +192,7 @@ void LanguageTest::setSavedInGermanOpensInEnglish() {
   QVERIFY2(!text.contains(QRegularExpression("\\d,\\d")), qPrintable(text));
   const QString germanTurning = Readout("turning_height");
 
-  Choose("en");
+  ChooseLanguage("en");
   window_.reset();
   QSettings().clear();
   window_ = std::make_unique<ExplorerWindow>();
@@ -261,12 +251,12 @@ void LanguageTest::studyMessagesAreShownInTheLanguage() {
   QFETCH(QString, code);
   QFETCH(QString, message);
   QFETCH(QString, shown);
-  Choose(code.toLatin1().constData());
+  ChooseLanguage(code.toLatin1().constData());
   QCOMPARE(StudyMessageText(message), shown);
 }
 
 void LanguageTest::badSetIsRefusedInTheLanguage() {
-  Choose("de");
+  ChooseLanguage("de");
   const QString path = files_.filePath("bad.caldeor");
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
@@ -281,7 +271,7 @@ void LanguageTest::badSetIsRefusedInTheLanguage() {
 // Tools > Plot data: each plot's points as a table, in the language's numbers, kept up with
 // the case while it is shown.
 void LanguageTest::plotDataFollowsTheCaseInTheLanguage() {
-  Choose("de");
+  ChooseLanguage("de");
   Type("flux", "500");
   Type("height", "0,005");
   Type("angle", "0,002");
@@ -307,7 +297,7 @@ void LanguageTest::plotDataFollowsTheCaseInTheLanguage() {
 }
 
 void LanguageTest::presetsAreNamedInTheLanguageAndTakenByTheirOwnName() {
-  Choose("fr");
+  ChooseLanguage("fr");
   auto* presets = Find<QComboBox>("physics_preset");
   QVERIFY(presets);
   const int dry = presets->findData(QStringLiteral("Dry air, 633 nm"));
@@ -389,7 +379,7 @@ void LanguageTest::stepsToUndoAreNamedInTheLanguageShown() {
   QCOMPARE(undoAction->text(), QStringLiteral("Undo Open steps.caldeor"));
   QCOMPARE(redoAction->text(), QStringLiteral("Redo Preset Dry air, 633 nm"));
 
-  Choose(code.toLatin1().constData());
+  ChooseLanguage(code.toLatin1().constData());
   QCOMPARE(names(), steps);
   QCOMPARE(undoAction->text(), undo);
   QCOMPARE(redoAction->text(), redo);
@@ -402,14 +392,14 @@ void LanguageTest::stepsToUndoAreNamedInTheLanguageShown() {
   Type("height", window_->locale().toString(0.02));
   QCOMPARE(stack->undoText(), newStep);
 
-  Choose("en");
+  ChooseLanguage("en");
   QCOMPARE(names(), (QStringList{"Change flux", "Open steps.caldeor", "Change height"}));
   QCOMPARE(undoAction->text(), QStringLiteral("Undo Change height"));
   QCOMPARE(eyeSteps->undoText(), QStringLiteral("Change the eye's view"));
   // With nothing left to undo, the bare word.
   while (stack->canUndo()) stack->undo();
   QCOMPARE(undoAction->text(), QStringLiteral("Undo"));
-  Choose(code.toLatin1().constData());
+  ChooseLanguage(code.toLatin1().constData());
   QCOMPARE(undoAction->text(), bareUndo);
 }
 
