@@ -90,6 +90,13 @@ void ExplorerFixture::TypeParameter(const char* name, const QString& text) {
   QTest::keyClick(box, Qt::Key_Return);
 }
 
+void ExplorerFixture::CloseWindowInEnglish() {
+  window_.reset();
+  caldeor::explorer::ApplyLanguage(caldeor::explorer::Language::English);
+  QLocale::setDefault(QLocale::c());
+  QSettings().clear();
+}
+
 void ExplorerFixture::ChooseLanguage(const char* code) {
   QAction* action = window_->findChild<QAction*>(QStringLiteral("language_") + code);
   QVERIFY(action);

@@ -66,6 +66,9 @@ class ExplorerFixture {
   // Replaces a parameter's text as typed, ended with Return, on whichever tab is shown.
   void TypeParameter(const char* name, const QString& text);
   QString Readout(const QString& key) const;
+  // Closes the window and goes back to English, the C locale and emptied settings, so that a
+  // test of another language leaves nothing to the next.
+  void CloseWindowInEnglish();
   // Chooses a language in Settings ▸ Language by its code ("de", "system"), as a user does.
   void ChooseLanguage(const char* code);
 

@@ -38,12 +38,7 @@ class LanguageLayoutTest : public QObject, public ExplorerFixture {
  private slots:
   void initTestCase() { StartTests(QStringLiteral("Caldeor Explorer language layout tests")); }
   void init() { OpenWindow(); }
-  void cleanup() {
-    window_.reset();
-    ApplyLanguage(Language::English);
-    QLocale::setDefault(QLocale::c());
-    QSettings().clear();
-  }
+  void cleanup() { CloseWindowInEnglish(); }
 
   void noTextIsCutOrElided_data();
   void noTextIsCutOrElided();

@@ -41,12 +41,7 @@ class LanguageTest : public QObject, public ExplorerFixture {
  private slots:
   void initTestCase() { StartTests(QStringLiteral("Caldeor Explorer language tests")); }
   void init() { OpenWindow(); }
-  void cleanup() {
-    window_.reset();
-    ApplyLanguage(Language::English);
-    QLocale::setDefault(QLocale::c());
-    QSettings().clear();
-  }
+  void cleanup() { CloseWindowInEnglish(); }
 
   void menuChangesTheLanguageAtOnce_data();
   void menuChangesTheLanguageAtOnce();

@@ -12,7 +12,7 @@ import { createRequire } from "node:module";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import type { Page } from "playwright-core";
-import { StartSession, type Session } from "./support.js";
+import { Settled, StartSession, type Session } from "./support.js";
 
 const kCli = process.env.CALDEOR_CLI ?? "build/web-native/cli/caldeor-cli";
 const kOut = process.env.CALDEOR_WEB_TEST_OUT ?? "build/web-test";
@@ -42,15 +42,6 @@ async function Open(locale: string, hash = "", options: { width?: number; height
   return { context, page };
 }
 
-async function Settled(page: Page): Promise<void> {
-  let shown = await page.evaluate(() => document.documentElement.dataset.shown);
-  for (;;) {
-    await page.waitForTimeout(60);
-    const now = await page.evaluate(() => document.documentElement.dataset.shown);
-    if (now === shown) return;
-    shown = now;
-  }
-}
 
 // Each readout's text on screen and caldeor-cli's text it keeps in data-value.
 async function Readouts(page: Page): Promise<{ shown: string[]; values: string[] }> {
